@@ -1,0 +1,7 @@
+#include <cstdio>
+
+int main()
+{
+    std::puts("soramina-cli");
+    return 0;
+}

@@ -1,0 +1,115 @@
+#include "platform/sjis_fields.h"
+
+#include "platform/files.h"
+
+#include <QStringDecoder>
+#include <QStringEncoder>
+
+#include <utility>
+
+namespace soramina {
+namespace {
+
+// Qt's ICU-backed "Shift_JIS" codec uses the Windows table (CP932).
+constexpr const char* kCodePage = "Shift_JIS";
+
+bool IsBlank(char c)
+{
+    return c == ' ' || c == '\t';
+}
+bool IsLineEnd(char c)
+{
+    return c == '\r' || c == '\n';
+}
+
+} // namespace
+
+QString DecodeCp932(const QByteArray& bytes)
+{
+    QStringDecoder decoder(kCodePage);
+    return decoder.decode(bytes);
+}
+
+QByteArray EncodeCp932(const QString& text, bool* ok)
+{
+    QStringEncoder encoder(kCodePage);
+    QByteArray bytes = encoder.encode(text);
+    if (ok)
+        *ok = !encoder.hasError();
+    return bytes;
+}
+
+SjisFieldReader::SjisFieldReader(QByteArray bytes)
+    : bytes_(std::move(bytes))
+{ }
+
+std::optional<SjisFieldReader> SjisFieldReader::open(const QString& path)
+{
+    std::optional<QByteArray> bytes = ReadWholeFile(path);
+    if (!bytes)
+        return std::nullopt;
+    return SjisFieldReader(std::move(*bytes));
+}
+
+bool SjisFieldReader::atEnd() const
+{
+    return pos_ >= bytes_.size();
+}
+
+bool SjisFieldReader::atLineEnd() const
+{
+    return !atEnd() && IsLineEnd(bytes_[pos_]);
+}
+
+void SjisFieldReader::skipBlanks()
+{
+    while (!atEnd() && IsBlank(bytes_[pos_]))
+        ++pos_;
+}
+
+// Consumes the comma or the line end (CR LF, CR or LF) that ends a field.
+void SjisFieldReader::skipDelimiter()
+{
+    if (atEnd())
+        return;
+    if (bytes_[pos_] == ',') {
+        ++pos_;
+        return;
+    }
+    if (bytes_[pos_] == '\r') {
+        ++pos_;
+        if (!atEnd() && bytes_[pos_] == '\n')
+            ++pos_;
+        return;
+    }
+    if (bytes_[pos_] == '\n')
+        ++pos_;
+}
+
+bool SjisFieldReader::next(QString& field)
+{
+    if (atEnd())
+        return false;
+    skipBlanks();
+    qsizetype start = pos_;
+    qsizetype end = pos_;
+    if (!atEnd() && bytes_[pos_] == '"') {
+        start = ++pos_;
+        while (!atEnd() && bytes_[pos_] != '"')
+            ++pos_;
+        end = pos_;
+        if (!atEnd())
+            ++pos_;
+        while (!atEnd() && bytes_[pos_] != ',' && !atLineEnd())
+            ++pos_;
+    } else {
+        while (!atEnd() && bytes_[pos_] != ',' && !atLineEnd())
+            ++pos_;
+        end = pos_;
+    }
+    skipDelimiter();
+    field = DecodeCp932(bytes_.mid(start, end - start));
+    return true;
+}
+
+} // namespace soramina

@@ -8,11 +8,11 @@ namespace soramina {
 // Number of bar slots; bars live in slots 1..kBarSlots (oldest first), slot 0 reads 0.
 inline constexpr int kBarSlots = 300;
 
-template <typename T>
-using SlotArray = std::array<T, kBarSlots + 1>;
+template <typename T> using SlotArray = std::array<T, kBarSlots + 1>;
 
 // The weekly bars of the loaded market index.
-struct BarSeries {
+struct BarSeries
+{
     SlotArray<float> open {};
     SlotArray<float> high {};
     SlotArray<float> low {};

@@ -1,0 +1,109 @@
+#include "data/install_paths.h"
+
+#include "platform/files.h"
+#include "platform/sjis_fields.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QLocale>
+
+#include <cmath>
+#include <limits>
+
+namespace soramina {
+namespace {
+
+const QString kCrLf = QStringLiteral("\r\n");
+
+QString DriverPath(const QString& programDir)
+{
+    return ResolveCaseInsensitive(programDir + kDirSeparator + QStringLiteral("driver"));
+}
+
+QString ReinstallMessage(const QString& firstLine)
+{
+    return firstLine + kCrLf + kCrLf
+        + QStringLiteral("ソラミナのインストールをやり直してください。");
+}
+
+} // namespace
+
+DriverRead ReadDriverFile(const QString& programDir)
+{
+    const QString path = DriverPath(programDir);
+    if (!QFileInfo::exists(path))
+        return {DriverStatus::Missing, {}};
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {DriverStatus::Unreadable, {}};
+    SjisFieldReader reader(file.readAll());
+    QString field;
+    if (!reader.next(field) || field.isEmpty())
+        return {DriverStatus::Empty, {}};
+    return {DriverStatus::Ok, field};
+}
+
+bool WriteDriverFile(const QString& programDir, const QString& currentDataDir, QString* error)
+{
+    bool encoded = false;
+    const QByteArray bytes = EncodeCp932(currentDataDir + kCrLf, &encoded);
+    if (!encoded) {
+        if (error)
+            *error = QStringLiteral(
+                "the directory name holds characters the Japanese code page cannot hold");
+        return false;
+    }
+    return ReplaceFileAtomically(DriverPath(programDir), bytes, error);
+}
+
+HostTypeRead ReadHostType(const QString& dataDir)
+{
+    std::optional<SjisFieldReader> reader
+        = SjisFieldReader::open(dataDir + QStringLiteral("COMTYPE.TBL"));
+    if (!reader)
+        return {HostTypeStatus::CannotOpen, 0};
+    QString field;
+    if (!reader->next(field))
+        return {HostTypeStatus::NoNumber, 0};
+    bool isNumber = false;
+    const double value = QLocale::c().toDouble(field.trimmed(), &isNumber);
+    if (!isNumber || !std::isfinite(value))
+        return {HostTypeStatus::NoNumber, 0};
+    const double whole = std::nearbyint(value);
+    if (whole < std::numeric_limits<std::int16_t>::min()
+        || whole > std::numeric_limits<std::int16_t>::max())
+        return {HostTypeStatus::NoNumber, 0};
+    return {HostTypeStatus::Ok, static_cast<std::int16_t>(whole)};
+}
+
+float IndexCodeForHostType(std::int16_t hostType)
+{
+    return hostType == 0 || hostType == 4 ? 1004.0f : 1001.0f;
+}
+
+QString DriverMissingMessage()
+{
+    return ReinstallMessage(QStringLiteral("driver ファイルが見つかりません。"));
+}
+
+QString DriverEmptyMessage()
+{
+    return ReinstallMessage(QStringLiteral("driver ファイルにデータフォルダが書かれていません。"));
+}
+
+QString DriverUnreadableMessage()
+{
+    return ReinstallMessage(QStringLiteral("driver ファイルを読み込めません。"));
+}
+
+QString HostTypeMissingMessage()
+{
+    return ReinstallMessage(QStringLiteral("ComType.TBL ファイルがありません。"));
+}
+
+QString HostTypeNoNumberMessage()
+{
+    return ReinstallMessage(QStringLiteral("ComType.TBL ファイルから種別番号を読み込めません。"));
+}
+
+} // namespace soramina

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+
+namespace soramina {
+
+// Where the system and the host product live, found at start-up.
+struct InstallPaths
+{
+    QString programDir; // the system's own directory, without a trailing separator
+    QString dataDir; // the host data directory as `driver` names it, ending with a separator
+    QString currentDataDir; // the prefix that the data file readers use
+    std::int16_t hostType = 0; // the number in COMTYPE.TBL
+};
+
+enum class DriverStatus { Ok, Missing, Empty, Unreadable };
+
+struct DriverRead
+{
+    DriverStatus status = DriverStatus::Missing;
+    QString dataDir; // the first field of `driver` (Ok only)
+};
+
+// Reads the first field of programDir/driver.
+DriverRead ReadDriverFile(const QString& programDir);
+
+// Replaces programDir/driver with one line, the directory and CR LF, in the Japanese code page.
+// The old file stays whole when this fails; *error (when given) then says why.
+bool WriteDriverFile(const QString& programDir, const QString& currentDataDir, QString* error);
+
+enum class HostTypeStatus { Ok, CannotOpen, NoNumber };
+
+struct HostTypeRead
+{
+    HostTypeStatus status = HostTypeStatus::CannotOpen;
+    std::int16_t hostType = 0;
+};
+
+// Reads the host type, the first field of dataDir + "COMTYPE.TBL", as a whole number.
+HostTypeRead ReadHostType(const QString& dataDir);
+
+// The market index the system shows for a host type: 1004 for types 0 and 4, else 1001.
+float IndexCodeForHostType(std::int16_t hostType);
+
+// Messages of the start-up failures, lines separated by CR LF.
+QString DriverMissingMessage();
+QString DriverEmptyMessage();
+QString DriverUnreadableMessage();
+QString HostTypeMissingMessage();
+QString HostTypeNoNumberMessage();
+
+} // namespace soramina

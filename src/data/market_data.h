@@ -1,0 +1,58 @@
+#pragma once
+
+#include "data/bar_series.h"
+#include "data/data_period.h"
+#include "data/split_adjustment.h"
+
+#include <QString>
+
+namespace soramina {
+
+// The last bar's date as the screens print it: "2023", "01", "5".
+struct DateTexts
+{
+    QString year;
+    QString month;
+    QString day;
+};
+
+// The loaded market index: its bars and what was chosen and derived when it was loaded.
+struct MarketData
+{
+    BarSeries bars;
+    float savedLastBar = 0; // lastBar right after loading; screens that shift lastBar restore it
+    float indexCode = 0; // 1001 or 1004
+    DataPeriod dataPeriod = DataPeriod::Week;
+    DateTexts working; // printed by the screens
+    DateTexts saved; // restored into `working` before the main screen switches screens
+};
+
+struct LoadResult
+{
+    bool ok = false;
+    QString message; // why loading stopped (lines separated by CR LF)
+};
+
+// Bars of the screens: the charts need a newest bar at slot 150 or later.
+inline constexpr float kMinimumLastBar = 150;
+
+// The host files of the loaded index.
+QString DateFilePath(const QString& currentDataDir, DataPeriod period);
+QString PriceFilePath(const QString& currentDataDir, DataPeriod period, float indexCode);
+
+// The date file into dateShort and dateLong of slots 1..300.
+LoadResult LoadBarDates(const QString& currentDataDir, MarketData& data);
+
+// The price file into the raw arrays; then lastBar, the volume floor, gap filling and firstBar.
+LoadResult LoadBarPrices(const QString& currentDataDir, MarketData& data);
+
+DateTexts LastBarDateTexts(const BarSeries& bars);
+
+// The dates, the prices and the split adjustment of data.indexCode and data.dataPeriod; then
+// savedLastBar and both sets of date texts. The bar count is not checked against
+// kMinimumLastBar: the callers that draw do that (TooFewBarsMessage).
+LoadResult LoadMarketData(const QString& currentDataDir, MarketData& data);
+
+QString TooFewBarsMessage();
+
+} // namespace soramina

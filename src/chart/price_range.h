@@ -1,0 +1,17 @@
+#pragma once
+
+#include "chart/chart_surface.h"
+#include "data/bar_series.h"
+
+namespace soramina {
+
+struct PriceRange {
+    float top = 0;
+    float bottom = 0;
+};
+
+// The highest high and lowest non-zero low of the bars that fit the window, padded by 5 %;
+// kept in priceTop and priceBottom as well.
+PriceRange ShownPriceRange(ChartSurface& surface, const BarSeries& bars);
+
+} // namespace soramina

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "chart/chart_surface.h"
+
+namespace soramina {
+
+// User scales of the surface's boxes: (x1, y1) at the top-left corner, (x2, y2) at the
+// bottom-right.
+void ScaleChart(const ChartSurface& surface, float x1, float y1, float x2, float y2);
+void ScaleCalendar(const ChartSurface& surface, float x1, float y1, float x2, float y2);
+void ScaleIndicator(const ChartSurface& surface, float x1, float y1, float x2, float y2);
+
+} // namespace soramina

@@ -3,8 +3,6 @@
 #include "chart/chart_surface.h"
 #include "data/bar_series.h"
 
-#include <QColor>
-
 namespace soramina {
 
 enum class DataPeriod;
@@ -12,11 +10,7 @@ enum class DataPeriod;
 // The weekly candle chart on the chart box: title, legend, price levels, the calendar strip
 // (year lines every markInterval months) and one candle per shown bar. Sets firstShownBar from
 // lastBar and shownBars. A range without prices draws no levels and no candles.
-void DrawCandleChart(ChartSurface& surface, const BarSeries& bars, DataPeriod dataPeriod,
-                     int markInterval);
-// The simple moving average of the raw close over period bars, joining the slot centres of
-// the shown bars from the first bar with a full window up to the last bar.
-void DrawAverageLine(ChartSurface& surface, const BarSeries& bars, int period,
-                     const QColor& color);
+void DrawCandleChart(
+    ChartSurface& surface, const BarSeries& bars, DataPeriod dataPeriod, int markInterval);
 
 } // namespace soramina

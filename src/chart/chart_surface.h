@@ -12,7 +12,8 @@ class Canvas;
 // x runs from 0 at a box's left edge to scaleWidth at its right edge (one unit is one twip);
 // window slot k spans plotLeft + k * barPitch to plotLeft + (k + 1) * barPitch and shows bar
 // slot firstShownBar + k. The x range 0 to plotLeft holds the value labels.
-struct ChartSurface {
+struct ChartSurface
+{
     Canvas* chart = nullptr; // the box drawn on now
     Canvas* calendar = nullptr; // the calendar strip under it
     Canvas* indicator = nullptr; // the tactics screen's volume box
@@ -41,7 +42,8 @@ struct ChartSurface {
 };
 
 // Bar counts and pitches found when the main screen loads (and again by the trend screen).
-struct ChartPitches {
+struct ChartPitches
+{
     std::int16_t defaultShownBars = 150;
     std::int16_t mainBarPitch = 0;
     std::int16_t subBarPitch = 0; // the narrower charts of the trend and tactics screens

@@ -7,7 +7,7 @@ namespace soramina {
 
 // Scales the chart to the value range (valueTop, valueBottom) with a margin of 0.2 step and
 // draws 11 dotted level lines from bottomLevel upwards, each labelled in the left margin.
-void MainIndexGrid(const ChartSurface& surface, const BarSeries& bars, float bottomLevel,
-                   float step);
+void MainIndexGrid(
+    const ChartSurface& surface, const BarSeries& bars, float bottomLevel, float step);
 
 } // namespace soramina

@@ -13,9 +13,9 @@ inline constexpr double kMissingValueMark = 2147483648.0;
 // colour lineColor, from the first bar that has warmUp bars of data behind it. Leaves cursorX
 // at the left edge of the last bar's slot.
 void ChartLinePlot(const ChartSurface& surface, const BarSeries& bars, int warmUp,
-                   const BarArray& series, LineStyle style, float& cursorX);
+    const BarArray& series, LineStyle style, float& cursorX);
 // The trend screen's plot: the same segments, solid at line width 2; the width is 1 afterwards.
-void SeriesLinePlot(const ChartSurface& surface, const BarSeries& bars, int warmUp,
-                    const BarArray& series);
+void SeriesLinePlot(
+    const ChartSurface& surface, const BarSeries& bars, int warmUp, const BarArray& series);
 
 } // namespace soramina

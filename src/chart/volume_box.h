@@ -5,7 +5,8 @@
 
 namespace soramina {
 
-struct VolumeRange {
+struct VolumeRange
+{
     double highest = 0;
     double lowest = 0; // lowest non-zero volume
 };
@@ -17,6 +18,6 @@ VolumeRange ShownVolumeRange(const ChartSurface& surface, const BarSeries& bars)
 void DrawVolumeBox(ChartSurface& surface, const BarSeries& bars);
 // Scales the indicator box to (valueTop, valueBottom) and draws four labelled dotted levels.
 void DrawVolumeLevels(const ChartSurface& surface, const BarSeries& bars, float level1,
-                      float level2, float level3, float level4);
+    float level2, float level3, float level4);
 
 } // namespace soramina

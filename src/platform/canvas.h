@@ -16,7 +16,8 @@ enum class TextEnd { NewLine, Continue };
 
 // Font of a canvas as the screens name it: a Windows face name (mapped to an installed face
 // when drawn), a size in points and the weight.
-struct CanvasFont {
+struct CanvasFont
+{
     QString face = QStringLiteral("ＭＳ Ｐゴシック");
     double pointSize = 9;
     bool bold = false;
@@ -30,7 +31,8 @@ struct CanvasFont {
 //
 // The drawing state lives here so that every device behaves alike; a device only realises the
 // operations below in twips of the box.
-class Canvas {
+class Canvas
+{
 public:
     virtual ~Canvas() = default;
     Canvas(const Canvas&) = delete;
@@ -112,8 +114,7 @@ protected:
     // is drawn in font() with the top of its cell at (x, y).
     virtual void devicePoint(float x, float y, const QColor& color) = 0;
     virtual void deviceLine(float x1, float y1, float x2, float y2, const QColor& color) = 0;
-    virtual void deviceBox(float x1, float y1, float x2, float y2, const QColor& color,
-                           bool filled)
+    virtual void deviceBox(float x1, float y1, float x2, float y2, const QColor& color, bool filled)
         = 0;
     virtual void deviceText(float x, float y, const QString& text, const QColor& color) = 0;
     virtual void devicePicture(const QImage& picture, float x, float y, float width, float height)

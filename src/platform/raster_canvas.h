@@ -9,10 +9,11 @@ namespace soramina {
 // A canvas on a QImage: the persistent image of a picture box on screen, or a PNG export.
 // The image has (box size in pixels) x devicePixelRatio pixels and carries that ratio, so a
 // widget paints it sharply on a HiDPI screen. Line widths and points are screen pixels.
-class RasterCanvas : public Canvas {
+class RasterCanvas : public Canvas
+{
 public:
     explicit RasterCanvas(QSizeF sizeTwips, double devicePixelRatio = 1.0,
-                          double twipsPerPixel = 0.0); // 0: the display's twips per pixel
+        double twipsPerPixel = 0.0); // 0: the display's twips per pixel
 
     const QImage& image() const { return image_; }
     double devicePixelRatio() const { return devicePixelRatio_; }
@@ -29,17 +30,15 @@ public:
 protected:
     void devicePoint(float x, float y, const QColor& color) override;
     void deviceLine(float x1, float y1, float x2, float y2, const QColor& color) override;
-    void deviceBox(float x1, float y1, float x2, float y2, const QColor& color,
-                   bool filled) override;
+    void deviceBox(
+        float x1, float y1, float x2, float y2, const QColor& color, bool filled) override;
     void deviceText(float x, float y, const QString& text, const QColor& color) override;
-    void devicePicture(const QImage& picture, float x, float y, float width,
-                       float height) override;
+    void devicePicture(const QImage& picture, float x, float y, float width, float height) override;
     void deviceClear(const QColor& color) override;
     void deviceResize(QSizeF oldSizeTwips) override;
 
 private:
     QSize pixelSize() const;
-    QPointF toDevice(double x, double y) const;
     void notify();
 
     double devicePixelRatio_;

@@ -9,7 +9,8 @@ namespace soramina {
 // One drawing operation as the caller asked for it, in user coordinates, with the drawing
 // state at that moment. A point uses (x1, y1); text its top-left corner (x1, y1); a picture
 // the rectangle from (x1, y1) to (x2, y2).
-struct CanvasOp {
+struct CanvasOp
+{
     enum class Kind { Point, Line, Box, FilledBox, Text, Picture, Clear, EndDocument };
     Kind kind = Kind::Point;
     float x1 = 0;
@@ -24,7 +25,8 @@ struct CanvasOp {
 };
 
 // A canvas that draws nothing and records every operation, for exact assertions in tests.
-class RecordingCanvas : public Canvas {
+class RecordingCanvas : public Canvas
+{
 public:
     explicit RecordingCanvas(QSizeF sizeTwips = QSizeF(15000, 6000));
 
@@ -37,17 +39,16 @@ public:
 protected:
     void devicePoint(float x, float y, const QColor& color) override;
     void deviceLine(float x1, float y1, float x2, float y2, const QColor& color) override;
-    void deviceBox(float x1, float y1, float x2, float y2, const QColor& color,
-                   bool filled) override;
+    void deviceBox(
+        float x1, float y1, float x2, float y2, const QColor& color, bool filled) override;
     void deviceText(float x, float y, const QString& text, const QColor& color) override;
-    void devicePicture(const QImage& picture, float x, float y, float width,
-                       float height) override;
+    void devicePicture(const QImage& picture, float x, float y, float width, float height) override;
     void deviceClear(const QColor& color) override;
     void deviceResize(QSizeF) override { }
 
 private:
     void record(CanvasOp::Kind kind, float x1, float y1, float x2, float y2, const QColor& color,
-                const QString& text = {});
+        const QString& text = {});
 
     std::vector<CanvasOp> ops_;
 };

@@ -1,0 +1,17 @@
+#pragma once
+
+namespace soramina {
+
+// A control's place on its form (or a form's place on the screen), in twips.
+struct TwipsRect {
+    float left = 0;
+    float top = 0;
+    float width = 0;
+    float height = 0;
+
+    float right() const { return float(double(left) + width); }
+    float bottom() const { return float(double(top) + height); }
+    friend bool operator==(const TwipsRect&, const TwipsRect&) = default;
+};
+
+} // namespace soramina

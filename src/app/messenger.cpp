@@ -1,0 +1,14 @@
+#include "app/messenger.h"
+
+#include <QMessageBox>
+
+namespace soramina {
+
+void MessageBoxMessenger::showError(QWidget* owner, const QString& text)
+{
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("エラーメッセージ"), text, QMessageBox::Ok,
+        owner);
+    box.exec();
+}
+
+} // namespace soramina

@@ -9,7 +9,8 @@ namespace soramina {
 
 // Lets the user pick an existing file; the first name filter is selected when it opens.
 // Returns the full path of the chosen file, or an empty text when the user cancels.
-class FileChooser {
+class FileChooser
+{
 public:
     virtual ~FileChooser() = default;
     virtual QString chooseOpenFile(
@@ -17,7 +18,8 @@ public:
         = 0;
 };
 
-class DialogFileChooser final : public FileChooser {
+class DialogFileChooser final : public FileChooser
+{
 public:
     QString chooseOpenFile(
         QWidget* owner, const QStringList& nameFilters, const QString& startDir) override;

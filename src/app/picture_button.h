@@ -7,7 +7,8 @@ namespace soramina {
 
 // A command button whose face is a picture (with its label drawn on it), and a second picture
 // while it is held down. The label is kept as the button's text for accessibility.
-class PictureButton : public QAbstractButton {
+class PictureButton : public QAbstractButton
+{
     Q_OBJECT
 public:
     PictureButton(const QString& label, const QPixmap& face, const QPixmap& pressedFace,

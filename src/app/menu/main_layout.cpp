@@ -43,7 +43,8 @@ MainLayout LayOutMainScreen(QSizeF screenTwips, float calendarHeightFraction)
     const float buttonLeft
         = layout.wideScreen ? float(double(chartWidth) + kWideButtonGap) : kNarrowButtonLeft;
     for (int k = 0; k < kMainButtonCount; ++k) {
-        const float top = float(double(layout.chart.top) - kButtonRaise + k * double(kButtonSpacing));
+        const float top
+            = float(double(layout.chart.top) - kButtonRaise + k * double(kButtonSpacing));
         layout.buttons[k] = {buttonLeft, top, kButtonWidth, kButtonHeight};
     }
     return layout;

@@ -10,7 +10,8 @@ namespace soramina {
 inline constexpr int kMainButtonCount = 6;
 
 // Where the main screen puts itself and its controls, from the size of the screen in twips.
-struct MainLayout {
+struct MainLayout
+{
     TwipsRect form; // on the screen
     TwipsRect readout; // txtBarDisp
     TwipsRect chart; // PicChart

@@ -1,0 +1,91 @@
+#include "app/confirmation_screen.h"
+
+#include "app/form_style.h"
+#include "app/picture_button.h"
+#include "app/startup_layout.h"
+#include "platform/display.h"
+
+#include <QLabel>
+#include <QPainter>
+
+namespace soramina {
+namespace {
+
+constexpr float kFormWidth = 6150;
+constexpr float kFormHeight = 4515;
+constexpr TwipsRect kNoticeRect {400, 400, 5415, 2950};
+constexpr TwipsRect kPortraitRect {1240, 3400, 1050, 875};
+constexpr TwipsRect kButtonRect {3400, 3550, 1455, 600};
+
+// The grey box with the speech balloon and its text.
+class NoticeBox : public QWidget
+{
+public:
+    explicit NoticeBox(QWidget* parent)
+        : QWidget(parent)
+        , balloon_(QStringLiteral(":/artwork/notice_balloon.png"))
+    {
+        setAccessibleName(text());
+    }
+
+    static QString text()
+    {
+        return QStringLiteral(
+            "ソラミナは、株式投資をサポートするソフトです。このソフトで得られた情報に基付く"
+            "実際の売買は自己責任の下で行ってください。");
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.fillRect(rect(), QColor(176, 180, 180));
+        painter.drawImage(rect(), balloon_);
+        // The text stands in the body of the balloon, above its tail.
+        const QRectF body(width() * 0.12, height() * 0.12, width() * 0.76, height() * 0.56);
+        painter.setFont(ScreenFont(QStringLiteral("ＭＳ Ｐゴシック"), 12, true));
+        painter.setPen(QColor(0, 0, 255));
+        painter.drawText(body, Qt::AlignCenter | Qt::TextWordWrap, text());
+    }
+
+private:
+    QImage balloon_;
+};
+
+} // namespace
+
+frmKakunin::frmKakunin(QSizeF screenTwips, QWidget* parent)
+    : QWidget(parent,
+        Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+{
+    setWindowTitle(QStringLiteral("ご確認"));
+    ApplyFormBackColor(*this);
+    const QRect place = PixelRect(PlacedFormRect(screenTwips, kFormWidth, kFormHeight));
+    setFixedSize(place.size());
+    move(place.topLeft());
+
+    Picture2 = new NoticeBox(this);
+    Picture2->setGeometry(PixelRect(kNoticeRect));
+
+    Picture1 = new QLabel(this);
+    Picture1->setPixmap(QPixmap(QStringLiteral(":/artwork/samurai_portrait.png")));
+    Picture1->setScaledContents(true);
+    Picture1->setGeometry(PixelRect(kPortraitRect));
+
+    Command1
+        = PictureButton::fromArtwork(QStringLiteral("確 認"), QStringLiteral("btn_confirm"), this);
+    Command1->setGeometry(PixelRect(kButtonRect));
+    Command1->setFocusPolicy(Qt::StrongFocus);
+    Command1->setFocus();
+    connect(Command1, &QAbstractButton::clicked, this, &frmKakunin::confirmed);
+}
+
+void frmKakunin::closeEvent(QCloseEvent* event)
+{
+    QWidget::closeEvent(event);
+    emit closedByUser();
+}
+
+} // namespace soramina

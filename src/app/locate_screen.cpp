@@ -1,0 +1,110 @@
+#include "app/locate_screen.h"
+
+#include "app/file_chooser.h"
+#include "app/form_style.h"
+#include "app/messenger.h"
+#include "app/startup_layout.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QPushButton>
+
+namespace soramina {
+namespace {
+
+constexpr float kFormWidth = 5085;
+constexpr float kFormHeight = 2415;
+constexpr TwipsRect kMessageRect {360, 120, 3840, 735};
+constexpr TwipsRect kSearchRect {4320, 480, 600, 285};
+constexpr TwipsRect kPathRect {360, 1080, 4575, 255};
+constexpr TwipsRect kFinishRect {1920, 1680, 1335, 375};
+constexpr TwipsRect kCancelRect {3600, 1680, 1335, 375};
+
+} // namespace
+
+CMOpen::CMOpen(QSizeF screenTwips, const QString& programDir, Messenger& messenger,
+    FileChooser& fileChooser, QWidget* parent)
+    : QWidget(parent,
+        Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+    , programDir_(programDir)
+    , messenger_(messenger)
+    , fileChooser_(fileChooser)
+{
+    setWindowTitle(QStringLiteral("[ﾌｧｲﾙを開く]ﾀﾞｲｱﾛｸﾞを表示するｻﾝﾌﾟﾙ"));
+    ApplyFormBackColor(*this);
+    const QRect place = PixelRect(PlacedFormRect(screenTwips, kFormWidth, kFormHeight));
+    setFixedSize(place.size());
+    move(place.topLeft());
+
+    Label1 = new QLabel(LabelText(notFoundText()), this);
+    Label1->setGeometry(PixelRect(kMessageRect));
+    Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Label1->setWordWrap(true);
+
+    Command3 = new QPushButton(QStringLiteral("検索"), this);
+    Command3->setGeometry(PixelRect(kSearchRect));
+    connect(Command3, &QPushButton::clicked, this, &CMOpen::search);
+
+    Label2 = new QLabel(this);
+    Label2->setGeometry(PixelRect(kPathRect));
+    Label2->setFrameShape(QFrame::Box);
+    Label2->setAutoFillBackground(true);
+    QPalette white = Label2->palette();
+    white.setColor(QPalette::Window, Qt::white);
+    Label2->setPalette(white);
+
+    Command2[0] = new QPushButton(QStringLiteral("終了"), this);
+    Command2[0]->setGeometry(PixelRect(kFinishRect));
+    connect(Command2[0], &QPushButton::clicked, this, &CMOpen::finish);
+    Command2[1] = new QPushButton(QStringLiteral("キャンセル"), this);
+    Command2[1]->setGeometry(PixelRect(kCancelRect));
+    Command2[1]->setDefault(true);
+    connect(Command2[1], &QPushButton::clicked, this, &CMOpen::cancel);
+}
+
+QStringList CMOpen::nameFilters()
+{
+    return {QStringLiteral("ﾃｷｽﾄﾌｧｲﾙ(*.TXT) (*.txt)"), QStringLiteral("ﾋﾞｯﾄﾏｯﾌﾟ(*.BMP) (*.bmp)"),
+        QStringLiteral("全てのﾌｧｲﾙ(*.*) (*.*)")};
+}
+
+QString CMOpen::notFoundText()
+{
+    return QStringLiteral("ComType.TBL ファイルがありません。\r\n\r\n"
+                          "検索するには、右の検索ボタンを押してください。");
+}
+
+QString CMOpen::cancelText()
+{
+    return QStringLiteral("ComType.TBL ファイルがありません。\r\n\r\n"
+                          "ソラミナのインストールをやり直してください。");
+}
+
+void CMOpen::search()
+{
+    Label2->setText(fileChooser_.chooseOpenFile(this, nameFilters(), QDir::currentPath()));
+}
+
+void CMOpen::finish()
+{
+    const HostLocation location = LocateHostData(programDir_, Label2->text());
+    if (!location.ok) {
+        messenger_.showError(this, location.message);
+        return;
+    }
+    emit located(location);
+}
+
+void CMOpen::cancel()
+{
+    messenger_.showError(this, cancelText());
+    emit cancelled();
+}
+
+void CMOpen::closeEvent(QCloseEvent* event)
+{
+    QWidget::closeEvent(event);
+    emit closedByUser();
+}
+
+} // namespace soramina

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "app/host_locator.h"
+
+#include <QSizeF>
+#include <QStringList>
+#include <QWidget>
+
+class QLabel;
+class QPushButton;
+
+namespace soramina {
+
+class FileChooser;
+class Messenger;
+
+// CMOpen: lets the user point at the host's COMTYPE.TBL with the open-file dialog when it was
+// not found, and rewrites `driver` for the next start.
+class CMOpen : public QWidget
+{
+    Q_OBJECT
+public:
+    CMOpen(QSizeF screenTwips, const QString& programDir, Messenger& messenger,
+        FileChooser& fileChooser, QWidget* parent = nullptr);
+
+    // The dialog's filters: text files first, then bitmaps, then every file.
+    static QStringList nameFilters();
+    static QString notFoundText();
+    static QString cancelText();
+
+    QLabel* Label1 = nullptr; // the message
+    QLabel* Label2 = nullptr; // the chosen path
+    QPushButton* Command3 = nullptr; // "検索"
+    QPushButton* Command2[2] {}; // "終了", "キャンセル"
+
+signals:
+    void located(const HostLocation& location);
+    void cancelled();
+    void closedByUser();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void search();
+    void finish();
+    void cancel();
+
+    QString programDir_;
+    Messenger& messenger_;
+    FileChooser& fileChooser_;
+};
+
+} // namespace soramina

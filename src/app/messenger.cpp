@@ -1,0 +1,16 @@
+#include "app/messenger.h"
+
+#include "app/form_style.h"
+
+#include <QMessageBox>
+
+namespace soramina {
+
+void MessageBoxMessenger::showError(QWidget* owner, const QString& text)
+{
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("エラーメッセージ"), LabelText(text),
+        QMessageBox::Ok, owner);
+    box.exec();
+}
+
+} // namespace soramina

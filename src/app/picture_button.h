@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QAbstractButton>
+#include <QPixmap>
+
+namespace soramina {
+
+// A command button whose face is a picture (with its label drawn on it), and a second picture
+// while it is held down. The label is kept as the button's text for accessibility.
+class PictureButton : public QAbstractButton
+{
+    Q_OBJECT
+public:
+    PictureButton(const QString& label, const QPixmap& face, const QPixmap& pressedFace,
+        QWidget* parent = nullptr);
+
+    // The faces ":/artwork/<name>.png" and ":/artwork/<name>_down.png".
+    static PictureButton* fromArtwork(
+        const QString& label, const QString& artworkName, QWidget* parent = nullptr);
+
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QPixmap face_;
+    QPixmap pressedFace_;
+};
+
+} // namespace soramina

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "app/twips_rect.h"
+
+#include <QSizeF>
+
+namespace soramina {
+
+// The splash window: 0.65 of the screen's width and 0.637 of its height, centred across and
+// at 0.4 of the free height.
+TwipsRect SplashRect(QSizeF screenTwips);
+
+// A form of a fixed size, centred across and at 0.4 of the free height.
+TwipsRect PlacedFormRect(QSizeF screenTwips, float widthTwips, float heightTwips);
+
+} // namespace soramina

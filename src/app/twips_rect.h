@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QRect>
+
+namespace soramina {
+
+// A control's place on its form (or a form's place on the screen), in twips.
+struct TwipsRect
+{
+    float left = 0;
+    float top = 0;
+    float width = 0;
+    float height = 0;
+
+    float right() const { return float(double(left) + width); }
+    float bottom() const { return float(double(top) + height); }
+    friend bool operator==(const TwipsRect&, const TwipsRect&) = default;
+};
+
+// The rectangle in logical pixels of the screen.
+QRect PixelRect(const TwipsRect& rect);
+QSize PixelSize(float widthTwips, float heightTwips);
+
+} // namespace soramina

@@ -1,6 +1,7 @@
 #include "data/install_paths.h"
 
 #include "support/host_fixture.h"
+#include "support/qt_printers.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,7 @@
 #include "data/market_data.h"
 
 #include "support/host_fixture.h"
+#include "support/qt_printers.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,5 @@
 #include "data/price_record.h"
+#include "support/qt_printers.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,5 @@
 #include "platform/sjis_fields.h"
+#include "support/qt_printers.h"
 
 #include <QDir>
 #include <QFile>

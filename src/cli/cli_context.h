@@ -1,0 +1,38 @@
+#pragma once
+
+#include "data/install_paths.h"
+#include "data/market_data.h"
+
+#include <QString>
+#include <QTextStream>
+
+#include <optional>
+
+namespace soramina {
+
+// The global options of soramina-cli.
+struct CliOptions
+{
+    QString installDir; // the program directory; empty: the current directory
+    QString dataDir; // the host data directory instead of the one `driver` names
+    std::optional<float> indexCode; // instead of the code chosen by the host type
+};
+
+// What every command works on: the installation as the viewer finds it and the loaded bars.
+struct CliContext
+{
+    InstallPaths paths;
+    MarketData market;
+    QTextStream* out = nullptr; // the command's result
+    QTextStream* err = nullptr; // one line when the command fails
+
+    // A file the viewer opens by bare name from its working directory (advice texts,
+    // pictures): looked up in the program directory without regard to case.
+    QString programFile(const QString& name) const;
+};
+
+// Finds the installation and loads the bars as the viewer's start-up does; the message of
+// the first failure, or nothing when everything was loaded. The bar count is not checked.
+std::optional<QString> LoadCliContext(const CliOptions& options, CliContext& context);
+
+} // namespace soramina

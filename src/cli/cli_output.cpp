@@ -1,0 +1,44 @@
+#include "cli/cli_output.h"
+
+#include <QRegularExpression>
+
+#include <charconv>
+
+namespace soramina {
+namespace {
+
+template <typename T> QString ToChars(T value)
+{
+    char buffer[64];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return QString::fromLatin1(buffer, result.ptr - buffer);
+}
+
+} // namespace
+
+QString ShortestText(float value)
+{
+    return ToChars(value);
+}
+QString ShortestText(double value)
+{
+    return ToChars(value);
+}
+QString ShortestText(std::int32_t value)
+{
+    return ToChars(value);
+}
+
+QString OneLine(const QString& message)
+{
+    static const QRegularExpression lineBreaks(QStringLiteral("[\\r\\n]+"));
+    return message.split(lineBreaks, Qt::SkipEmptyParts).join(QLatin1Char(' '));
+}
+
+int CliFail(CliContext& context, const QString& message)
+{
+    *context.err << OneLine(message) << Qt::endl;
+    return 1;
+}
+
+} // namespace soramina

@@ -1,0 +1,178 @@
+#include "cli/cli_run.h"
+
+#include "cli/cli_context.h"
+#include "cli/cli_output.h"
+#include "cli/commands.h"
+#include "platform/files.h"
+
+#include <QDir>
+
+#include <cmath>
+#include <optional>
+
+namespace soramina {
+namespace {
+
+struct CommandLine
+{
+    CliOptions options;
+    bool help = false;
+    QString command;
+    QStringList args;
+};
+
+constexpr float kLargestIndexCode = 9999;
+
+std::optional<float> ParseIndexCode(const QString& text)
+{
+    bool ok = false;
+    const double value = text.toDouble(&ok);
+    if (!ok || value != std::floor(value) || value < 1 || value > kLargestIndexCode)
+        return std::nullopt;
+    return static_cast<float>(value);
+}
+
+// The global options up to the command name; the message of the first fault.
+std::optional<QString> ParseCommandLine(const QStringList& arguments, CommandLine& line)
+{
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString& arg = arguments[i];
+        if (arg == QLatin1String("--help") || arg == QLatin1String("-h")) {
+            line.help = true;
+            return std::nullopt;
+        }
+        if (!arg.startsWith(QLatin1Char('-'))) {
+            line.command = arg;
+            line.args = arguments.mid(i + 1);
+            return std::nullopt;
+        }
+        const qsizetype equals = arg.indexOf(QLatin1Char('='));
+        const QString name = equals < 0 ? arg : arg.left(equals);
+        if (name != QLatin1String("--install-dir") && name != QLatin1String("--data-dir")
+            && name != QLatin1String("--index-code"))
+            return QStringLiteral("unknown option %1 (see --help)").arg(arg);
+        QString value;
+        if (equals >= 0) {
+            value = arg.mid(equals + 1);
+        } else if (i + 1 < arguments.size()) {
+            value = arguments[++i];
+        } else {
+            return QStringLiteral("%1 needs a value (see --help)").arg(name);
+        }
+        if (value.isEmpty())
+            return QStringLiteral("%1 needs a value (see --help)").arg(name);
+        if (name == QLatin1String("--install-dir")) {
+            line.options.installDir = value;
+        } else if (name == QLatin1String("--data-dir")) {
+            line.options.dataDir = value;
+        } else {
+            line.options.indexCode = ParseIndexCode(value);
+            if (!line.options.indexCode)
+                return QStringLiteral("--index-code needs a whole number from 1 to 9999: %1")
+                    .arg(value);
+        }
+    }
+    return QStringLiteral("no command given (see --help)");
+}
+
+const CliCommand* FindCommand(const QString& name)
+{
+    for (const CliCommand& command : Commands()) {
+        if (name == QLatin1String(command.name))
+            return &command;
+    }
+    return nullptr;
+}
+
+QString CommandUsage(const CliCommand& command)
+{
+    QString usage = QStringLiteral("usage: soramina-cli [global options] %1")
+                        .arg(QLatin1String(command.name));
+    if (*command.arguments)
+        usage += QLatin1Char(' ') + QLatin1String(command.arguments);
+    return usage + QStringLiteral("\n\n") + QString::fromUtf8(command.help);
+}
+
+// Restores the working directory when the command is done.
+class WorkingDirectory
+{
+public:
+    explicit WorkingDirectory(const QString& dir)
+        : previous_(QDir::currentPath())
+    {
+        QDir::setCurrent(dir.isEmpty() ? QString(kDirSeparator) : dir);
+    }
+    ~WorkingDirectory() { QDir::setCurrent(previous_); }
+    WorkingDirectory(const WorkingDirectory&) = delete;
+    WorkingDirectory& operator=(const WorkingDirectory&) = delete;
+
+private:
+    QString previous_;
+};
+
+} // namespace
+
+QString UsageText()
+{
+    QString text = QStringLiteral(
+        "usage: soramina-cli [--install-dir DIR] [--data-dir DIR] [--index-code CODE] COMMAND "
+        "[ARGS]\n"
+        "\n"
+        "Reads the weekly bars of the market index exactly as the viewer soramina does and\n"
+        "prints what it computes, without a display.\n"
+        "\n"
+        "Global options (before the command):\n"
+        "  --install-dir DIR   the viewer's own directory (default: the current directory).\n"
+        "                      Its file `driver` names the host data directory, and the files\n"
+        "                      the viewer opens from its working directory (advice texts,\n"
+        "                      pictures) are taken from here.\n"
+        "  --data-dir DIR      the host data directory, instead of the one `driver` names.\n"
+        "                      It holds COMTYPE.TBL, date.wek and the price files (w/1/w1004).\n"
+        "  --index-code CODE   the index to load (e.g. 1001 or 1004), instead of the one the\n"
+        "                      host type in COMTYPE.TBL selects (1004 for types 0 and 4, else\n"
+        "                      1001).\n"
+        "  -h, --help          this text; `soramina-cli COMMAND --help` explains a command.\n"
+        "\n"
+        "Commands:\n");
+    for (const CliCommand& command : Commands())
+        text += QStringLiteral("  %1 %2\n")
+                    .arg(QLatin1String(command.name), -12)
+                    .arg(QLatin1String(command.summary));
+    text += QStringLiteral(
+        "\n"
+        "Numbers are printed in their shortest exact form: the shortest decimal text that reads\n"
+        "back as the same single- or double-precision value.\n"
+        "On failure (a missing or damaged file, a bad argument) one line goes to standard error\n"
+        "and the exit status is 1.\n");
+    return text;
+}
+
+int RunCli(const QStringList& arguments, QTextStream& out, QTextStream& err)
+{
+    CliContext context;
+    context.out = &out;
+    context.err = &err;
+    CommandLine line;
+    if (std::optional<QString> fault = ParseCommandLine(arguments, line))
+        return CliFail(context, *fault);
+    if (line.help) {
+        out << UsageText();
+        return 0;
+    }
+    const CliCommand* command = FindCommand(line.command);
+    if (!command)
+        return CliFail(
+            context, QStringLiteral("unknown command %1 (see --help)").arg(line.command));
+    if (line.args.contains(QLatin1String("--help")) || line.args.contains(QLatin1String("-h"))) {
+        out << CommandUsage(*command);
+        return 0;
+    }
+    if (std::optional<QString> message = LoadCliContext(line.options, context))
+        return CliFail(context, *message);
+    const WorkingDirectory workingDirectory(context.paths.programDir);
+    const int status = command->run(context, line.args);
+    out.flush();
+    return status;
+}
+
+} // namespace soramina

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QStringList>
+#include <QTextStream>
+
+namespace soramina {
+
+// The whole command-line tool: parses the arguments (without the program name), loads the
+// installation, runs the command with the program directory as working directory (as the
+// viewer runs) and returns the exit status. Results go to out, failures as one line to err.
+int RunCli(const QStringList& arguments, QTextStream& out, QTextStream& err);
+
+// The text of --help.
+QString UsageText();
+
+} // namespace soramina

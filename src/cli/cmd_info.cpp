@@ -1,0 +1,37 @@
+#include "cli/cli_output.h"
+#include "cli/commands.h"
+
+namespace soramina {
+
+int runInfo(CliContext& context, const QStringList& args)
+{
+    if (!args.isEmpty())
+        return CliFail(context,
+            QStringLiteral("info takes no arguments: %1").arg(args.join(QLatin1Char(' '))));
+    const InstallPaths& paths = context.paths;
+    const MarketData& market = context.market;
+    const QList<std::pair<const char*, QString>> lines = {
+        {"programDir", paths.programDir},
+        {"dataDir", paths.dataDir},
+        {"currentDataDir", paths.currentDataDir},
+        {"hostType", ShortestText(std::int32_t(paths.hostType))},
+        {"indexCode", ShortestText(market.indexCode)},
+        {"dataPeriod", ShortestText(std::int32_t(market.dataPeriod))},
+        {"dateFile", DateFilePath(paths.currentDataDir, market.dataPeriod)},
+        {"priceFile", PriceFilePath(paths.currentDataDir, market.dataPeriod, market.indexCode)},
+        {"lastBar", ShortestText(market.bars.lastBar)},
+        {"firstBar", ShortestText(market.bars.firstBar)},
+        {"savedLastBar", ShortestText(market.savedLastBar)},
+        {"yearText", market.working.year},
+        {"monthText", market.working.month},
+        {"dayText", market.working.day},
+        {"savedYearText", market.saved.year},
+        {"savedMonthText", market.saved.month},
+        {"savedDayText", market.saved.day},
+    };
+    for (const auto& [key, value] : lines)
+        *context.out << key << '=' << value << '\n';
+    return 0;
+}
+
+} // namespace soramina

@@ -1,0 +1,68 @@
+#include "engine/strategy_index.h"
+#include "engine/weekly_engine.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+
+using namespace soramina;
+
+namespace {
+
+BarSeries generatedBars()
+{
+    BarSeries bars;
+    double price = 15000;
+    for (int i = 1; i <= kBarSlots; ++i) {
+        price *= 1 + 0.03 * std::sin(i * 0.37) * std::cos(i * 0.11);
+        const float close = float(price);
+        const float open = float(price * (1 - 0.01 * std::sin(i * 1.3)));
+        bars.open[i] = bars.adjOpen[i] = open;
+        bars.close[i] = bars.adjClose[i] = close;
+        bars.high[i] = bars.adjHigh[i] = std::max(open, close) * 1.01f;
+        bars.low[i] = bars.adjLow[i] = std::min(open, close) * 0.99f;
+        bars.volume[i] = std::round(100000 + 50000 * std::sin(i * 0.7));
+    }
+    bars.firstBar = 1;
+    bars.lastBar = kBarSlots;
+    return bars;
+}
+
+void BM_ComputeStrategyIndex(benchmark::State& state)
+{
+    const BarSeries bars = generatedBars();
+    BarArray index {};
+    BarArray smoothed {};
+    for (auto _ : state) {
+        ComputeStrategyIndex(bars, index, smoothed, bars.lastBar);
+        benchmark::DoNotOptimize(index);
+    }
+}
+BENCHMARK(BM_ComputeStrategyIndex);
+
+void BM_ComputeMajorTrendCurve(benchmark::State& state)
+{
+    const BarSeries bars = generatedBars();
+    BarArray trend {};
+    for (auto _ : state) {
+        ComputeMajorTrendCurve(bars, trend);
+        benchmark::DoNotOptimize(trend);
+    }
+}
+BENCHMARK(BM_ComputeMajorTrendCurve);
+
+void BM_ComputeWeeklyStrategyIndex(benchmark::State& state)
+{
+    const BarSeries bars = generatedBars();
+    BarArray index {};
+    BarArray smoothed {};
+    for (auto _ : state) {
+        ComputeWeeklyStrategyIndex(bars, index, smoothed, int(bars.lastBar));
+        benchmark::DoNotOptimize(index);
+    }
+}
+BENCHMARK(BM_ComputeWeeklyStrategyIndex);
+
+} // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,95 @@
+#pragma once
+
+#include "engine/bar_array.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace soramina {
+
+// Faults of the engine's arithmetic. Every value is evaluated in double precision and checked
+// explicitly, so no NaN or infinity ever reaches a stored cell.
+//
+// An ArithmeticFault (overflow or division by zero) ends the current step of an engine run, or
+// skips the single statement in the weekly engine. An IndexFault (a slot outside 0..300) ends
+// the whole run.
+struct ArithmeticFault
+{
+};
+struct IndexFault
+{
+};
+
+// Smallest magnitude that no longer rounds to a finite single: FLT_MAX plus half an ulp (the
+// tie rounds away to infinity).
+inline constexpr double kSingleOverflow = 0x1.ffffffp+127;
+
+// Stores a double into a single-precision variable; a value that does not fit overflows.
+inline float toSingle(double value)
+{
+    if (!(std::fabs(value) < kSingleOverflow))
+        throw ArithmeticFault {};
+    return static_cast<float>(value);
+}
+
+// Stores a double into a double-precision variable; an infinite or undefined result overflows.
+inline double checked(double value)
+{
+    if (!std::isfinite(value))
+        throw ArithmeticFault {};
+    return value;
+}
+
+inline double quotient(double dividend, double divisor)
+{
+    if (divisor == 0 || !std::isfinite(divisor) || !std::isfinite(dividend))
+        throw ArithmeticFault {};
+    return checked(dividend / divisor);
+}
+
+// Percent deviation of a from b.
+inline double percentDeviation(double a, double b)
+{
+    return quotient(a - b, b) * 100;
+}
+
+// One step of an exponential smoothing, evaluated as written: (x - y) * a / divisor + y.
+inline double smoothingStep(double x, double previous, double a, double divisor)
+{
+    return quotient((x - previous) * a, divisor) + previous;
+}
+
+template <typename T> const T& slot(const SlotArray<T>& cells, int bar)
+{
+    if (bar < 0 || bar > kBarSlots)
+        throw IndexFault {};
+    return cells[static_cast<std::size_t>(bar)];
+}
+
+template <typename T> T& slot(SlotArray<T>& cells, int bar)
+{
+    if (bar < 0 || bar > kBarSlots)
+        throw IndexFault {};
+    return cells[static_cast<std::size_t>(bar)];
+}
+
+// A bar position held in a single-precision number (lastBar, firstBar) as a whole number. Far
+// out-of-range values are bounded; any read beyond the slots fails at its first slot anyway.
+inline int barNumber(float value)
+{
+    const double whole = std::nearbyint(static_cast<double>(value));
+    if (!(whole > -1e6))
+        return -1000000;
+    return static_cast<int>(std::min(whole, 1e6));
+}
+
+// Runs one protected unit of work (an engine step, or a single statement of the weekly
+// engine): an overflow or division by zero ends it where it happened and the caller goes on.
+template <typename Work> void endOnArithmeticFault(Work&& work)
+{
+    try {
+        work();
+    } catch (const ArithmeticFault&) { }
+}
+
+} // namespace soramina

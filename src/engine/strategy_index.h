@@ -1,0 +1,35 @@
+#pragma once
+
+#include "data/bar_series.h"
+#include "engine/bar_array.h"
+#include "engine/strategy_components.h"
+
+namespace soramina {
+
+// The strategy index (0..100, meaningful from bar 31; bars 1..30 hold 100), its copy smoothed
+// with the factor 1/3, and the major trend curve (a percentage around 0).
+struct StrategyIndexSeries
+{
+    BarArray index {};
+    BarArray smoothed {};
+    BarArray trend {};
+};
+
+// Computes the nine components from the bars and composes them. Each component step is
+// protected on its own: an overflow or division by zero ends that step and the run goes on.
+// Any other failure (a slot outside the series) ends the run and leaves index and smoothed as
+// they were. `components`, when given, receives the component series of the run.
+void ComputeStrategyIndex(const BarSeries& bars, BarArray& index, BarArray& smoothed, float lastBar,
+    StrategyComponents* components = nullptr);
+
+// Scores the nine components by their band tables for bars up to lastBar, averages them from
+// bar 31 on, smooths and inverts. Both outputs are cleared first.
+void ComposeStrategyIndex(
+    BarArray& index, BarArray& smoothed, const StrategyComponents& components, float lastBar);
+
+// Smoothed deviation of each bar's extreme from its `window`-bar volume-weighted average; a
+// window or smoothing base of 0 takes its default. A failed run leaves `trend` as it was.
+void ComputeMajorTrendCurve(
+    const BarSeries& bars, BarArray& trend, int window = 50, int smoothingBase = 12);
+
+} // namespace soramina

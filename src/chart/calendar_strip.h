@@ -2,10 +2,9 @@
 
 #include "chart/chart_surface.h"
 #include "data/bar_series.h"
+#include "data/data_period.h"
 
 namespace soramina {
-
-enum class DataPeriod;
 
 // Month and year marks of the shown bars in the calendar box (scaled 0..20) and dotted year
 // lines on the chart (scaled 0..100, which it keeps). Weekly bars mark months 3, 6, 9 and 12;

@@ -2,10 +2,9 @@
 
 #include "chart/chart_surface.h"
 #include "data/bar_series.h"
+#include "data/data_period.h"
 
 namespace soramina {
-
-enum class DataPeriod;
 
 // The weekly candle chart on the chart box: title, legend, price levels, the calendar strip
 // (year lines every markInterval months) and one candle per shown bar. Sets firstShownBar from

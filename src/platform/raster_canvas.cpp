@@ -120,17 +120,23 @@ void RasterCanvas::deviceBox(
 
 void RasterCanvas::deviceText(float x, float y, const QString& text, const QColor& color)
 {
-    // Text is laid out in twips (one font pixel per twip) and scaled onto the image, so it
-    // keeps its size relative to the box at any pixel density.
-    const QFont font = TwipsFont(this->font().face, this->font().pointSize, this->font().bold);
-    const QPointF topLeft = userToTwips(x, y);
+    // Text is placed by its metrics in twips and drawn at the same size in device pixels
+    // without a painter transform: transformed text loses the synthetic bold of faces that
+    // have no bold style.
+    const CanvasFont& canvasFont = font();
+    QFont font = TwipsFont(canvasFont.face, canvasFont.pointSize, canvasFont.bold);
+    const double ascent = QFontMetricsF(font).ascent();
+    const double devicePerTwip = devicePixelRatio_ / twipsPerPixel_;
+    image_.setDevicePixelRatio(1);
+    font.setPointSizeF(font.pixelSize() * devicePerTwip * 72.0 / image_.logicalDpiY());
+    const QPointF topLeft = userToTwips(x, y) * devicePerTwip;
     QPainter painter(&image_);
-    painter.scale(1.0 / twipsPerPixel_, 1.0 / twipsPerPixel_);
     painter.setRenderHint(QPainter::TextAntialiasing);
     painter.setFont(font);
     painter.setPen(color);
-    painter.drawText(QPointF(topLeft.x(), topLeft.y() + QFontMetricsF(font).ascent()), text);
+    painter.drawText(QPointF(topLeft.x(), topLeft.y() + ascent * devicePerTwip), text);
     painter.end();
+    image_.setDevicePixelRatio(devicePixelRatio_);
     notify();
 }
 

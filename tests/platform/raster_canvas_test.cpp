@@ -82,6 +82,23 @@ TEST_F(HiDpiBox, TextIsDrawnBelowItsTopLeftCorner)
     EXPECT_GT(ink.height(), 16);
 }
 
+TEST(RasterCanvas, BoldTextIsDrawnBold)
+{
+    // IPAGothic has no bold style: bold is synthesised and must survive the drawing.
+    const auto ink = [](bool bold) {
+        RasterCanvas canvas(QSizeF(3000, 600), 1.0, 15.0);
+        canvas.setFont({QStringLiteral("ＭＳ ゴシック"), 10.5, bold});
+        canvas.print(QStringLiteral("戦略指数　最終日付"));
+        int dark = 0;
+        for (int y = 0; y < canvas.image().height(); ++y) {
+            for (int x = 0; x < canvas.image().width(); ++x)
+                dark += qGray(canvas.image().pixel(x, y)) < 128;
+        }
+        return dark;
+    };
+    EXPECT_GT(ink(true), ink(false) * 5 / 4);
+}
+
 TEST_F(HiDpiBox, ResizingKeepsTheDrawing)
 {
     canvas.filledBox(0, 100, 300, 90, Qt::red);

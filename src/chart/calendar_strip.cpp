@@ -1,0 +1,103 @@
+#include "chart/calendar_strip.h"
+
+#include "chart/bar_slots.h"
+#include "chart/dotted_lines.h"
+#include "chart/palette.h"
+#include "chart/scales.h"
+#include "platform/canvas.h"
+#include "platform/numtext.h"
+
+#include <cmath>
+
+namespace soramina {
+
+namespace {
+
+struct YearMonth
+{
+    int year = 0; // two digits
+    int month = 0;
+};
+
+YearMonth SplitDate(float yymmdd)
+{
+    const double year = std::floor(double(yymmdd) / 10000);
+    const double month = std::floor((double(yymmdd) - year * 10000) / 100);
+    return {int(year), int(month)};
+}
+
+// Which new months get a mark: the strip labels them, and some also get a line on the chart.
+struct MonthMarks
+{
+    bool (*labelled)(int month, int n);
+    bool (*lined)(int month, int n);
+    int n;
+};
+
+void DrawCalendar(const ChartSurface& surface, const BarSeries& bars, DataPeriod dataPeriod,
+    const MonthMarks& marks)
+{
+    if (!surface.chart || !surface.calendar)
+        return;
+    Canvas& calendar = *surface.calendar;
+    Canvas& chart = *surface.chart;
+    ScaleCalendar(surface, 0, 20, surface.scaleWidth, 0);
+    ScaleChart(surface, 0, 100, surface.scaleWidth, 0);
+    YearMonth current = SplitDate(SlotAt(bars.dateShort, surface.firstShownBar));
+    calendar.setLineStyle(LineStyle::Dotted);
+    chart.setLineStyle(LineStyle::Dotted);
+    const bool weekly = dataPeriod == DataPeriod::Week;
+    const double pitch = surface.barPitch;
+    const int last = BarNumber(bars.lastBar);
+    for (int i = surface.firstShownBar; i <= last; ++i) {
+        const float date = SlotAt(bars.dateShort, i);
+        if (date == 0)
+            break;
+        const double x = surface.plotLeft + double(i - surface.firstShownBar) * pitch;
+        const YearMonth bar = SplitDate(date);
+        calendar.setForeColor(QColor(0, 70, 0));
+        if (bar.month != current.month) {
+            if (weekly && marks.labelled(bar.month, marks.n)) {
+                if (marks.lined(bar.month, marks.n))
+                    DottedVLine(surface, float(x + pitch / 2), 0, 97.5f, QColor(0, 64, 0));
+                calendar.setCurrentPosition(float(x), 20);
+                calendar.print(NumberText(float(bar.month)));
+            }
+            current.month = bar.month;
+        }
+        if (bar.year != current.year) {
+            current.year = bar.year;
+            calendar.setForeColor(PaletteColor(8));
+            calendar.setCurrentPosition(float(x), 10);
+            calendar.print(bar.year >= 0 && bar.year < 10 ? QStringLiteral("0%1").arg(bar.year)
+                                                          : NumberText(float(bar.year)));
+        }
+    }
+    calendar.setLineStyle(LineStyle::Solid);
+}
+
+} // namespace
+
+void CalendarStrip(
+    const ChartSurface& surface, const BarSeries& bars, DataPeriod dataPeriod, int yearLinePeriod)
+{
+    const MonthMarks marks {
+        [](int month, int) { return month % 3 == 0; },
+        [](int month, int period) { return period != 0 && month % period == 0; },
+        yearLinePeriod,
+    };
+    DrawCalendar(surface, bars, dataPeriod, marks);
+}
+
+void TaiseiCalendar(
+    const ChartSurface& surface, const BarSeries& bars, DataPeriod dataPeriod, int quarterDivisor)
+{
+    const MonthMarks marks {
+        [](int month, int divisor) { return divisor != 0 && month % divisor == 1; },
+        [](int, int) { return true; },
+        quarterDivisor,
+    };
+    DrawCalendar(surface, bars, dataPeriod, marks);
+}
+
+} // namespace soramina

@@ -1,0 +1,29 @@
+#include "chart/index_grid.h"
+
+#include "chart/dotted_lines.h"
+#include "chart/scales.h"
+#include "platform/canvas.h"
+#include "platform/numtext.h"
+
+namespace soramina {
+
+void MainIndexGrid(
+    const ChartSurface& surface, const BarSeries& bars, float bottomLevel, float step)
+{
+    if (!surface.chart)
+        return;
+    Canvas& chart = *surface.chart;
+    const double margin = 0.2 * double(step);
+    ScaleChart(surface, 0, float(double(surface.valueTop) + margin), surface.scaleWidth,
+        float(double(surface.valueBottom) - margin));
+    chart.setLineStyle(LineStyle::Dotted);
+    for (int k = 0; k <= 10; ++k) {
+        const float level = float(double(bottomLevel) + k * double(step));
+        DottedHLine(surface, bars, surface.plotLeft, surface.scaleWidth, level, QColor(0, 64, 0));
+        chart.setCurrentPosition(0, float(double(level) + margin));
+        chart.print(NumberText(level));
+    }
+    chart.setLineStyle(LineStyle::Solid);
+}
+
+} // namespace soramina

@@ -5,6 +5,7 @@
 #include <QLinearGradient>
 #include <QPainterPath>
 #include <QRadialGradient>
+#include <QTransform>
 #include <cmath>
 
 namespace soramina::artwork {
@@ -221,32 +222,27 @@ void paintBody(QPainter& p)
     p.setBrush(goldGradient({126, 214}, {138, 226}));
     p.drawPath(polygonPath({{132, 212}, {138.5, 219}, {132, 226}, {125.5, 219}}));
 
-    // Shoulder guards, hanging outward.
-    QPainterPath leftGuard;
-    leftGuard.moveTo(30, 212);
-    leftGuard.quadTo(62, 198, 96, 202);
-    leftGuard.lineTo(90, 300);
-    leftGuard.lineTo(8, 300);
-    leftGuard.closeSubpath();
-    paintLacedPlate(p, leftGuard, 204, 300, 19, 5);
-    QPainterPath rightGuard;
-    rightGuard.moveTo(168, 202);
-    rightGuard.quadTo(202, 198, 234, 212);
-    rightGuard.lineTo(256, 300);
-    rightGuard.lineTo(174, 300);
-    rightGuard.closeSubpath();
-    paintLacedPlate(p, rightGuard, 204, 300, 19, 5);
-    for (const QPainterPath* guard : {&leftGuard, &rightGuard}) {
-        const QRectF b = guard->boundingRect();
-        QPainterPath crown;
-        crown.moveTo(b.left() + (guard == &leftGuard ? 22 : 0), 203);
-        crown.quadTo(b.center().x(), 196, b.right() - (guard == &leftGuard ? 0 : 22), 203);
+    // Shoulder guards hanging outward, the right one the mirror of the left.
+    QPainterPath guard;
+    guard.moveTo(30, 212);
+    guard.quadTo(62, 198, 96, 202);
+    guard.lineTo(90, 300);
+    guard.lineTo(8, 300);
+    guard.closeSubpath();
+    QPainterPath crown;
+    crown.moveTo(30, 203);
+    crown.quadTo(52, 196, 96, 203);
+    const QTransform mirror(-1, 0, 0, 1, 2 * 132, 0);
+    for (const QTransform& side : {QTransform(), mirror}) {
+        const QPainterPath plate = side.map(guard);
+        paintLacedPlate(p, plate, 204, 300, 19, 5);
+        const QRectF b = plate.boundingRect();
         p.setBrush(Qt::NoBrush);
         p.setPen(QPen(lacquer, 7, Qt::SolidLine, Qt::RoundCap));
-        p.drawPath(crown);
+        p.drawPath(side.map(crown));
         p.setPen(QPen(
             QBrush(goldGradient(b.topLeft(), b.topRight())), 2.2, Qt::SolidLine, Qt::RoundCap));
-        p.drawPath(crown.translated(0, -2.5));
+        p.drawPath(side.map(crown).translated(0, -2.5));
     }
 }
 

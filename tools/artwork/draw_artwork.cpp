@@ -1,0 +1,112 @@
+// Draws every picture of the viewer into one folder; make_artwork.sh sorts them into place.
+
+#include "buttons.h"
+#include "notice.h"
+#include "paint_kit.h"
+#include "samurai.h"
+#include "splash.h"
+#include "titles.h"
+#include "zone_band.h"
+
+#include <QDir>
+#include <QGuiApplication>
+#include <cstdio>
+
+using namespace soramina::artwork;
+
+namespace {
+
+// Twips of a control to pixels of its picture at the program's drawing scale.
+int px(int twips)
+{
+    return int(twips * kScale / 15);
+}
+
+struct NamedButton
+{
+    const char* name;
+    ButtonSpec spec;
+};
+
+QList<NamedButton> buttons()
+{
+    const QSize menu(px(1400), px(770));
+    const QSize tacticsBack(px(1250), px(650));
+    const QSize trend(px(1200), px(600));
+    const QSize confirm(px(1455), px(600));
+    const qreal label = 28;
+    const qreal word = 42;
+    return {
+        {"btn_oramain", {menu, Tint::Yellow, {"ソラミナ呼び出し"}, label}},
+        {"btn_trend", {menu, Tint::Yellow, {"大勢曲線表示"}, label}},
+        {"btn_smooth", {menu, Tint::Yellow, {"戦略指数", "スムージング表示"}, label}},
+        {"btn_tactics", {menu, Tint::Yellow, {"戦略指示画面表示"}, label}},
+        {"btn_print", {menu, Tint::GreyGreen, {"印刷"}, word, Icon::Printer, 6}},
+        {"btn_exit", {menu, Tint::GreyGreen, {"終了"}, word, Icon::Power, 6}},
+        {"btn_back_tactics", {tacticsBack, Tint::GreyGreen, {"戻る"}, word, Icon::Return, 6}},
+        {"btn_print_small", {trend, Tint::GreyGreen, {"印刷"}, 38, Icon::Printer, 5}},
+        {"btn_back", {trend, Tint::GreyGreen, {"戻る"}, 38, Icon::Return, 5}},
+        {"btn_confirm", {confirm, Tint::Yellow, {"確 認"}, word, Icon::None, 4}},
+    };
+}
+
+bool drawAll(const QDir& out)
+{
+    bool ok = true;
+    auto save = [&](const QImage& image, const QString& name, int quality = -1) {
+        ok = saveImage(image, out.filePath(name), quality) && ok;
+    };
+
+    for (const NamedButton& b : buttons()) {
+        const QString name = QString::fromLatin1(b.name);
+        save(paintButton(b.spec, false), name + ".png");
+        save(paintButton(b.spec, true), name + "_down.png");
+    }
+
+    const int titleWidth = px(5610);
+    const int titleHeight = px(990);
+    save(paintTitleOval(titleWidth, titleHeight, "戦略指示画面", kScale, Qt::transparent),
+        "title_main.png");
+    save(paintTitleOval(titleWidth, titleHeight, "戦略・戦術指示画面", kScale, Qt::transparent),
+        "title_tactics.png");
+    save(paintTitleOval(titleWidth, titleHeight, "大勢曲線・戦略指数", kScale, Qt::transparent),
+        "title_trend.png");
+
+    // The portrait box of the confirmation screen is the largest of its three uses.
+    QImage portrait = blankImage(px(1050), px(875), Qt::white);
+    {
+        QPainter p(&portrait);
+        paintSamurai(p, QRectF(portrait.rect()), kWideView);
+    }
+    save(portrait.convertToFormat(QImage::Format_RGB32), "samurai_portrait.png");
+    save(paintNoticeBalloon().convertToFormat(QImage::Format_RGB32), "notice_balloon.png");
+
+    // Files of the installation: the splash, the chart background and the printed header,
+    // which is printed at natural size, one pixel per 15 twips.
+    save(paintSplash(), "startup3.jpg", 92);
+    save(paintZoneBand(), "bgimaged.png");
+    const QImage header = paintTitleOval(333, 73, "戦略指示画面", 1, Qt::white);
+    save(header.convertToFormat(QImage::Format_RGB32), "title5.BMP");
+    QImage crest = blankImage(66, 76, Qt::white);
+    {
+        QPainter p(&crest);
+        paintSamurai(p, QRectF(crest.rect()), kUprightView);
+    }
+    save(crest.convertToFormat(QImage::Format_RGB32), "SAMURAI5.BMP");
+    return ok;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QGuiApplication app(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s OUTPUT_FOLDER\n", argv[0]);
+        return 2;
+    }
+    const QDir out(QString::fromLocal8Bit(argv[1]));
+    if (!QDir().mkpath(out.path()) || !loadFonts())
+        return 1;
+    return drawAll(out) ? 0 : 1;
+}

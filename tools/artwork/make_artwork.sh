@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# Redraws every picture of the viewer from the sources in this folder and puts the finished
+# files where the build takes them from:
+#   src/app/artwork/*.png   program pictures (Qt resources ":/artwork/<name>")
+#   demo/files/             pictures of the demo installation (startup3.jpg, bgimaged.gif,
+#                           title5.BMP, SAMURAI5.BMP), copied beside the program by the build
+# The drawing program is built here with g++ against Qt 6 Gui; it is no part of the main build.
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+root=$(cd "$here/../.." && pwd)
+convert=/usr/bin/convert # ImageMagick's; another "convert" may come first on PATH
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+g++ -std=c++20 -O2 -fPIC -Wall -Wextra -Wpedantic "$here"/*.cpp \
+    $(pkg-config --cflags --libs Qt6Gui) -o "$work/draw_artwork"
+QT_QPA_PLATFORM=offscreen "$work/draw_artwork" "$work/out"
+
+program="$root/src/app/artwork"
+demo="$root/demo/files"
+mkdir -p "$program" "$demo"
+mv "$work/out/bgimaged.png" "$work/bgimaged.png"
+cp "$work/out/"*.png "$program/"
+cp "$work/out/startup3.jpg" "$work/out/title5.BMP" "$work/out/SAMURAI5.BMP" "$demo/"
+
+# The chart background as GIF: the picture holds fewer than 256 colours, so the palette keeps
+# every colour exactly; dithering stays off so that the bands are flat (tests/app checks them).
+"$convert" "$work/bgimaged.png" +dither -colors 256 "$demo/bgimaged.gif"
+
+echo "artwork written to $program and $demo"

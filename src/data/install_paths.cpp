@@ -49,8 +49,7 @@ bool WriteDriverFile(const QString& programDir, const QString& currentDataDir, Q
     const QByteArray bytes = EncodeCp932(currentDataDir + kCrLf, &encoded);
     if (!encoded) {
         if (error)
-            *error = QStringLiteral(
-                "the directory name holds characters the Japanese code page cannot hold");
+            *error = QStringLiteral("フォルダ名に Shift-JIS で書けない文字があります。");
         return false;
     }
     return ReplaceFileAtomically(DriverPath(programDir), bytes, error);

@@ -4,7 +4,9 @@
 #include <QFile>
 #include <QString>
 
+#ifdef Q_OS_UNIX
 #include <unistd.h>
+#endif
 
 namespace soramina {
 
@@ -12,6 +14,7 @@ void PrepareHeadlessQt()
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+#ifdef Q_OS_UNIX
     if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
         const QString dir = QDir::tempPath() + QStringLiteral("/runtime-soramina-%1").arg(getuid());
         if (QDir().mkpath(dir)
@@ -19,6 +22,7 @@ void PrepareHeadlessQt()
                 dir, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner))
             qputenv("XDG_RUNTIME_DIR", QFile::encodeName(dir));
     }
+#endif
 }
 
 } // namespace soramina

@@ -1,5 +1,6 @@
 #include "cli/cli_run.h"
 
+#include "cli/cli_context.h"
 #include "support/host_fixture.h"
 #include "support/qt_printers.h"
 
@@ -252,6 +253,18 @@ TEST_F(CliRunTest, ExtraArgumentsOfACommandAreRefused)
     const CliResult result = run({QStringLiteral("bars"), QStringLiteral("--slots=5")});
     EXPECT_EQ(result.status, 1);
     EXPECT_EQ(result.err, QStringLiteral("bars takes no arguments: --slots=5\n"));
+}
+
+TEST_F(CliRunTest, ProgramFilesAreFoundWithoutRegardToCase)
+{
+    host_.writeInstallation();
+    host_.writeProgramFile(QStringLiteral("OTG_KISU.TXT"), "x");
+    CliContext context;
+    ASSERT_FALSE(LoadCliContext({host_.programDir(), {}, {}}, context).has_value());
+    EXPECT_EQ(
+        context.programFile(QStringLiteral("otg_kisu.txt")), host_.programDir() + "/OTG_KISU.TXT");
+    EXPECT_EQ(
+        context.programFile(QStringLiteral("startup3.jpg")), host_.programDir() + "/startup3.jpg");
 }
 
 TEST_F(CliRunTest, CommandsRunInTheProgramDirectory)

@@ -22,25 +22,17 @@ void BM_LoadMarketData(benchmark::State& state)
 }
 BENCHMARK(BM_LoadMarketData);
 
-void BM_DecimalTextFloat(benchmark::State& state)
+// A text of a float that changes every time, as a readout would.
+void BM_FloatText(benchmark::State& state, QString (*text)(float), float start)
 {
-    float value = 28345.67f;
+    float value = start;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(soramina::DecimalText(value));
-        value += 0.01f;
+        benchmark::DoNotOptimize(text(value));
+        value += 0.25f;
     }
 }
-BENCHMARK(BM_DecimalTextFloat);
-
-void BM_NumberTextFloat(benchmark::State& state)
-{
-    float value = 51.25f;
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(soramina::NumberText(value));
-        value += 0.5f;
-    }
-}
-BENCHMARK(BM_NumberTextFloat);
+BENCHMARK_CAPTURE(BM_FloatText, DecimalText, soramina::DecimalText, 28345.67f);
+BENCHMARK_CAPTURE(BM_FloatText, NumberText, soramina::NumberText, 51.25f);
 
 } // namespace
 

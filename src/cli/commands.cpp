@@ -19,6 +19,54 @@ std::span<const CliCommand> Commands()
             "with a floor of 1 up to the last bar, split is the split percentage and adj_* are\n"
             "the prices adjusted for later splits. Numbers are printed in their shortest exact\n"
             "form (the shortest text that reads back as the same float or double).\n"},
+        {"series", runSeries, "", "strategy index, smoothed index and major trend curve as CSV",
+            "Prints a CSV header and one row for each bar slot 1 to 300:\n"
+            "  slot,index,smoothed,trend\n"
+            "index is the strategy index of the main screen (0 to 100, from bar 31 on; bars 1\n"
+            "to 30 hold 100), smoothed its copy smoothed with the factor 1/3, and trend the\n"
+            "major trend curve of the trend screen (the smoothed deviation of each bar's high\n"
+            "or low from its 50-week volume-weighted average, in percent). All three are\n"
+            "computed up to the loaded last bar; later slots hold 0.\n"},
+        {"components", runComponents, "[--weekly [--last-week]]",
+            "the nine components of the strategy index as CSV",
+            "Prints a CSV header and one row for each bar slot 1 to 300:\n"
+            "  slot,c1,c2,c3,c4,c5,c6,c7,c8,c9,index,smoothed\n"
+            "The components, in the order in which their scores are added:\n"
+            "  c1 smoothed extreme deviation (high or low against the 13-week volume-weighted\n"
+            "     average, in percent, smoothed with the factor 2/13)\n"
+            "  c2 turnover deviation (4-week against 13-week average turnover, in percent,\n"
+            "     smoothed with the factor 1/3)\n"
+            "  c3 average spread (4-week against 13-week volume-weighted average, in percent,\n"
+            "     smoothed with the factor 1/3)\n"
+            "  c4 rank correlation of the closes of 9 weeks against time (-100 to 100)\n"
+            "  c5 relative strength over 14 weeks (0 to 100)\n"
+            "  c6 psychological line: share of rising weeks among 12 (0 to 100)\n"
+            "  c7 candle volume balance over 6 weeks (-100 to 100)\n"
+            "  c8 percent range: the close within the range of the 29 weeks before it\n"
+            "     (0 at the top, 100 at the bottom)\n"
+            "  c9 average deviation: the close against its 26-week average, in percent\n"
+            "index and smoothed are the strategy index and its smoothed copy made from them.\n"
+            "Without options these are the main screen's series up to the loaded last bar.\n"
+            "  --weekly      the tactics screen's weekly engine instead, evaluated at the last\n"
+            "                bar; later slots hold 0.\n"
+            "  --last-week   with --weekly: evaluated at the bar before the last one.\n"},
+        {"advice", runAdvice, "[--last-week]", "the tactics screen's oracle advice",
+            "Runs the tactics screen's weekly engine at the last bar (at the bar before it with\n"
+            "--last-week) and prints:\n"
+            "  x=, x1=    the weekly strategy index at that bar and at the bar before\n"
+            "  y=, y1=    its smoothed copy at the same two bars\n"
+            "  file=      the advice file chosen by the parity of the index's whole part\n"
+            "  position=  the field position of the message in that file\n"
+            "then the header line (date and index) and the four advice lines, read from the\n"
+            "advice files in the installation directory. For index codes 1003 to 1300 file=\n"
+            "and position= are empty and the text saying there is no comment follows. Other\n"
+            "codes than 1001, 1002 and 1004 would get stock advice, which this system does\n"
+            "not have: that is an error.\n"},
+        {"readout", runReadout, "[--bar N]", "the readout line of a bar",
+            "Prints the readout line the main screen shows above its chart. Without --bar the\n"
+            "last bar's line (date, prices, volume and strategy index); with --bar N the line\n"
+            "the bar cursor shows for bar N, which adds the smoothed index after SM:. A bar\n"
+            "outside 1 to the last bar reads the nearest of the two.\n"},
     };
     return commands;
 }

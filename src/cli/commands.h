@@ -26,5 +26,9 @@ std::span<const CliCommand> Commands();
 
 int runInfo(CliContext& context, const QStringList& args);
 int runBars(CliContext& context, const QStringList& args);
+int runSeries(CliContext& context, const QStringList& args);
+int runComponents(CliContext& context, const QStringList& args);
+int runAdvice(CliContext& context, const QStringList& args);
+int runReadout(CliContext& context, const QStringList& args);
 
 } // namespace soramina

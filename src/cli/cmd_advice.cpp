@@ -1,0 +1,49 @@
+#include "cli/cli_output.h"
+#include "cli/command_args.h"
+#include "cli/commands.h"
+#include "cli/weekly_run.h"
+#include "engine/advice.h"
+
+namespace soramina {
+
+int runAdvice(CliContext& context, const QStringList& args)
+{
+    CommandArgs options(args);
+    const bool lastWeek = options.takeFlag(QStringLiteral("--last-week"));
+    if (!options.rest().isEmpty())
+        return CliFail(context,
+            QStringLiteral("advice: unknown argument %1 (see advice --help)")
+                .arg(options.rest().join(QLatin1Char(' '))));
+    const float indexCode = context.market.indexCode;
+    const AdviceKind kind = AdviceKindForCode(indexCode);
+    if (kind == AdviceKind::StockAdvice)
+        return CliFail(context,
+            QStringLiteral("advice: index code %1 would get stock advice, which this system does "
+                           "not have")
+                .arg(ShortestText(indexCode)));
+
+    const BarSeries& bars = context.market.bars;
+    const WeeklyRun run = RunWeeklyEngine(bars, lastWeek);
+    const OracleValues values = OracleValuesAt(run.smoothed, run.index, run.p);
+    QTextStream& out = *context.out;
+    out << "x=" << ShortestText(values.x) << '\n'
+        << "x1=" << ShortestText(values.x1) << '\n'
+        << "y=" << ShortestText(values.y) << '\n'
+        << "y1=" << ShortestText(values.y1) << '\n';
+    if (kind == AdviceKind::NoComment) {
+        out << "file=\nposition=\n";
+        for (const QString& line : NoCommentText().split(QLatin1String("\r\n")))
+            out << line << '\n';
+        return 0;
+    }
+    const AdviceChoice choice = SelectAdvice(values);
+    out << "file=" << choice.fileName << '\n'
+        << "position=" << ShortestText(std::int32_t(choice.position)) << '\n';
+    const float date = run.p >= 0 && run.p <= kBarSlots ? bars.dateShort[run.p] : 0;
+    out << AdviceHeader(date, values.x) << '\n';
+    for (const QString& line : ReadAdviceLines(context.paths.programDir, choice))
+        out << line << '\n';
+    return 0;
+}
+
+} // namespace soramina

@@ -1,0 +1,44 @@
+#include "cli/cli_output.h"
+#include "cli/command_args.h"
+#include "cli/commands.h"
+#include "cli/weekly_run.h"
+#include "engine/strategy_index.h"
+
+namespace soramina {
+
+int runComponents(CliContext& context, const QStringList& args)
+{
+    CommandArgs options(args);
+    const bool weekly = options.takeFlag(QStringLiteral("--weekly"));
+    const bool lastWeek = options.takeFlag(QStringLiteral("--last-week"));
+    if (!options.rest().isEmpty())
+        return CliFail(context,
+            QStringLiteral("components: unknown argument %1 (see components --help)")
+                .arg(options.rest().join(QLatin1Char(' '))));
+    if (lastWeek && !weekly)
+        return CliFail(context, QStringLiteral("components: --last-week needs --weekly"));
+
+    const BarSeries& bars = context.market.bars;
+    BarArray index {};
+    BarArray smoothed {};
+    StrategyComponents components;
+    if (weekly) {
+        WeeklyRun run = RunWeeklyEngine(bars, lastWeek);
+        index = run.index;
+        smoothed = run.smoothed;
+        components = run.components;
+    } else {
+        ComputeStrategyIndex(bars, index, smoothed, bars.lastBar, &components);
+    }
+    QTextStream& out = *context.out;
+    out << "slot,c1,c2,c3,c4,c5,c6,c7,c8,c9,index,smoothed\n";
+    for (int slot = 1; slot <= kBarSlots; ++slot) {
+        out << ShortestText(std::int32_t(slot));
+        for (int number = 1; number <= StrategyComponents::kCount; ++number)
+            out << ',' << ShortestText(components.component(number)[slot]);
+        out << ',' << ShortestText(index[slot]) << ',' << ShortestText(smoothed[slot]) << '\n';
+    }
+    return 0;
+}
+
+} // namespace soramina

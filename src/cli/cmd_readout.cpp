@@ -1,0 +1,44 @@
+#include "cli/cli_output.h"
+#include "cli/command_args.h"
+#include "cli/commands.h"
+#include "engine/readout_text.h"
+#include "engine/strategy_index.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace soramina {
+
+int runReadout(CliContext& context, const QStringList& args)
+{
+    CommandArgs options(args);
+    const std::optional<QString> barText = options.takeValue(QStringLiteral("--bar"));
+    if (options.missingValue())
+        return CliFail(context, QStringLiteral("readout: --bar needs a bar number"));
+    if (!options.rest().isEmpty())
+        return CliFail(context,
+            QStringLiteral("readout: unknown argument %1 (see readout --help)")
+                .arg(options.rest().join(QLatin1Char(' '))));
+
+    const MarketData& market = context.market;
+    const BarSeries& bars = market.bars;
+    StrategyIndexSeries series;
+    ComputeStrategyIndex(bars, series.index, series.smoothed, bars.lastBar);
+    const int lastBar = int(std::lround(bars.lastBar));
+    if (!barText) {
+        *context.out << LastBarReadout(bars, lastBar, market.working, series.index[lastBar])
+                     << '\n';
+        return 0;
+    }
+    bool ok = false;
+    const int requested = barText->toInt(&ok);
+    if (!ok)
+        return CliFail(
+            context, QStringLiteral("readout: --bar needs a bar number: %1").arg(*barText));
+    // The cursor never leaves the loaded bars.
+    const int bar = std::clamp(requested, 1, std::max(lastBar, 1));
+    *context.out << CursorReadout(bars, bar, series.index[bar], series.smoothed[bar]) << '\n';
+    return 0;
+}
+
+} // namespace soramina

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "data/bar_series.h"
+#include "engine/bar_array.h"
+#include "engine/strategy_components.h"
+
+namespace soramina {
+
+// The weekly engine as the tactics screen runs it: evaluated at the last bar (this week) or at
+// the bar before it (last week), on fresh arrays.
+struct WeeklyRun
+{
+    int p = 0;
+    BarArray index {};
+    BarArray smoothed {};
+    StrategyComponents components;
+};
+
+WeeklyRun RunWeeklyEngine(const BarSeries& bars, bool lastWeek);
+
+} // namespace soramina

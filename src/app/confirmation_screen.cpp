@@ -42,8 +42,12 @@ protected:
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
         painter.setRenderHint(QPainter::Antialiasing);
         painter.fillRect(rect(), QColor(176, 180, 180));
-        painter.drawImage(rect(), balloon_);
-        // The text stands in the body of the balloon, above its tail.
+        if (!balloon_.isNull()) {
+            // The picture carries the balloon and its text.
+            painter.drawImage(rect(), balloon_);
+            return;
+        }
+        // Without the picture the text alone stands where the balloon's body would be.
         const QRectF body(width() * 0.12, height() * 0.12, width() * 0.76, height() * 0.56);
         painter.setFont(ScreenFont(QStringLiteral("ＭＳ Ｐゴシック"), 12, true));
         painter.setPen(QColor(0, 0, 255));

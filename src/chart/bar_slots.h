@@ -1,8 +1,7 @@
 #pragma once
 
 #include "data/bar_series.h"
-
-#include <cmath>
+#include "engine/checked_arithmetic.h"
 
 namespace soramina {
 
@@ -11,12 +10,6 @@ namespace soramina {
 template <typename T> T SlotAt(const SlotArray<T>& values, int slot)
 {
     return slot >= 0 && slot <= kBarSlots ? values[std::size_t(slot)] : T {};
-}
-
-// A whole bar number held in a float (lastBar), as a loop bound.
-inline int BarNumber(float bar)
-{
-    return std::isfinite(bar) ? int(std::nearbyint(std::fmax(-1e6f, std::fmin(bar, 1e6f)))) : 0;
 }
 
 // The first slot from `from` on whose raw close is not 0; kBarSlots + 1 when there is none.

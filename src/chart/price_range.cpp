@@ -7,9 +7,9 @@
 
 namespace soramina {
 
-PriceRange ShownPriceRange(ChartSurface& surface, const BarSeries& bars)
+PriceBounds ShownPriceRange(ChartSurface& surface, const BarSeries& bars)
 {
-    const int last = BarNumber(bars.lastBar);
+    const int last = barNumber(bars.lastBar);
     const double fitting = surface.barPitch > 0
         ? std::floor((double(surface.scaleWidth) - surface.plotLeft) / surface.barPitch)
         : 0.0;
@@ -17,7 +17,7 @@ PriceRange ShownPriceRange(ChartSurface& surface, const BarSeries& bars)
     const int end = fittingEnd < last ? int(fittingEnd) : last;
     const int start = FirstSlotWithClose(bars, surface.firstShownBar);
 
-    PriceRange range;
+    PriceBounds range;
     if (start <= kBarSlots) {
         range.top = bars.high[std::size_t(start)];
         range.bottom = bars.low[std::size_t(start)];
@@ -39,7 +39,7 @@ PriceRange ShownPriceRange(ChartSurface& surface, const BarSeries& bars)
 
 bool ApplyPriceScale(ChartSurface& surface, const BarSeries& bars)
 {
-    const PriceRange range = ShownPriceRange(surface, bars);
+    const PriceBounds range = ShownPriceRange(surface, bars);
     if (!(range.top != range.bottom) || !std::isfinite(range.top) || !std::isfinite(range.bottom))
         return false;
     ScaleChart(surface, 0, range.top, surface.scaleWidth, range.bottom);

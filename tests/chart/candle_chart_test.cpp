@@ -47,7 +47,7 @@ protected:
 TEST_F(CandleChart, PriceRangeIsPaddedAndKept)
 {
     surface.firstShownBar = 151;
-    const PriceRange range = ShownPriceRange(surface, bars);
+    const PriceBounds range = ShownPriceRange(surface, bars);
     EXPECT_EQ(range.top, 34650);
     EXPECT_EQ(range.bottom, 23750);
     EXPECT_EQ(surface.priceTop, 34650);
@@ -58,7 +58,7 @@ TEST_F(CandleChart, PriceRangeCoversOnlyTheSlotsThatFit)
 {
     surface.firstShownBar = 151;
     surface.scaleWidth = 800 + 40 * 135; // slots for bars 151..190 only
-    const PriceRange range = ShownPriceRange(surface, bars);
+    const PriceBounds range = ShownPriceRange(surface, bars);
     EXPECT_EQ(range.top, float(28500 * 1.05));
     EXPECT_EQ(range.bottom, float(27500 * 0.95));
 }

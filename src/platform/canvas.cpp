@@ -122,9 +122,7 @@ void Canvas::box(float x1, float y1, float x2, float y2)
 
 void Canvas::box(float x1, float y1, float x2, float y2, const QColor& color)
 {
-    setCurrentPosition(x2, y2);
-    if (mappable(x1, y1) && mappable(x2, y2))
-        deviceBox(x1, y1, x2, y2, color, false);
+    anyBox(x1, y1, x2, y2, color, false);
 }
 
 void Canvas::filledBox(float x1, float y1, float x2, float y2)
@@ -134,9 +132,14 @@ void Canvas::filledBox(float x1, float y1, float x2, float y2)
 
 void Canvas::filledBox(float x1, float y1, float x2, float y2, const QColor& color)
 {
+    anyBox(x1, y1, x2, y2, color, true);
+}
+
+void Canvas::anyBox(float x1, float y1, float x2, float y2, const QColor& color, bool filled)
+{
     setCurrentPosition(x2, y2);
     if (mappable(x1, y1) && mappable(x2, y2))
-        deviceBox(x1, y1, x2, y2, color, true);
+        deviceBox(x1, y1, x2, y2, color, filled);
 }
 
 void Canvas::print(const QString& text, TextEnd end)

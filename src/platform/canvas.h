@@ -126,6 +126,7 @@ protected:
 
 private:
     bool mappable(double x, double y) const;
+    void anyBox(float x1, float y1, float x2, float y2, const QColor& color, bool filled);
 
     QSizeF size_;
     bool userScale_ = false;

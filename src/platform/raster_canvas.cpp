@@ -35,11 +35,17 @@ RasterCanvas::RasterCanvas(QSizeF sizeTwips, double devicePixelRatio, double twi
     , devicePixelRatio_(devicePixelRatio > 0 ? devicePixelRatio : 1.0)
     , twipsPerPixel_(twipsPerPixel > 0 ? twipsPerPixel : TwipsPerPixel())
 {
+    image_ = blankImage();
+}
+
+QImage RasterCanvas::blankImage() const
+{
     const QSize logical = pixelSize();
-    image_ = QImage(int(std::ceil(logical.width() * devicePixelRatio_)),
+    QImage image(int(std::ceil(logical.width() * devicePixelRatio_)),
         int(std::ceil(logical.height() * devicePixelRatio_)), QImage::Format_RGB32);
-    image_.setDevicePixelRatio(devicePixelRatio_);
-    image_.fill(backColor());
+    image.setDevicePixelRatio(devicePixelRatio_);
+    image.fill(backColor());
+    return image;
 }
 
 QSize RasterCanvas::pixelSize() const
@@ -161,11 +167,7 @@ void RasterCanvas::deviceClear(const QColor& color)
 void RasterCanvas::deviceResize(QSizeF)
 {
     const QImage old = image_;
-    const QSize logical = pixelSize();
-    image_ = QImage(int(std::ceil(logical.width() * devicePixelRatio_)),
-        int(std::ceil(logical.height() * devicePixelRatio_)), QImage::Format_RGB32);
-    image_.setDevicePixelRatio(devicePixelRatio_);
-    image_.fill(backColor());
+    image_ = blankImage();
     QPainter painter(&image_);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawImage(QRectF(QPointF(0, 0), old.deviceIndependentSize()), old);

@@ -39,6 +39,7 @@ protected:
 
 private:
     QSize pixelSize() const;
+    QImage blankImage() const;
     void notify();
 
     double devicePixelRatio_;

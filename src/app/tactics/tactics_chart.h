@@ -1,0 +1,39 @@
+#pragma once
+
+#include "chart/chart_surface.h"
+#include "data/market_data.h"
+
+#include <QString>
+
+namespace soramina {
+
+class AdviceBox;
+class Canvas;
+
+// What the tactics screen reads and writes of the shared state.
+struct TacticsState
+{
+    ChartSurface& surface;
+    const ChartPitches& pitches;
+    MarketData& market; // lastBar moves for last week's chart and is always given back
+    float& calendarHeightFraction;
+    const QString& adviceDir; // where the advice files lie: the program directory
+};
+
+// The boxes of the tactics screen.
+struct TacticsBoxes
+{
+    Canvas* chart = nullptr; // PicChart(1)
+    Canvas* calendar = nullptr; // PicCalender(1)
+    Canvas* indicator = nullptr; // PicShihyo(0), the volume
+    Canvas* gauge = nullptr; // picOtsuge
+    AdviceBox* advice = nullptr; // txtBcond
+};
+
+// The chart of this week (ending at the saved last bar) or of last week (one bar earlier):
+// candles with the 13- and 26-week averages, the volume, the gauge and the advice. The chart
+// surface is aimed at the boxes; lastBar is the week's last bar only during the call.
+void SenryakuSiji(
+    TacticsState& state, const TacticsBoxes& boxes, float tacticsBarPitch, bool lastWeek);
+
+} // namespace soramina

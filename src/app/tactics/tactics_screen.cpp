@@ -1,0 +1,184 @@
+#include "app/tactics/tactics_screen.h"
+
+#include "app/form_style.h"
+#include "app/picture_box.h"
+#include "app/picture_button.h"
+#include "app/tactics/index_gauge.h"
+#include "app/tactics/text_advice_box.h"
+#include "chart/bar_pitch.h"
+#include "platform/canvas.h"
+#include "platform/display.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+
+namespace soramina {
+namespace {
+
+const QColor kBoxBackColor(255, 255, 255);
+const QColor kChartForeColor(0, 64, 0);
+const QColor kVolumeForeColor(0, 0, 255);
+const QColor kTitleColor(128, 0, 128);
+const QString kGothic = QStringLiteral("ＭＳ ゴシック");
+const QString kPGothic = QStringLiteral("ＭＳ Ｐゴシック");
+constexpr std::int16_t kPlotLeft = 800;
+constexpr int kLargestPitch = 301;
+
+QLabel* PictureLabel(const QString& artwork, const TwipsRect& place, QWidget* parent)
+{
+    auto* label = new QLabel(parent);
+    label->setPixmap(QPixmap(QStringLiteral(":/artwork/") + artwork));
+    label->setScaledContents(true);
+    label->setGeometry(PixelRect(place));
+    return label;
+}
+
+PictureBox* NewPictureBox(QWidget* parent, const QColor& backColor, const QColor& foreColor)
+{
+    auto* box = new PictureBox(parent);
+    Canvas& canvas = box->canvas();
+    canvas.setBackColor(backColor);
+    canvas.setForeColor(foreColor);
+    canvas.setPersistentImage(true);
+    return box;
+}
+
+} // namespace
+
+frmOraSTotal::frmOraSTotal(TacticsState state, QSizeF screenTwips, QWidget* parent)
+    : QWidget(parent, Qt::Window)
+    , state_(state)
+{
+    setWindowTitle(QStringLiteral("戦略・戦術指示画面"));
+    ApplyFormBackColor(*this);
+    createControls();
+    load(screenTwips);
+}
+
+frmOraSTotal::~frmOraSTotal() = default;
+
+void frmOraSTotal::createControls()
+{
+    Title1 = new QLabel(QStringLiteral("ソラミナ"), this);
+    Title1->setAlignment(Qt::AlignCenter);
+    Title1->setFont(ScreenFont(kGothic, 32.25, true));
+    QPalette titlePalette = Title1->palette();
+    titlePalette.setColor(QPalette::WindowText, kTitleColor);
+    Title1->setPalette(titlePalette);
+    Title1->setGeometry(PixelRect(kTacticsTitleRect));
+    Picture1 = PictureLabel(QStringLiteral("samurai_portrait.png"), kTacticsLogoRect, this);
+    Picture2 = PictureLabel(QStringLiteral("title_tactics.png"), kTacticsBannerRect, this);
+
+    PicChart = NewPictureBox(this, kBoxBackColor, kChartForeColor);
+    PicCalender = NewPictureBox(this, kBoxBackColor, Qt::black);
+    PicShihyo = NewPictureBox(this, kBoxBackColor, kVolumeForeColor);
+    PicShihyo->canvas().setFont({kPGothic, 8.25, false});
+
+    txtBcond = new QPlainTextEdit(this);
+    txtBcond->setReadOnly(true);
+    txtBcond->setFont(ScreenFont(kPGothic, 9));
+    QPalette advicePalette = txtBcond->palette();
+    advicePalette.setColor(QPalette::Base, kBoxBackColor);
+    advicePalette.setColor(QPalette::Text, Qt::black);
+    txtBcond->setPalette(advicePalette);
+    adviceBox_ = std::make_unique<TextAdviceBox>(*txtBcond);
+
+    // Created after the advice box, the gauge lies over its right end.
+    picOtsuge = NewPictureBox(this, kGaugeBackColor, Qt::black);
+    picOtsuge->canvas().setFont(GaugeFont());
+
+    const QString captions[kWeekOptionCount]
+        = {QStringLiteral("今週チャート"), QStringLiteral("前週チャート")};
+    for (int k = 0; k < kWeekOptionCount; ++k) {
+        auto* option = new QRadioButton(captions[k], this);
+        option->setFont(ScreenFont(kPGothic, 9, true));
+        connect(option, &QRadioButton::clicked, this, [this, k] { shuuSelClicked(k); });
+        shuu_sel[std::size_t(k)] = option;
+    }
+
+    mnuButton = PictureButton::fromArtwork(
+        QStringLiteral("戻る"), QStringLiteral("btn_back_tactics"), this);
+    connect(mnuButton, &PictureButton::clicked, this, [this] { mnuButtonClicked(0); });
+}
+
+void frmOraSTotal::load(QSizeF screenTwips)
+{
+    ChartSurface& surface = state_.surface;
+    surface.indicator = &PicShihyo->canvas();
+    state_.calendarHeightFraction = kTacticsCalendarHeightFraction;
+
+    layout_ = LayOutTacticsScreen(
+        screenTwips, surface.width, surface.height, state_.calendarHeightFraction);
+    setGeometry(PixelRect(layout_.form));
+    surface.top = layout_.surfaceTop;
+    surface.left = layout_.surfaceLeft;
+    mnuButton->setGeometry(PixelRect(layout_.returnButton));
+
+    tacticsShownBars_ = state_.pitches.defaultShownBars;
+    surface.plotLeft = kPlotLeft;
+    surface.shownBars = state_.pitches.defaultShownBars;
+    std::int16_t pitch = 0;
+    FindBarPitch(surface.fullWidth, kPlotLeft, kLargestPitch, surface.shownBars, pitch);
+    tacticsBarPitch_ = pitch;
+
+    PicChart->setGeometryTwips(layout_.chart);
+    PicCalender->setGeometryTwips(layout_.calendar);
+    PicShihyo->setGeometryTwips(layout_.indicator);
+    txtBcond->setGeometry(PixelRect(layout_.advice));
+    picOtsuge->setGeometryTwips(layout_.gauge);
+    for (int k = 0; k < kWeekOptionCount; ++k)
+        shuu_sel[std::size_t(k)]->setGeometry(PixelRect(layout_.weekOptions[std::size_t(k)]));
+    for (PictureBox* box : {PicChart, PicCalender, PicShihyo, picOtsuge})
+        box->canvas().clear();
+
+    surface.calendar = &PicCalender->canvas();
+    showLastWeek_ = false;
+    SenryakuSiji(false);
+    shuu_sel[0]->setChecked(true);
+    shuuSelClicked(0);
+}
+
+TacticsBoxes frmOraSTotal::boxes() const
+{
+    return {&PicChart->canvas(), &PicCalender->canvas(), &PicShihyo->canvas(),
+        &picOtsuge->canvas(), adviceBox_.get()};
+}
+
+void frmOraSTotal::SenryakuSiji(bool lastWeek)
+{
+    soramina::SenryakuSiji(state_, boxes(), tacticsBarPitch_, lastWeek);
+}
+
+void frmOraSTotal::shuuSelClicked(int index)
+{
+    if (index == 0 || index == 1)
+        showLastWeek_ = index == 1;
+    state_.surface.shownBars = tacticsShownBars_;
+    SenryakuSiji(showLastWeek_);
+}
+
+void frmOraSTotal::mnuButtonClicked(int index)
+{
+    if (index != 0)
+        return;
+    ChartSurface& surface = state_.surface;
+    surface.scaleWidth = surface.fullWidth;
+    surface.shownBars = state_.pitches.defaultShownBars;
+    surface.plotLeft = kPlotLeft;
+    emit returnRequested();
+}
+
+QString frmOraSTotal::adviceText() const
+{
+    return adviceBox_->text();
+}
+
+void frmOraSTotal::closeEvent(QCloseEvent* event)
+{
+    event->ignore();
+    mnuButtonClicked(0);
+}
+
+} // namespace soramina

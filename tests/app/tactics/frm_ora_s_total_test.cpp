@@ -1,0 +1,197 @@
+#include "app/tactics/tactics_screen.h"
+
+#include "app/menu/main_layout.h"
+#include "app/picture_box.h"
+#include "app/picture_button.h"
+#include "app/tactics/tactics_fixture.h"
+#include "engine/advice.h"
+#include "platform/recording_canvas.h"
+
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace soramina {
+namespace {
+
+constexpr QSizeF kFullHdTwips {28800, 16200};
+
+// The shared state as the main screen leaves it when it shows the tactics screen.
+class TacticsScreenTest : public testing::Test
+{
+protected:
+    TacticsScreenTest()
+    {
+        const MainLayout main = LayOutMainScreen(kFullHdTwips, 0.05f);
+        surface.left = main.chart.left;
+        surface.top = main.chart.top;
+        surface.width = main.chart.width;
+        surface.height = main.chart.height;
+        surface.fullWidth = surface.scaleWidth = main.chart.width;
+        surface.shownBars = pitches.defaultShownBars;
+        surface.chart = &mainChart;
+        surface.calendar = &mainCalendar;
+    }
+
+    std::unique_ptr<frmOraSTotal> open()
+    {
+        return std::make_unique<frmOraSTotal>(
+            TacticsState {surface, pitches, market, calendarHeightFraction, adviceDir},
+            kFullHdTwips);
+    }
+
+    struct Drawing
+    {
+        QImage chart, calendar, volume, gauge;
+        QString advice;
+        bool operator==(const Drawing&) const = default;
+    };
+    static Drawing drawingOf(const frmOraSTotal& screen)
+    {
+        return {screen.PicChart->rasterCanvas().image(), screen.PicCalender->rasterCanvas().image(),
+            screen.PicShihyo->rasterCanvas().image(), screen.picOtsuge->rasterCanvas().image(),
+            screen.adviceText()};
+    }
+
+    TacticsFixture fixture;
+    MarketData market = fixture.loadMarket();
+    ChartSurface surface;
+    ChartPitches pitches;
+    float calendarHeightFraction = 0.05f;
+    QString adviceDir = fixture.adviceDir();
+    RecordingCanvas mainChart;
+    RecordingCanvas mainCalendar;
+};
+
+QString AdviceLine(const QString& text, int line)
+{
+    return text.split(QStringLiteral("\r\n")).value(line);
+}
+
+TEST_F(TacticsScreenTest, LoadLaysOutTheScreenAndDrawsThisWeek)
+{
+    const auto screen = open();
+
+    EXPECT_EQ(screen->windowTitle(), QStringLiteral("戦略・戦術指示画面"));
+    EXPECT_EQ(screen->palette().color(QPalette::Window), QColor(192, 196, 196));
+    const TacticsLayout& layout = screen->layout();
+    EXPECT_EQ(screen->geometry(), PixelRect(layout.form));
+    EXPECT_EQ(screen->PicChart->geometry(), PixelRect(layout.chart));
+    EXPECT_EQ(screen->PicCalender->geometry(), PixelRect(layout.calendar));
+    EXPECT_EQ(screen->PicShihyo->geometry(), PixelRect(layout.indicator));
+    EXPECT_EQ(screen->txtBcond->geometry(), PixelRect(layout.advice));
+    EXPECT_EQ(screen->picOtsuge->geometry(), PixelRect(layout.gauge));
+    EXPECT_EQ(screen->mnuButton->geometry(), PixelRect(layout.returnButton));
+    EXPECT_EQ(screen->Title1->geometry(), PixelRect(kTacticsTitleRect));
+    EXPECT_EQ(screen->Picture1->geometry(), PixelRect(kTacticsLogoRect));
+    EXPECT_EQ(screen->Picture2->geometry(), PixelRect(kTacticsBannerRect));
+    EXPECT_EQ(screen->Title1->text(), QStringLiteral("ソラミナ"));
+    // The gauge lies over the advice box, the last-week option over the this-week option.
+    EXPECT_TRUE(screen->picOtsuge->geometry().intersects(screen->txtBcond->geometry()));
+    EXPECT_TRUE(screen->shuu_sel[0]->geometry().intersects(screen->shuu_sel[1]->geometry()));
+    EXPECT_EQ(screen->shuu_sel[0]->text(), QStringLiteral("今週チャート"));
+    EXPECT_EQ(screen->shuu_sel[1]->text(), QStringLiteral("前週チャート"));
+
+    // 150 bars on the main chart's width of 21196.8: (21196.8 - 800) / 135 rounds to 151,
+    // / 137 to 149.
+    EXPECT_FLOAT_EQ(screen->tacticsBarPitch(), 135);
+    EXPECT_EQ(surface.barPitch, 135);
+    EXPECT_EQ(surface.firstShownBar, 151);
+    EXPECT_FLOAT_EQ(surface.top, layout.surfaceTop);
+    EXPECT_FLOAT_EQ(surface.left, 500);
+    EXPECT_FLOAT_EQ(calendarHeightFraction, 0.04f);
+    EXPECT_EQ(surface.calendar, &screen->PicCalender->canvas());
+    EXPECT_EQ(surface.indicator, &screen->PicShihyo->canvas());
+
+    EXPECT_TRUE(screen->shuu_sel[0]->isChecked());
+    EXPECT_FALSE(screen->shuu_sel[1]->isChecked());
+    EXPECT_FALSE(screen->showLastWeek());
+    EXPECT_FLOAT_EQ(market.bars.lastBar, 300);
+    EXPECT_EQ(AdviceLine(screen->adviceText(), 0),
+        QStringLiteral(" 最終日付  2023年11月24日　  戦略指数： 64"));
+    EXPECT_EQ(AdviceLine(screen->adviceText(), 2), QStringLiteral("偶123"));
+    EXPECT_TRUE(mainChart.ops().empty());
+    EXPECT_TRUE(mainCalendar.ops().empty());
+}
+
+TEST_F(TacticsScreenTest, LastWeekAndBackGivesTheFirstPictureAgain)
+{
+    const auto screen = open();
+    const Drawing thisWeek = drawingOf(*screen);
+
+    QTest::mouseClick(screen->shuu_sel[1], Qt::LeftButton);
+    EXPECT_TRUE(screen->showLastWeek());
+    EXPECT_TRUE(screen->shuu_sel[1]->isChecked());
+    EXPECT_FLOAT_EQ(market.bars.lastBar, market.savedLastBar);
+    const Drawing lastWeek = drawingOf(*screen);
+    EXPECT_NE(lastWeek.chart, thisWeek.chart);
+    EXPECT_NE(lastWeek.volume, thisWeek.volume);
+    EXPECT_NE(lastWeek.gauge, thisWeek.gauge);
+    EXPECT_EQ(AdviceLine(lastWeek.advice, 0),
+        QStringLiteral(" 最終日付  2023年11月17日　  戦略指数： 57"));
+    EXPECT_EQ(AdviceLine(lastWeek.advice, 2), QStringLiteral("奇158"));
+
+    QTest::mouseClick(screen->shuu_sel[0], Qt::LeftButton);
+    EXPECT_FALSE(screen->showLastWeek());
+    EXPECT_FLOAT_EQ(market.bars.lastBar, market.savedLastBar);
+    EXPECT_TRUE(drawingOf(*screen) == thisWeek);
+}
+
+TEST_F(TacticsScreenTest, ReturnHandsTheSurfaceBackAndComingBackShowsTheKeptDrawing)
+{
+    const auto screen = open();
+    screen->show();
+    QTest::mouseClick(screen->shuu_sel[1], Qt::LeftButton);
+    const Drawing kept = drawingOf(*screen);
+    QSignalSpy returns(screen.get(), &frmOraSTotal::returnRequested);
+
+    surface.scaleWidth = 1234;
+    surface.plotLeft = 600;
+    surface.shownBars = 40;
+    QTest::mouseClick(screen->mnuButton, Qt::LeftButton);
+    EXPECT_EQ(returns.count(), 1);
+    EXPECT_FLOAT_EQ(surface.scaleWidth, surface.fullWidth);
+    EXPECT_EQ(surface.plotLeft, 800);
+    EXPECT_EQ(surface.shownBars, 150);
+
+    // The main screen draws meanwhile on its own boxes; coming back redraws nothing.
+    screen->hide();
+    surface.chart = &mainChart;
+    surface.calendar = &mainCalendar;
+    screen->show();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(drawingOf(*screen) == kept);
+    EXPECT_TRUE(screen->shuu_sel[1]->isChecked());
+
+    // An option draws into this screen's own boxes again.
+    QTest::mouseClick(screen->shuu_sel[0], Qt::LeftButton);
+    EXPECT_TRUE(mainChart.ops().empty());
+    EXPECT_TRUE(mainCalendar.ops().empty());
+    EXPECT_NE(screen->PicCalender->rasterCanvas().image(), kept.calendar);
+    EXPECT_EQ(AdviceLine(screen->adviceText(), 2), QStringLiteral("偶123"));
+}
+
+TEST_F(TacticsScreenTest, CloseBoxReturnsAndKeepsTheScreen)
+{
+    const auto screen = open();
+    screen->show();
+    QSignalSpy returns(screen.get(), &frmOraSTotal::returnRequested);
+    EXPECT_FALSE(screen->close());
+    EXPECT_EQ(returns.count(), 1);
+}
+
+TEST_F(TacticsScreenTest, ANarrowChartGetsAPitchOfOne)
+{
+    // (1200 - 800) / 3 rounds to 133, fewer than 150 slots even at the smallest odd pitch.
+    surface.fullWidth = surface.scaleWidth = surface.width = 1200;
+    const auto screen = open();
+    EXPECT_FLOAT_EQ(screen->tacticsBarPitch(), 1);
+    EXPECT_EQ(surface.barPitch, 1);
+}
+
+} // namespace
+} // namespace soramina

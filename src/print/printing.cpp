@@ -63,4 +63,9 @@ QString NoPrinterMessage()
                           "プリンタを設定してから、もう一度印刷してください。");
 }
 
+QString PrintFailedMessage()
+{
+    return QStringLiteral("印刷できませんでした。\r\nプリンタの状態を確かめてください。");
+}
+
 } // namespace soramina

@@ -24,7 +24,8 @@ PrintOutcome PrintOnDefaultPrinter(PrinterPen& pen, const PageDrawer& drawPage);
 bool PrintToPdf(
     const QString& path, PrinterPen& pen, const PageDrawer& drawPage, QString* error);
 
-// What the user is told when there is no default printer.
+// What the user is told when there is no default printer, and when the printer refused the page.
 QString NoPrinterMessage();
+QString PrintFailedMessage();
 
 } // namespace soramina

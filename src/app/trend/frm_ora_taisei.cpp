@@ -1,0 +1,169 @@
+#include "app/trend/frm_ora_taisei.h"
+
+#include "app/form_style.h"
+#include "app/menu/main_layout.h"
+#include "app/page_printer.h"
+#include "app/picture_box.h"
+#include "app/picture_button.h"
+#include "chart/bar_pitch.h"
+#include "platform/canvas.h"
+#include "platform/display.h"
+#include "print/trend_page.h"
+
+#include <QCloseEvent>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QRadioButton>
+
+namespace soramina {
+namespace {
+
+constexpr float kCalendarHeightFraction = 0.05f;
+constexpr int kTitleMarginBlanks = 79;
+const QColor kTitleColor(128, 0, 128);
+const QColor kIndexChartForeColor(0, 64, 0);
+
+const char16_t* const kOptionCaptions[kTrendOptionCount] = {
+    u"チャート１\r\n戦略指数",
+    u"チャート２\r\n大勢曲線",
+    u"両方表示",
+};
+
+QLabel* PictureLabel(const QString& artwork, const TwipsRect& place, QWidget* parent)
+{
+    auto* label = new QLabel(parent);
+    label->setPixmap(QPixmap(QStringLiteral(":/artwork/") + artwork));
+    label->setScaledContents(true);
+    label->setGeometry(PixelRect(place));
+    return label;
+}
+
+} // namespace
+
+frmOraTaisei::frmOraTaisei(TrendScreenState state, PagePrinter& printer, Messenger& messenger,
+    QSizeF screenTwips, QWidget* parent)
+    : QWidget(parent, Qt::Window)
+    , state_(state)
+    , printer_(printer)
+    , messenger_(messenger)
+    , layout_(LayOutTrendScreen(screenTwips, kCalendarHeightFraction))
+{
+    setWindowTitle(QStringLiteral("大勢曲線・戦略指数の表示")
+        + QString(kTitleMarginBlanks, QLatin1Char(' ')));
+    ApplyFormBackColor(*this);
+    setGeometry(PixelRect(layout_.form));
+    createControls();
+
+    ChartSurface& surface = state_.taisei.surface;
+    ChartPitches& pitches = state_.taisei.pitches;
+    surface.left = layout_.chartArea.left;
+    surface.width = layout_.chartArea.width;
+    surface.height = layout_.chartArea.height;
+    surface.top = layout_.chartArea.top;
+    surface.fullWidth = surface.width;
+    surface.subWidth = float(double(surface.width) * 0.6);
+    surface.shownBars = pitches.defaultShownBars;
+    surface.plotLeft = 800;
+    chartMode_ = kBothChartsMode;
+    FindBarPitch(surface.fullWidth, 800, 101, surface.shownBars, pitches.mainBarPitch);
+    FindBarPitch(surface.subWidth, 600, 101, surface.shownBars, pitches.subBarPitch);
+
+    redrawTaisei();
+    options_[2]->setChecked(true);
+    selectDisplay(2);
+}
+
+void frmOraTaisei::createControls()
+{
+    auto* title = new QLabel(QStringLiteral("ソラミナ"), this);
+    title->setAlignment(Qt::AlignCenter);
+    title->setFont(ScreenFont(QStringLiteral("ＭＳ ゴシック"), 32.25, true));
+    QPalette titlePalette = title->palette();
+    titlePalette.setColor(QPalette::WindowText, kTitleColor);
+    title->setPalette(titlePalette);
+    title->setGeometry(PixelRect(kMainTitleRect));
+    PictureLabel(QStringLiteral("samurai_portrait.png"), kMainPortraitRect, this);
+    PictureLabel(QStringLiteral("title_trend.png"), kMainBannerRect, this);
+
+    readout_ = new QLineEdit(this);
+    readout_->setReadOnly(true);
+    readout_->setFont(ScreenFont(QStringLiteral("ＭＳ ゴシック"), 9));
+    readout_->setGeometry(PixelRect(layout_.readout));
+
+    // The trend chart and its strip lie over the index chart where display 3 overlaps them.
+    for (std::size_t i = 0; i < 2; ++i) {
+        charts_[i] = new PictureBox(this);
+        calendars_[i] = new PictureBox(this);
+        Canvas& chart = charts_[i]->canvas();
+        chart.setFont({QStringLiteral("@ＭＳ ゴシック"), 8.25, false});
+        if (i == 0)
+            chart.setForeColor(kIndexChartForeColor);
+    }
+
+    buttons_[0] = PictureButton::fromArtwork(QStringLiteral("印刷"),
+        QStringLiteral("btn_print_small"), this);
+    buttons_[1] = PictureButton::fromArtwork(QStringLiteral("戻る"),
+        QStringLiteral("btn_back"), this);
+    for (std::size_t k = 0; k < buttons_.size(); ++k)
+        buttons_[k]->setGeometry(PixelRect(layout_.buttons[k]));
+    connect(buttons_[0], &QAbstractButton::clicked, this, &frmOraTaisei::printTrendPage);
+    connect(buttons_[1], &QAbstractButton::clicked, this, &frmOraTaisei::returnRequested);
+
+    for (std::size_t k = 0; k < options_.size(); ++k) {
+        auto* option = new QRadioButton(LabelText(QString::fromUtf16(kOptionCaptions[k])), this);
+        option->setFont(ScreenFont(QStringLiteral("ＭＳ Ｐゴシック"), 9, true));
+        option->setAutoFillBackground(true);
+        option->setGeometry(PixelRect(layout_.options[k]));
+        connect(option, &QRadioButton::clicked, this, [this, k] { selectDisplay(int(k)); });
+        options_[k] = option;
+    }
+}
+
+TaiseiBoxes frmOraTaisei::boxes() const
+{
+    return {{&charts_[0]->canvas(), &charts_[1]->canvas()},
+        {&calendars_[0]->canvas(), &calendars_[1]->canvas()}};
+}
+
+void frmOraTaisei::selectDisplay(int index)
+{
+    chartMode_ = std::uint8_t(index + 1);
+    redrawTaisei();
+}
+
+void frmOraTaisei::redrawTaisei()
+{
+    readout_->setText(QString(50, QLatin1Char(' ')));
+    PlaceTaiseiBoxes(layout_, chartMode_, places_);
+    for (std::size_t i = 0; i < 2; ++i) {
+        const bool shown = chartMode_ == kBothChartsMode || i == std::size_t(chartMode_ - 1);
+        charts_[i]->setGeometryTwips(places_.charts[i]);
+        calendars_[i]->setGeometryTwips(places_.calendars[i]);
+        charts_[i]->setVisible(shown);
+        calendars_[i]->setVisible(shown);
+    }
+    RedrawTaiseiCharts(state_.taisei, boxes(), chartMode_);
+    readout_->setText(state_.lastBarReadout);
+}
+
+void frmOraTaisei::printTrendPage()
+{
+    const TaiseiState& taisei = state_.taisei;
+    PrintState print {state_.printLayout, taisei.surface, taisei.pitches, taisei.market.bars,
+        taisei.market.dataPeriod, taisei.market.working, taisei.series.index,
+        taisei.series.trend, taisei.trendTop, taisei.trendBottom, state_.lastBarReadout};
+    const HeaderPictures pictures = LoadHeaderPictures(QDir::currentPath());
+    PrintPage(printer_, messenger_, this,
+        [&](Canvas& page) { PrintTrendPage(page, print, pictures); });
+    readout_->setVisible(true);
+}
+
+void frmOraTaisei::closeEvent(QCloseEvent* event)
+{
+    event->ignore();
+    emit returnRequested();
+}
+
+} // namespace soramina

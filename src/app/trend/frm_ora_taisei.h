@@ -1,0 +1,83 @@
+#pragma once
+
+#include "app/trend/taisei_chart.h"
+#include "app/trend/trend_layout.h"
+#include "print/print_layout.h"
+
+#include <QSizeF>
+#include <QWidget>
+
+#include <array>
+#include <cstdint>
+
+class QLineEdit;
+class QRadioButton;
+
+namespace soramina {
+
+class Messenger;
+class PagePrinter;
+class PictureBox;
+class PictureButton;
+
+// What the trend screen reads and writes of the shared state, besides its drawing.
+struct TrendScreenState
+{
+    TaiseiState taisei;
+    PrintLayout& printLayout;
+    const QString& lastBarReadout;
+};
+
+// The trend screen: the strategy index and the major trend curve, each alone at full size or
+// both at 0.6 of it overlapping diagonally, a print button and a button back to the main
+// screen. Constructing it is its load: it lays itself out for the screen size, finds the bar
+// pitches again and draws display 3. Later showings show the last drawing unchanged.
+class frmOraTaisei : public QWidget
+{
+    Q_OBJECT
+public:
+    frmOraTaisei(TrendScreenState state, PagePrinter& printer, Messenger& messenger,
+        QSizeF screenTwips, QWidget* parent = nullptr);
+
+    int chartMode() const { return chartMode_; }
+    const TrendLayout& layout() const { return layout_; }
+    const TaiseiBoxPlaces& boxPlaces() const { return places_; }
+    PictureBox& chart(int number) const { return *charts_[std::size_t(number)]; }
+    PictureBox& calendar(int number) const { return *calendars_[std::size_t(number)]; }
+    QRadioButton& option(int index) const { return *options_[std::size_t(index)]; }
+    PictureButton& printButton() const { return *buttons_[0]; }
+    PictureButton& backButton() const { return *buttons_[1]; }
+    QLineEdit& readout() const { return *readout_; }
+
+    // A click of the display option C_Sel(index).
+    void selectDisplay(int index);
+    // Places and clears the boxes of the chosen display, draws it and shows the readout.
+    void redrawTaisei();
+    // The trend page on the printer.
+    void printTrendPage();
+
+signals:
+    // The back button or the close box: the main screen takes over.
+    void returnRequested();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void createControls();
+    TaiseiBoxes boxes() const;
+
+    TrendScreenState state_;
+    PagePrinter& printer_;
+    Messenger& messenger_;
+    TrendLayout layout_;
+    TaiseiBoxPlaces places_;
+    std::uint8_t chartMode_ = kBothChartsMode;
+    std::array<PictureBox*, 2> charts_ {};
+    std::array<PictureBox*, 2> calendars_ {};
+    std::array<PictureButton*, kTrendButtonCount> buttons_ {};
+    std::array<QRadioButton*, kTrendOptionCount> options_ {};
+    QLineEdit* readout_ = nullptr;
+};
+
+} // namespace soramina

@@ -1,0 +1,28 @@
+#include "print/page_frame.h"
+
+#include "platform/canvas.h"
+#include "print/print_layout.h"
+
+namespace soramina {
+
+namespace {
+
+constexpr double kFrameWidth = 9130;
+constexpr double kDateBandHeight = 400;
+
+} // namespace
+
+void PrintChartFrame(Canvas& printer, const PrintLayout& layout, float frameTop)
+{
+    const float left = layout.left;
+    const float right = float(double(layout.left) + kFrameWidth);
+    const double chartTop = layout.top;
+    const double chartBottom = chartTop + layout.height;
+    const float bandBottom = float(chartBottom + kDateBandHeight);
+    for (float y : {frameTop, float(chartTop), float(chartBottom), bandBottom})
+        printer.line(left, y, right, y);
+    for (float x : {left, right})
+        printer.line(x, frameTop, x, bandBottom);
+}
+
+} // namespace soramina

@@ -1,0 +1,13 @@
+#pragma once
+
+namespace soramina {
+
+class Canvas;
+struct PrintLayout;
+
+// The frame of the chart at layout.top in the fore colour: rules across the frame's width at
+// frameTop, at the chart's top and bottom and at the bottom of its date band (400 below the
+// chart), and both sides from frameTop to the bottom of the date band.
+void PrintChartFrame(Canvas& printer, const PrintLayout& layout, float frameTop);
+
+} // namespace soramina

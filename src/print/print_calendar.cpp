@@ -1,0 +1,86 @@
+#include "print/print_calendar.h"
+
+#include "chart/palette.h"
+#include "data/data_period.h"
+#include "platform/canvas.h"
+#include "platform/numtext.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace soramina {
+
+namespace {
+
+constexpr int kGrey = 8;
+constexpr float kYearLabelDrop = 180;
+
+struct YearMonth
+{
+    int year = 0; // two digits
+    int month = 0;
+};
+
+YearMonth SplitDate(float date)
+{
+    const double year = std::floor(double(date) / 10000);
+    return {int(year), int(std::floor((double(date) - year * 10000) / 100))};
+}
+
+float DateAt(const BarSeries& bars, int slot)
+{
+    return slot >= 0 && slot <= kBarSlots ? bars.dateShort[std::size_t(slot)] : 0.0f;
+}
+
+QString YearText(int year)
+{
+    return year < 10 && year >= 0 ? QStringLiteral("0") + QString::number(year)
+                                  : GeneralNumberText(float(year));
+}
+
+} // namespace
+
+void PrintCalendar(Canvas& printer, const PrintState& state)
+{
+    const PrintLayout& layout = state.layout;
+    const ChartSurface& surface = state.surface;
+    const double chartBottom = double(layout.top) + layout.height;
+    const float labelY = float(chartBottom);
+    YearMonth shown = SplitDate(DateAt(state.bars, surface.firstShownBar));
+
+    printer.setLineWidth(1);
+    printer.setLineStyle(LineStyle::Dotted);
+    printer.setFontSize(9);
+
+    const int last = int(std::nearbyint(std::clamp(state.bars.lastBar, -1.0f, float(kBarSlots))));
+    const double halfSlot = double(surface.barPitch) / 2 * layout.width / surface.width;
+    double x = surface.plotLeft;
+    for (int i = surface.firstShownBar; i <= last; ++i, x += surface.barPitch) {
+        const double pageX = PageX(layout, surface, x);
+        const double middle = pageX + halfSlot;
+        printer.setCurrentX(float(pageX));
+        const float date = DateAt(state.bars, i);
+        if (date == 0)
+            break;
+        const YearMonth at = SplitDate(date);
+        if (at.month != shown.month) {
+            printer.setForeColor(Qt::black);
+            if (state.dataPeriod == DataPeriod::Week && at.month % 3 == 1) {
+                printer.line(float(middle), layout.top, float(middle), float(chartBottom),
+                    PaletteColor(kGrey));
+                printer.setCurrentY(labelY);
+                printer.print(GeneralNumberText(float(at.month)));
+            }
+            shown.month = at.month;
+        }
+        if (at.year != shown.year) {
+            shown.year = at.year;
+            printer.setForeColor(PaletteColor(kGrey));
+            printer.setCurrentPosition(float(pageX), float(double(labelY) + kYearLabelDrop));
+            printer.print(YearText(at.year));
+        }
+    }
+    printer.setLineStyle(LineStyle::Solid);
+}
+
+} // namespace soramina

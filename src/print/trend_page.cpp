@@ -1,0 +1,81 @@
+#include "print/trend_page.h"
+
+#include "chart/chart_title.h"
+#include "platform/canvas.h"
+#include "print/page_frame.h"
+#include "print/print_calendar.h"
+#include "print/print_grids.h"
+#include "print/print_line_plot.h"
+
+namespace soramina {
+
+namespace {
+
+constexpr int kDarkBlue = 1;
+
+void PrintChartTitle(Canvas& printer, const PrintLayout& layout, const QString& title)
+{
+    printer.setCurrentPosition(
+        float(double(layout.left) + 100), float(double(layout.top) + 75));
+    printer.setFontFace(QStringLiteral("ＭＳ ゴシック"));
+    printer.setFontSize(11);
+    printer.print(title);
+}
+
+} // namespace
+
+void PrintTrendPage(Canvas& printer, PrintState& state, const HeaderPictures& pictures)
+{
+    PrintLayout& layout = state.layout;
+    ChartSurface& surface = state.surface;
+    layout.left = 1250;
+    layout.width = 9130;
+    layout.top = float(double(layout.baseTop) - 900);
+    const float top = layout.top;
+    const float frameTop = float(double(top) - 300);
+    layout.height = PrintedChartHeight(layout, surface);
+    PrintPageHeader(printer, layout, pictures);
+
+    printer.setCurrentPosition(layout.left, float(double(top) - 225));
+    printer.setFontSize(8);
+    printer.print(state.lastBarReadout);
+
+    surface.scaleWidth = surface.fullWidth;
+    surface.valueTop = 101;
+    surface.valueBottom = -1;
+    surface.plotLeft = 800;
+    surface.barPitch = state.pitches.mainBarPitch;
+    layout.pitch = float(double(state.pitches.mainBarPitch) * layout.width / surface.width);
+
+    const float indexTop = float(double(surface.valueTop) * 1.15);
+    QColor foreColor = printer.foreColor();
+    printer.setForeColor(Qt::black);
+    PrintIndexGrid(printer, state, float(double(surface.valueBottom) - 5), indexTop, 20);
+    printer.setForeColor(foreColor);
+
+    PrintChartTitle(printer, layout, ChartTitle(QStringLiteral("戦略指数"), 3, state.dates));
+    printer.setLineWidth(2);
+    surface.lineColor = kDarkBlue;
+    PrintLinePlot(printer, state, 31, state.index, indexTop, LineStyle::Solid);
+    PrintCalendar(printer, state);
+    printer.setLineWidth(2);
+    PrintChartFrame(printer, layout, frameTop);
+
+    layout.top = float(double(top) + layout.height + 400);
+
+    const float trendTop = float(double(state.trendTop) * 1.2);
+    foreColor = printer.foreColor();
+    printer.setForeColor(Qt::black);
+    PrintTrendGrid(printer, state, float(double(state.trendBottom) * 1.05), trendTop);
+    PrintChartTitle(printer, layout, ChartTitle(QStringLiteral("大勢曲線"), 3, state.dates));
+    printer.setForeColor(foreColor);
+
+    printer.setLineWidth(2);
+    PrintLinePlot(printer, state, 31, state.trend, trendTop, LineStyle::Solid);
+    PrintCalendar(printer, state);
+    printer.setLineWidth(2);
+    PrintChartFrame(printer, layout, frameTop);
+    printer.endDocument();
+}
+
+} // namespace soramina

@@ -198,21 +198,29 @@ TEST(CupsPrintingTest, BothPagesReachTheDefaultPrinterAsOnePageEach)
                   pen, [&](Canvas& page) { PrintTrendPage(page, state, pictures); }),
         PrintOutcome::Printed);
 
+    // cups-pdf names the file before it has finished writing it: a PDF counts once pdfinfo
+    // reads it whole.
     const QDeadlineTimer deadline(60000);
-    while (PdfFiles(cups.outputDir()).size() < 2 && !deadline.hasExpired())
+    QStringList pdfs;
+    QStringList infos;
+    for (;;) {
+        pdfs = PdfFiles(cups.outputDir());
+        infos.clear();
+        for (const QString& pdf : pdfs) {
+            if (RunClient(QStringLiteral("pdfinfo"), {cups.outputDir() + QLatin1Char('/') + pdf},
+                    &output))
+                infos << output;
+        }
+        if ((pdfs.size() == 2 && infos.size() == 2) || deadline.hasExpired())
+            break;
         QThread::msleep(200);
-    const QStringList pdfs = PdfFiles(cups.outputDir());
+    }
     QFile log(cups.logFile());
     log.open(QIODevice::ReadOnly);
     ASSERT_EQ(pdfs.size(), 2) << log.readAll().right(3000).toStdString();
-    for (const QString& pdf : pdfs) {
-        ASSERT_TRUE(
-            RunClient(QStringLiteral("pdfinfo"), {cups.outputDir() + QLatin1Char('/') + pdf},
-                &output))
-            << output.toStdString();
-        EXPECT_TRUE(output.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))))
-            << pdf.toStdString() << "\n" << output.toStdString();
-    }
+    ASSERT_EQ(infos.size(), 2) << output.toStdString();
+    for (const QString& info : infos)
+        EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n")))) << info.toStdString();
 }
 
 } // namespace

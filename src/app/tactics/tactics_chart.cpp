@@ -66,7 +66,7 @@ void SenryakuSiji(
     surface.chart = boxes.indicator;
     DrawVolumeBox(surface, bars);
 
-    ShowWeeklyAdvice(market, BarNumber(bars.lastBar), *boxes.gauge, *boxes.advice, state.adviceDir);
+    ShowWeeklyAdvice(market, barNumber(bars.lastBar), *boxes.gauge, *boxes.advice, state.adviceDir);
 }
 
 } // namespace soramina

@@ -1,5 +1,6 @@
 // Start-up times over the demo installation in the build folder:
-// - the main screen as the confirmation button builds it: load, layout, first chart, shown;
+// - the main screen as the confirmation button builds it: load, layout, first chart, shown
+//   (and closed again with its window);
 // - a process start until its splash window is painted. The benchmark runs itself as the
 //   child process (--splash-child), which starts exactly as the viewer does and reports the
 //   splash window's first paint on standard output.
@@ -8,6 +9,7 @@
 #include "app/messenger.h"
 #include "app/screen_router.h"
 #include "app/splash_screen.h"
+#include "data/install_paths.h"
 #include "platform/display.h"
 
 #include <QApplication>
@@ -40,11 +42,15 @@ struct Services
 void BM_MainScreenShown(benchmark::State& bench)
 {
     QDir::setCurrent(kDemoDir);
+    InstallPaths paths;
+    paths.programDir = kDemoDir;
+    paths.dataDir = ReadDriverFile(kDemoDir).dataDir;
+    paths.hostType = ReadHostType(paths.dataDir).hostType;
     for (auto _ : bench) {
         AppState state;
+        state.paths = paths;
         Services services;
         ScreenRouter router(state, services.services(), kScreen1920x1080);
-        router.start();
         router.showMainScreen();
         QCoreApplication::processEvents();
         if (!services.messenger.errors.isEmpty()) {

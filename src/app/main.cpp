@@ -1,10 +1,27 @@
+#include "app/app_state.h"
+#include "app/file_chooser.h"
+#include "app/messenger.h"
+#include "app/screen_router.h"
+#include "platform/display.h"
+
 #include <QApplication>
-#include <QLabel>
+#include <QTimer>
 
 int main(int argc, char** argv)
 {
+    using namespace soramina;
     QApplication app(argc, argv);
-    QLabel label(QStringLiteral("ソラミナ"));
-    label.show();
+    // Every end of the program is explicit: a hidden screen must not end it, nor a closed message
+    // box.
+    QApplication::setQuitOnLastWindowClosed(false);
+    QApplication::setFont(ScreenFont(QStringLiteral("ＭＳ Ｐゴシック"), 9));
+
+    AppState state;
+    MessageBoxMessenger messenger;
+    DialogFileChooser fileChooser;
+    ScreenRouter router(state,
+        {messenger, fileChooser, [](int exitStatus) { QCoreApplication::exit(exitStatus); }},
+        ScreenSizeTwips());
+    QTimer::singleShot(0, &router, &ScreenRouter::start);
     return app.exec();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 class QWidget;
 
@@ -19,6 +20,14 @@ class MessageBoxMessenger final : public Messenger
 {
 public:
     void showError(QWidget* owner, const QString& text) override;
+};
+
+// Keeps the errors instead of showing them, for runs without a user (the command-line tool).
+class RecordingMessenger final : public Messenger
+{
+public:
+    void showError(QWidget*, const QString& text) override { errors.push_back(text); }
+    QStringList errors;
 };
 
 } // namespace soramina

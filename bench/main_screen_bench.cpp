@@ -1,0 +1,45 @@
+// One drawing of the main screen's strategy index chart (SenryakuChart) on a 1920 x 1080
+// screen, over the demo installation in the build folder.
+#include "app/app_state.h"
+#include "app/menu/main_screen.h"
+#include "data/market_data.h"
+
+#include <QApplication>
+#include <QDir>
+#include <benchmark/benchmark.h>
+
+namespace soramina {
+namespace {
+
+const QSizeF kScreen1920x1080(28800, 16200);
+
+void BM_SenryakuChart(benchmark::State& bench)
+{
+    AppState state;
+    state.paths.programDir = QStringLiteral(SORAMINA_BUILD_DIR "/demo");
+    const DriverRead driver = ReadDriverFile(state.paths.programDir);
+    QDir::setCurrent(state.paths.programDir);
+    state.paths.dataDir = driver.dataDir;
+    state.paths.hostType = ReadHostType(driver.dataDir).hostType;
+    frmOraMenu main(state, kScreen1920x1080);
+    if (const LoadResult loaded = main.load(); !loaded.ok) {
+        bench.SkipWithError(loaded.message.toLocal8Bit().constData());
+        return;
+    }
+    for (auto _ : bench)
+        main.SenryakuChart();
+}
+BENCHMARK(BM_SenryakuChart)->Unit(benchmark::kMillisecond);
+
+} // namespace
+} // namespace soramina
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

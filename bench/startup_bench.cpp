@@ -1,0 +1,127 @@
+// Start-up times over the demo installation in the build folder:
+// - the main screen as the confirmation button builds it: load, layout, first chart, shown
+//   (and closed again with its window);
+// - a process start until its splash window is painted. The benchmark runs itself as the
+//   child process (--splash-child), which starts exactly as the viewer does and reports the
+//   splash window's first paint on standard output.
+#include "app/app_state.h"
+#include "app/file_chooser.h"
+#include "app/messenger.h"
+#include "app/screen_router.h"
+#include "app/splash_screen.h"
+#include "data/install_paths.h"
+#include "platform/display.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QTimer>
+#include <benchmark/benchmark.h>
+#include <cstdio>
+#include <cstring>
+
+namespace soramina {
+namespace {
+
+const QString kDemoDir = QStringLiteral(SORAMINA_BUILD_DIR "/demo");
+const QSizeF kScreen1920x1080(28800, 16200);
+constexpr const char* kChildOption = "--splash-child";
+constexpr const char* kShownLine = "splash shown";
+
+struct Services
+{
+    RecordingMessenger messenger;
+    DialogFileChooser fileChooser;
+    AppServices services()
+    {
+        return {messenger, fileChooser, [](int) {}};
+    }
+};
+
+void BM_MainScreenShown(benchmark::State& bench)
+{
+    QDir::setCurrent(kDemoDir);
+    InstallPaths paths;
+    paths.programDir = kDemoDir;
+    paths.dataDir = ReadDriverFile(kDemoDir).dataDir;
+    paths.hostType = ReadHostType(paths.dataDir).hostType;
+    for (auto _ : bench) {
+        AppState state;
+        state.paths = paths;
+        Services services;
+        ScreenRouter router(state, services.services(), kScreen1920x1080);
+        router.showMainScreen();
+        QCoreApplication::processEvents();
+        if (!services.messenger.errors.isEmpty()) {
+            bench.SkipWithError(services.messenger.errors.front().toLocal8Bit().constData());
+            return;
+        }
+    }
+}
+BENCHMARK(BM_MainScreenShown)->Unit(benchmark::kMillisecond);
+
+void BM_ProcessStartToSplash(benchmark::State& bench)
+{
+    const QString self = QCoreApplication::applicationFilePath();
+    for (auto _ : bench) {
+        QProcess child;
+        child.setWorkingDirectory(kDemoDir);
+        QElapsedTimer clock;
+        clock.start();
+        child.start(self, {QString::fromLatin1(kChildOption)});
+        while (!child.canReadLine() && child.state() != QProcess::NotRunning)
+            child.waitForReadyRead(5000);
+        const double seconds = clock.nsecsElapsed() / 1e9;
+        if (!child.readLine().startsWith(kShownLine)) {
+            bench.SkipWithError("the splash window was not shown");
+            return;
+        }
+        bench.SetIterationTime(seconds);
+        child.waitForFinished();
+    }
+}
+BENCHMARK(BM_ProcessStartToSplash)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
+
+// Reports the first paint of the splash window and ends.
+class SplashWatch : public QObject
+{
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && qobject_cast<StartSoramina*>(watched)) {
+            std::printf("%s\n", kShownLine);
+            std::fflush(stdout);
+            QCoreApplication::exit(0);
+        }
+        return false;
+    }
+};
+
+int RunSplashChild(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    SplashWatch watch;
+    app.installEventFilter(&watch);
+    AppState state;
+    Services services;
+    ScreenRouter router(state, services.services(), ScreenSizeTwips());
+    QTimer::singleShot(0, &router, &ScreenRouter::start);
+    return app.exec();
+}
+
+} // namespace
+} // namespace soramina
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (argc > 1 && std::strcmp(argv[1], soramina::kChildOption) == 0)
+        return soramina::RunSplashChild(argc, argv);
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

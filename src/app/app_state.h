@@ -1,0 +1,48 @@
+#pragma once
+
+#include "chart/chart_surface.h"
+#include "data/install_paths.h"
+#include "data/market_data.h"
+#include "engine/bar_array.h"
+#include "engine/strategy_index.h"
+
+#include <QString>
+#include <cstdint>
+
+class QLineEdit;
+
+namespace soramina {
+
+// The main screen's own pair of arrays that each drawing of its chart fills from the engine; the
+// smoothed one is what the cursor readout, the overlay and the printed page read.
+struct MainIndexPair
+{
+    BarArray index {};
+    BarArray smoothed {};
+};
+
+// The state the screens share for the life of the process. Owned by main and passed by reference to
+// every screen; each screen re-aims the chart surface at its own boxes.
+struct AppState
+{
+    InstallPaths paths;
+    MarketData market;
+    ChartSurface surface;
+    ChartPitches pitches;
+    StrategyIndexSeries series;
+    MainIndexPair mainIndex;
+
+    // The text box bar readouts go to: the main screen's txtBarDisp, or the trend screen's.
+    QLineEdit* readoutBox = nullptr;
+    QString lastBarReadout;
+    QString indexText;
+    QString volumeText; // labelled 万株 in the readout
+
+    float calendarHeightFraction = 0; // a calendar strip's height over its form's height
+    float wideScreen = 0; // 1 on a screen wider than 13000 twips
+    std::uint8_t smoothShown = 0; // the smoothed overlay switch of the main screen
+    float cursorBar = 0; // bar slot read out by the bar cursor
+    float cursorX = 0; // left edge of the slot the cursor line stands in, chart units
+};
+
+} // namespace soramina

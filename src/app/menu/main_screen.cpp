@@ -1,0 +1,250 @@
+#include "app/menu/main_screen.h"
+
+#include "app/app_state.h"
+#include "app/form_style.h"
+#include "app/menu/bar_cursor.h"
+#include "app/menu/bar_readout.h"
+#include "app/menu/senryaku_chart.h"
+#include "app/menu/smoothed_overlay.h"
+#include "app/picture_box.h"
+#include "app/picture_button.h"
+#include "chart/bar_pitch.h"
+#include "data/market_data.h"
+#include "platform/display.h"
+#include "platform/files.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace soramina {
+namespace {
+
+constexpr float kCalendarHeightFraction = 0.05f;
+constexpr std::int16_t kDefaultShownBars = 150;
+constexpr std::int16_t kPlotLeft = 800;
+constexpr int kLargestPitch = 301;
+constexpr float kSubPlotLeft = 600;
+
+struct ButtonFace
+{
+    const char16_t* label;
+    const char* artwork;
+};
+
+constexpr ButtonFace kButtonFaces[kMainButtonCount] = {
+    {u"ソラミナ呼び出し", "btn_oramain"},
+    {u"大勢曲線表示", "btn_trend"},
+    {u"戦略指数スムージング表示", "btn_smooth"},
+    {u"戦略指示画面表示", "btn_tactics"},
+    {u"印刷", "btn_print"},
+    {u"終了", "btn_exit"},
+};
+
+QLabel* PictureLabel(const QString& artwork, const TwipsRect& rect, QWidget* parent)
+{
+    auto* label = new QLabel(parent);
+    label->setPixmap(QPixmap(QStringLiteral(":/artwork/") + artwork));
+    label->setScaledContents(true);
+    label->setGeometry(PixelRect(rect));
+    return label;
+}
+
+void RestoreDateTexts(AppState& state)
+{
+    state.market.working = state.market.saved;
+}
+
+} // namespace
+
+frmOraMenu::frmOraMenu(AppState& state, QSizeF screenTwips, QWidget* parent)
+    : QWidget(parent,
+        Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+            | Qt::WindowCloseButtonHint)
+    , state_(state)
+    , screenTwips_(screenTwips)
+{
+    setWindowTitle(caption());
+    ApplyFormBackColor(*this);
+
+    Title1 = new QLabel(QStringLiteral("ソラミナ"), this);
+    Title1->setFont(ScreenFont(QStringLiteral("ＭＳ ゴシック"), 32.25, true));
+    Title1->setAlignment(Qt::AlignCenter);
+    QPalette titlePalette = Title1->palette();
+    titlePalette.setColor(QPalette::WindowText, QColor(128, 0, 128));
+    Title1->setPalette(titlePalette);
+    Title1->setGeometry(PixelRect(kMainTitleRect));
+    Picture1 = PictureLabel(QStringLiteral("samurai_portrait.png"), kMainPortraitRect, this);
+    Picture2 = PictureLabel(QStringLiteral("title_main.png"), kMainBannerRect, this);
+
+    txtBarDisp = new QLineEdit(this);
+    txtBarDisp->setReadOnly(true);
+    txtBarDisp->setFocusPolicy(Qt::ClickFocus);
+    txtBarDisp->setFont(ScreenFont(QStringLiteral("ＭＳ Ｐゴシック"), 9));
+
+    PicChart = new PictureBox(this);
+    Canvas& chart = PicChart->canvas();
+    chart.setBackColor(Qt::white);
+    chart.setForeColor(QColor(0, 64, 0));
+    chart.setFont({QStringLiteral("@ＭＳ ゴシック"), 8.25, false});
+    chart.clear();
+    connect(PicChart, &PictureBox::mouseDown, this, [this](QPointF user) { chartMouseDown(user); });
+    connect(PicChart, &PictureBox::keyDown, this, &frmOraMenu::chartKeyDown);
+
+    PicCalender = new PictureBox(this);
+    PicCalender->setFocusPolicy(Qt::NoFocus);
+    PicCalender->canvas().setBackColor(Qt::white);
+    PicCalender->canvas().clear();
+
+    for (int k = 0; k < kMainButtonCount; ++k) {
+        mnuButton[k] = PictureButton::fromArtwork(QString::fromUtf16(kButtonFaces[k].label),
+            QString::fromLatin1(kButtonFaces[k].artwork), this);
+        connect(mnuButton[k], &QAbstractButton::clicked, this, [this, k] { mnuButtonClick(k); });
+    }
+}
+
+QString frmOraMenu::caption()
+{
+    return QStringLiteral("戦略指示画面") + QString(80, QLatin1Char(' '));
+}
+
+LoadResult frmOraMenu::load()
+{
+    ChartSurface& surface = state_.surface;
+    state_.market.indexCode = IndexCodeForHostType(state_.paths.hostType);
+    state_.paths.currentDataDir = state_.paths.dataDir;
+    surface.chart = &PicChart->canvas();
+    surface.calendar = &PicCalender->canvas();
+    state_.readoutBox = txtBarDisp;
+
+    state_.calendarHeightFraction = kCalendarHeightFraction;
+    const MainLayout layout = LayOutMainScreen(screenTwips_, state_.calendarHeightFraction);
+    state_.wideScreen = layout.wideScreen ? 1 : 0;
+    applyLayout(layout);
+    paintBackgroundPicture();
+    for (int k = 0; k < kMainButtonCount; ++k)
+        mnuButton[k]->setGeometry(PixelRect(layout.buttons[k]));
+
+    state_.market.dataPeriod = DataPeriod::Week;
+    surface.scaleWidth = surface.width;
+    surface.fullWidth = surface.width;
+    state_.pitches.defaultShownBars = kDefaultShownBars;
+    surface.plotLeft = kPlotLeft;
+    state_.smoothShown = 0;
+    PicChart->show();
+
+    const LoadResult loaded = LoadMarketData(state_.paths.currentDataDir, state_.market);
+    if (!loaded.ok)
+        return loaded;
+    if (state_.market.bars.lastBar < kDefaultShownBars)
+        return {false, TooFewBarsMessage()};
+
+    surface.subWidth = float(double(surface.width) * 0.6);
+    surface.shownBars = kDefaultShownBars;
+    FindBarPitch(
+        surface.width, kPlotLeft, kLargestPitch, surface.shownBars, state_.pitches.mainBarPitch);
+    FindBarPitch(surface.subWidth, kSubPlotLeft, kLargestPitch, surface.shownBars,
+        state_.pitches.subBarPitch);
+    surface.barPitch = state_.pitches.mainBarPitch;
+
+    SenryakuChart();
+    return loaded;
+}
+
+void frmOraMenu::applyLayout(const MainLayout& layout)
+{
+    const QRect form = PixelRect(layout.form);
+    setFixedSize(form.size());
+    move(form.topLeft());
+
+    ChartSurface& surface = state_.surface;
+    surface.left = layout.chart.left;
+    surface.width = layout.chart.width;
+    surface.height = layout.chart.height;
+    surface.top = layout.chart.top;
+    txtBarDisp->setGeometry(PixelRect(layout.readout));
+    PicChart->setGeometryTwips(layout.chart);
+    PicCalender->setGeometryTwips(layout.calendar);
+}
+
+void frmOraMenu::paintBackgroundPicture()
+{
+    const QImage picture(ResolveCaseInsensitive(
+        state_.paths.programDir + kDirSeparator + QStringLiteral("bgimaged.gif")));
+    Canvas& chart = PicChart->canvas();
+    if (!picture.isNull()) {
+        chart.setPersistentImage(true);
+        chart.drawPicture(
+            picture, 0, 0, float(chart.sizeTwips().width()), float(chart.sizeTwips().height()));
+    }
+    chart.setPersistentImage(false);
+}
+
+void frmOraMenu::SenryakuChart()
+{
+    PicChart->show();
+    PicCalender->show();
+    DrawSenryakuChart(state_, PicChart->canvas(), PicCalender->canvas());
+    state_.readoutBox->setText(state_.lastBarReadout);
+    moveLine1();
+}
+
+void frmOraMenu::moveLine1()
+{
+    const float x = CursorLineX(state_);
+    PicChart->setCursorLine(x, 0, 100);
+}
+
+void frmOraMenu::chartMouseDown(QPointF user)
+{
+    PicChart->setFocus(Qt::MouseFocusReason);
+    MoveCursorToClick(state_, float(user.x()));
+    moveLine1();
+    txtBarDisp->setText(WriteCursorReadout(state_));
+}
+
+void frmOraMenu::chartKeyDown(int key)
+{
+    if (MoveCursorByKey(state_, CursorKeyOf(key)))
+        moveLine1();
+    txtBarDisp->setText(WriteCursorReadout(state_));
+}
+
+void frmOraMenu::mnuButtonClick(int index)
+{
+    switch (index) {
+    case 0:
+        emit hostProgramRequested();
+        break;
+    case 1:
+        RestoreDateTexts(state_);
+        emit trendScreenRequested();
+        break;
+    case 2:
+        ToggleSmoothedOverlay(state_);
+        break;
+    case 3:
+        RestoreDateTexts(state_);
+        emit tacticsScreenRequested();
+        break;
+    case 5:
+        emit endRequested();
+        break;
+    default:
+        break;
+    }
+}
+
+void frmOraMenu::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    PicChart->setFocus(Qt::OtherFocusReason);
+}
+
+void frmOraMenu::closeEvent(QCloseEvent* event)
+{
+    event->accept();
+    emit endRequested();
+}
+
+} // namespace soramina

@@ -1,0 +1,218 @@
+#include "app/screen_router.h"
+
+#include "app/app_state.h"
+#include "app/confirmation_screen.h"
+#include "app/locate_screen.h"
+#include "app/menu/main_screen.h"
+#include "app/messenger.h"
+#include "app/picture_box.h"
+#include "app/placeholder_screen.h"
+#include "app/splash_screen.h"
+#include "data/market_data.h"
+#include "platform/files.h"
+
+#include <QDir>
+#include <QLineEdit>
+#include <QProcess>
+
+namespace soramina {
+namespace {
+
+constexpr int kExitFailure = 1;
+
+QString HostProgramFailedMessage()
+{
+    return QStringLiteral("ソラミナ本体（OraMain）を起動できません。\r\n\r\n"
+                          "ソラミナが正しくインストールされているか確認してください。");
+}
+
+} // namespace
+
+ScreenRouter::ScreenRouter(AppState& state, AppServices services, QSizeF screenTwips)
+    : state_(state)
+    , services_(std::move(services))
+    , screenTwips_(screenTwips)
+{ }
+
+ScreenRouter::~ScreenRouter() = default;
+
+void ScreenRouter::start()
+{
+    QString programDir = QDir::currentPath();
+    if (programDir.endsWith(kDirSeparator))
+        programDir.chop(1);
+    state_.paths.programDir = programDir;
+
+    const DriverRead driver = ReadDriverFile(programDir);
+    switch (driver.status) {
+    case DriverStatus::Missing:
+        failStartUp(DriverMissingMessage());
+        return;
+    case DriverStatus::Empty:
+        failStartUp(DriverEmptyMessage());
+        return;
+    case DriverStatus::Unreadable:
+        // The host type is then looked for in the working directory.
+        state_.paths.dataDir.clear();
+        break;
+    case DriverStatus::Ok:
+        state_.paths.dataDir = driver.dataDir;
+        break;
+    }
+
+    const HostTypeRead hostType = ReadHostType(state_.paths.dataDir);
+    switch (hostType.status) {
+    case HostTypeStatus::CannotOpen:
+        showLocateScreen();
+        return;
+    case HostTypeStatus::NoNumber:
+        failStartUp(HostTypeNoNumberMessage());
+        return;
+    case HostTypeStatus::Ok:
+        state_.paths.hostType = hostType.hostType;
+        break;
+    }
+    showSplash();
+}
+
+void ScreenRouter::showSplash()
+{
+    splash_ = std::make_unique<StartSoramina>(screenTwips_,
+        ResolveCaseInsensitive(
+            state_.paths.programDir + kDirSeparator + QStringLiteral("startup3.jpg")));
+    connect(splash_.get(), &StartSoramina::finished, this, &ScreenRouter::showConfirmation);
+    splash_->start();
+}
+
+void ScreenRouter::showConfirmation()
+{
+    confirmation_ = std::make_unique<frmKakunin>(screenTwips_);
+    connect(confirmation_.get(), &frmKakunin::confirmed, this, &ScreenRouter::confirmed);
+    connect(confirmation_.get(), &frmKakunin::closedByUser, this, [this] { endProgram(0); });
+    confirmation_->show();
+    splash_->hide();
+}
+
+void ScreenRouter::confirmed()
+{
+    showMainScreen();
+    confirmation_->hide();
+}
+
+void ScreenRouter::showLocateScreen()
+{
+    locate_ = std::make_unique<CMOpen>(
+        screenTwips_, state_.paths.programDir, services_.messenger, services_.fileChooser);
+    connect(locate_.get(), &CMOpen::located, this, &ScreenRouter::located);
+    connect(locate_.get(), &CMOpen::cancelled, this, [this] { endProgram(kExitFailure); });
+    connect(locate_.get(), &CMOpen::closedByUser, this, [this] { endProgram(0); });
+    locate_->show();
+}
+
+void ScreenRouter::located(const HostLocation& location)
+{
+    state_.paths.dataDir = location.dataDir;
+    state_.paths.currentDataDir = location.dataDir;
+    state_.paths.hostType = location.hostType;
+    locate_->hide();
+    showMainScreen();
+}
+
+void ScreenRouter::showMainScreen()
+{
+    if (!main_) {
+        main_ = std::make_unique<frmOraMenu>(state_, screenTwips_);
+        connect(
+            main_.get(), &frmOraMenu::hostProgramRequested, this, &ScreenRouter::startHostProgram);
+        connect(
+            main_.get(), &frmOraMenu::trendScreenRequested, this, &ScreenRouter::showTrendScreen);
+        connect(main_.get(), &frmOraMenu::tacticsScreenRequested, this,
+            &ScreenRouter::showTacticsScreen);
+        connect(main_.get(), &frmOraMenu::endRequested, this, [this] { endProgram(0); });
+        const LoadResult loaded = main_->load();
+        if (!loaded.ok) {
+            failStartUp(loaded.message);
+            return;
+        }
+    }
+    main_->show();
+}
+
+std::unique_ptr<QWidget> ScreenRouter::createTrendScreen()
+{
+    auto screen = std::make_unique<PlaceholderScreen>(QStringLiteral("大勢曲線・戦略指数の表示"));
+    connect(
+        screen.get(), &PlaceholderScreen::returnRequested, this, &ScreenRouter::handBackFromTrend);
+    return screen;
+}
+
+std::unique_ptr<QWidget> ScreenRouter::createTacticsScreen()
+{
+    auto screen = std::make_unique<PlaceholderScreen>(QStringLiteral("戦略・戦術指示画面"));
+    connect(screen.get(), &PlaceholderScreen::returnRequested, this,
+        &ScreenRouter::handBackFromTactics);
+    return screen;
+}
+
+void ScreenRouter::showTrendScreen()
+{
+    main_->hide();
+    if (!trend_)
+        trend_ = createTrendScreen();
+    trend_->show();
+}
+
+void ScreenRouter::showTacticsScreen()
+{
+    main_->hide();
+    if (!tactics_)
+        tactics_ = createTacticsScreen();
+    tactics_->show();
+}
+
+void ScreenRouter::handBackFromTrend()
+{
+    ChartSurface& surface = state_.surface;
+    surface.scaleWidth = surface.fullWidth;
+    surface.plotLeft = 800;
+    state_.readoutBox = main_->txtBarDisp;
+    returnToMain(*trend_);
+}
+
+void ScreenRouter::handBackFromTactics()
+{
+    ChartSurface& surface = state_.surface;
+    surface.scaleWidth = surface.fullWidth;
+    surface.shownBars = state_.pitches.defaultShownBars;
+    surface.plotLeft = 800;
+    surface.chart = &main_->PicChart->canvas();
+    returnToMain(*tactics_);
+}
+
+void ScreenRouter::returnToMain(QWidget& screen)
+{
+    screen.hide();
+    main_->show();
+    main_->SenryakuChart();
+}
+
+void ScreenRouter::startHostProgram()
+{
+    if (!QProcess::startDetached(QStringLiteral("OraMain")))
+        services_.messenger.showError(main_.get(), HostProgramFailedMessage());
+}
+
+void ScreenRouter::failStartUp(const QString& message)
+{
+    if (main_)
+        main_->hide();
+    services_.messenger.showError(nullptr, message);
+    endProgram(kExitFailure);
+}
+
+void ScreenRouter::endProgram(int exitStatus)
+{
+    services_.endProgram(exitStatus);
+}
+
+} // namespace soramina

@@ -1,0 +1,84 @@
+#pragma once
+
+#include <QObject>
+#include <QSizeF>
+#include <functional>
+#include <memory>
+
+class QWidget;
+
+namespace soramina {
+
+struct AppState;
+struct HostLocation;
+class CMOpen;
+class FileChooser;
+class Messenger;
+class StartSoramina;
+class frmKakunin;
+class frmOraMenu;
+
+// What the screens need from the desktop, so that tests can stand in for it.
+struct AppServices
+{
+    Messenger& messenger;
+    FileChooser& fileChooser;
+    std::function<void(int exitStatus)> endProgram; // leaves the event loop
+};
+
+// Owns the screens of the process and switches between them: start-up (splash, confirmation or
+// locate screen), the main screen, and the trend and tactics screens, each created at its first
+// showing and afterwards only hidden and shown again. The hand-back steps that restore the main
+// chart's drawing state live here.
+class ScreenRouter : public QObject
+{
+    Q_OBJECT
+public:
+    ScreenRouter(AppState& state, AppServices services, QSizeF screenTwips);
+    ~ScreenRouter() override;
+
+    // The start of the process in the current working directory: reads `driver` and the host type,
+    // then shows the splash screen, or the locate screen when COMTYPE.TBL is missing.
+    void start();
+
+    void showMainScreen();
+    void showTrendScreen();
+    void showTacticsScreen();
+    void handBackFromTrend();
+    void handBackFromTactics();
+    void startHostProgram();
+    void endProgram(int exitStatus);
+
+    StartSoramina* splashScreen() const { return splash_.get(); }
+    frmKakunin* confirmationScreen() const { return confirmation_.get(); }
+    CMOpen* locateScreen() const { return locate_.get(); }
+    frmOraMenu* mainScreen() const { return main_.get(); }
+    QWidget* trendScreen() const { return trend_.get(); }
+    QWidget* tacticsScreen() const { return tactics_.get(); }
+
+private:
+    // The working screens behind the main screen's buttons; each gets its return wired to its
+    // hand-back here.
+    std::unique_ptr<QWidget> createTrendScreen();
+    std::unique_ptr<QWidget> createTacticsScreen();
+
+    void showSplash();
+    void showConfirmation();
+    void showLocateScreen();
+    void located(const HostLocation& location);
+    void confirmed();
+    void failStartUp(const QString& message);
+    void returnToMain(QWidget& screen);
+
+    AppState& state_;
+    AppServices services_;
+    QSizeF screenTwips_;
+    std::unique_ptr<StartSoramina> splash_;
+    std::unique_ptr<frmKakunin> confirmation_;
+    std::unique_ptr<CMOpen> locate_;
+    std::unique_ptr<frmOraMenu> main_;
+    std::unique_ptr<QWidget> trend_;
+    std::unique_ptr<QWidget> tactics_;
+};
+
+} // namespace soramina

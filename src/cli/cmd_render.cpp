@@ -1,0 +1,119 @@
+#include "app/app_state.h"
+#include "app/file_chooser.h"
+#include "app/menu/main_screen.h"
+#include "app/messenger.h"
+#include "app/screen_router.h"
+#include "cli/cli_output.h"
+#include "cli/command_args.h"
+#include "cli/commands.h"
+#include "data/install_paths.h"
+#include "platform/display.h"
+
+#include <QPixmap>
+#include <QRegularExpression>
+
+namespace soramina {
+namespace {
+
+// Brings a screen up from the loaded main screen as the viewer's buttons do, taking the
+// screen's own options out of args; returns the window to picture.
+using ShowScreen = QWidget* (*)(ScreenRouter& router, CommandArgs& args);
+
+QWidget* ShowMainScreen(ScreenRouter& router, CommandArgs& args)
+{
+    frmOraMenu* main = router.mainScreen();
+    if (args.takeFlag(QStringLiteral("--smoothed")))
+        main->mnuButtonClick(2);
+    return main;
+}
+
+struct RenderedScreen
+{
+    const char* name;
+    ShowScreen show;
+};
+
+constexpr RenderedScreen kScreens[] = {
+    {"main", ShowMainScreen},
+};
+
+const RenderedScreen* FindScreen(const QString& name)
+{
+    for (const RenderedScreen& screen : kScreens) {
+        if (name == QLatin1String(screen.name))
+            return &screen;
+    }
+    return nullptr;
+}
+
+// The render never reaches the locate screen, which alone asks for a file.
+class NoFileChooser final : public FileChooser
+{
+public:
+    QString chooseOpenFile(QWidget*, const QStringList&, const QString&) override { return {}; }
+};
+
+std::optional<QSize> ParseScreenSize(const QString& text)
+{
+    static const QRegularExpression pattern(
+        QStringLiteral("^([1-9][0-9]{0,4})x([1-9][0-9]{0,4})$"));
+    const QRegularExpressionMatch match = pattern.match(text);
+    if (!match.hasMatch())
+        return std::nullopt;
+    return QSize(match.captured(1).toInt(), match.captured(2).toInt());
+}
+
+} // namespace
+
+int runRender(CliContext& context, const QStringList& args)
+{
+    CommandArgs options(args);
+    const QString screenName = options.takeValue(QStringLiteral("--screen")).value_or(QString());
+    const QString sizeText
+        = options.takeValue(QStringLiteral("--screen-size")).value_or(QStringLiteral("1920x1080"));
+    const QString out = options.takeValue(QStringLiteral("--out")).value_or(QString());
+    if (options.missingValue())
+        return CliFail(
+            context, QStringLiteral("render: an option lacks its value (see render --help)"));
+    const RenderedScreen* screen = FindScreen(screenName);
+    if (!screen)
+        return CliFail(context,
+            QStringLiteral("render: --screen needs one of the screens (see render --help)"));
+    const std::optional<QSize> screenSize = ParseScreenSize(sizeText);
+    if (!screenSize)
+        return CliFail(context,
+            QStringLiteral("render: --screen-size needs WIDTHxHEIGHT in pixels: %1").arg(sizeText));
+    if (out.isEmpty())
+        return CliFail(context, QStringLiteral("render: --out FILE.png is needed"));
+    const float viewerIndexCode = IndexCodeForHostType(context.paths.hostType);
+    if (context.market.indexCode != viewerIndexCode)
+        return CliFail(context,
+            QStringLiteral("render: the viewer shows the index %1 that COMTYPE.TBL selects, not %2")
+                .arg(ShortestText(viewerIndexCode), ShortestText(context.market.indexCode)));
+
+    AppState state;
+    state.paths = context.paths;
+    state.paths.dataDir = context.paths.currentDataDir;
+    RecordingMessenger messenger;
+    NoFileChooser fileChooser;
+    const QSizeF screenTwips(
+        PixelsToTwips(screenSize->width()), PixelsToTwips(screenSize->height()));
+    ScreenRouter router(state, {messenger, fileChooser, [](int) {}}, screenTwips);
+    router.showMainScreen();
+    if (!messenger.errors.isEmpty())
+        return CliFail(context, OneLine(messenger.errors.front()));
+    QWidget* window = screen->show(router, options);
+    if (!options.rest().isEmpty())
+        return CliFail(context,
+            QStringLiteral("render: unknown argument %1 for --screen %2 (see render --help)")
+                .arg(options.rest().join(QLatin1Char(' ')), screenName));
+    if (!messenger.errors.isEmpty())
+        return CliFail(context, OneLine(messenger.errors.front()));
+
+    if (!window->grab().save(out, "PNG"))
+        return CliFail(context, QStringLiteral("render: cannot write %1").arg(out));
+    *context.out << out << '\n';
+    return 0;
+}
+
+} // namespace soramina

@@ -1,0 +1,198 @@
+#include "app/menu/main_screen.h"
+
+#include "app/app_state.h"
+#include "app/menu/bar_cursor.h"
+#include "app/picture_box.h"
+#include "app/picture_button.h"
+#include "data/install_paths.h"
+#include "data/market_data.h"
+#include "engine/readout_text.h"
+#include "support/host_fixture.h"
+
+#include <QApplication>
+#include <QBuffer>
+#include <QLineEdit>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace soramina {
+namespace {
+
+const QSizeF kScreen(28800, 16200); // 1920 x 1080 pixels
+
+// The main screen loaded over a host installation of 160 weekly bars.
+class MainScreen : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        fixture.writeInstallation(160);
+        state.paths.programDir = fixture.programDir();
+        state.paths.dataDir = fixture.dataDir();
+        state.paths.hostType = 4;
+        const LoadResult loaded = main.load();
+        ASSERT_TRUE(loaded.ok) << loaded.message.toStdString();
+    }
+
+    // Logical pixel of a chart position, inside the chart box.
+    QPoint chartPixel(float x, float y) const
+    {
+        const QPointF inside = main.PicChart->rasterCanvas().userToPixels(x, y);
+        return (inside + QPointF(1, 1)).toPoint();
+    }
+
+    float slotLeft(int slot) const
+    {
+        return float(state.surface.plotLeft + slot * state.surface.barPitch);
+    }
+
+    bool imageHasColor(const QColor& color) const
+    {
+        const QImage& image = main.PicChart->rasterCanvas().image();
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (image.pixelColor(x, y) == color)
+                    return true;
+        return false;
+    }
+
+    HostFixture fixture;
+    AppState state;
+    frmOraMenu main {state, kScreen};
+};
+
+TEST_F(MainScreen, LoadLaysOutTheScreenAndDrawsTheLastBar)
+{
+    const MainLayout layout = LayOutMainScreen(kScreen, 0.05f);
+    EXPECT_EQ(main.size(), PixelRect(layout.form).size());
+    EXPECT_EQ(main.PicChart->geometry(), PixelRect(layout.chart));
+    EXPECT_EQ(main.PicCalender->geometry(), PixelRect(layout.calendar));
+    EXPECT_EQ(main.txtBarDisp->geometry(), PixelRect(layout.readout));
+    for (int k = 0; k < kMainButtonCount; ++k)
+        EXPECT_EQ(main.mnuButton[k]->geometry(), PixelRect(layout.buttons[k])) << k;
+    EXPECT_EQ(main.mnuButton[0]->text(), QString("ソラミナ呼び出し"));
+    EXPECT_EQ(main.mnuButton[5]->text(), QString("終了"));
+
+    EXPECT_EQ(state.market.indexCode, 1004.0f);
+    EXPECT_EQ(state.market.bars.lastBar, 160.0f);
+    EXPECT_EQ(state.pitches.mainBarPitch, 135);
+    EXPECT_EQ(state.surface.firstShownBar, 11);
+    EXPECT_EQ(state.wideScreen, 1.0f);
+    EXPECT_EQ(state.smoothShown, 0);
+    EXPECT_EQ(state.readoutBox, main.txtBarDisp);
+
+    // The readout is the engine's text of the last bar.
+    const BarSeries& bars = state.market.bars;
+    EXPECT_EQ(state.indexText, IndexText(state.series.index[160]));
+    EXPECT_EQ(state.volumeText, VolumeText(bars.volume[160]));
+    EXPECT_EQ(main.txtBarDisp->text(),
+        LastBarReadout(bars, 160, state.market.working, state.series.index[160]));
+
+    // The cursor stands in the middle of the last bar's slot, from 0 up to 100.
+    EXPECT_EQ(state.cursorBar, 160.0f);
+    EXPECT_EQ(state.cursorX, slotLeft(149));
+    const auto line = main.PicChart->cursorLinePixels();
+    ASSERT_TRUE(line);
+    const QPointF top = main.PicChart->rasterCanvas().userToPixels(slotLeft(149) + 67.5, 100);
+    const QPointF bottom = main.PicChart->rasterCanvas().userToPixels(slotLeft(149) + 67.5, 0);
+    EXPECT_NEAR(line->x1(), top.x(), 0.5);
+    EXPECT_NEAR(line->y1(), bottom.y(), 0.5);
+    EXPECT_NEAR(line->y2(), top.y(), 0.5);
+}
+
+TEST_F(MainScreen, ClickAndKeysReadOutTheBarUnderTheCursor)
+{
+    const BarSeries& bars = state.market.bars;
+    const auto cursorReadout = [&](int bar) {
+        return CursorReadout(bars, bar, state.series.index[bar], state.mainIndex.smoothed[bar]);
+    };
+
+    QTest::mouseClick(main.PicChart, Qt::LeftButton, {}, chartPixel(slotLeft(40) + 100, 50));
+    EXPECT_EQ(state.cursorBar, 51.0f);
+    EXPECT_EQ(main.txtBarDisp->text(), cursorReadout(51));
+    EXPECT_TRUE(main.txtBarDisp->text().contains("  SM:"));
+    EXPECT_NEAR(main.PicChart->cursorLinePixels()->x1(),
+        main.PicChart->rasterCanvas().userToPixels(slotLeft(40) + 67.5, 0).x(), 0.5);
+
+    QTest::keyClick(main.PicChart, Qt::Key_Right);
+    EXPECT_EQ(state.cursorBar, 52.0f);
+    EXPECT_EQ(main.txtBarDisp->text(), cursorReadout(52));
+    QTest::keyClick(main.PicChart, Qt::Key_Up);
+    EXPECT_EQ(state.cursorBar, 42.0f);
+    EXPECT_EQ(main.txtBarDisp->text(), cursorReadout(42));
+    // Any other key writes the readout again without moving.
+    main.txtBarDisp->clear();
+    QTest::keyClick(main.PicChart, Qt::Key_Return);
+    EXPECT_EQ(state.cursorBar, 42.0f);
+    EXPECT_EQ(main.txtBarDisp->text(), cursorReadout(42));
+}
+
+TEST_F(MainScreen, ChartHasTheKeyboardWhenShown)
+{
+    main.show();
+    QApplication::setActiveWindow(&main);
+    EXPECT_EQ(main.focusWidget(), main.PicChart);
+    QTest::keyClick(main.PicChart, Qt::Key_Left);
+    EXPECT_EQ(state.cursorBar, 159.0f);
+}
+
+TEST_F(MainScreen, OverlayDrawsTheSmoothedLineOnceTurnedOnAndKeepsIt)
+{
+    const QColor lightRed(255, 0, 0);
+    ASSERT_FALSE(imageHasColor(lightRed));
+    QTest::keyClick(main.PicChart, Qt::Key_Up);
+
+    QTest::mouseClick(main.mnuButton[2], Qt::LeftButton);
+    EXPECT_EQ(state.smoothShown, 1);
+    EXPECT_TRUE(imageHasColor(lightRed));
+    // The line plot moves cursorX to the last bar, but neither the cursor's bar nor its line.
+    EXPECT_EQ(state.cursorBar, 150.0f);
+    EXPECT_EQ(state.cursorX, slotLeft(149));
+
+    const QImage withLine = main.PicChart->rasterCanvas().image();
+    QTest::mouseClick(main.mnuButton[2], Qt::LeftButton);
+    EXPECT_EQ(state.smoothShown, 0);
+    EXPECT_EQ(main.PicChart->rasterCanvas().image(), withLine);
+
+    QTest::mouseClick(main.mnuButton[2], Qt::LeftButton);
+    EXPECT_EQ(state.smoothShown, 1);
+
+    // A redraw keeps the switch and the line.
+    main.SenryakuChart();
+    EXPECT_EQ(state.smoothShown, 1);
+    EXPECT_TRUE(imageHasColor(lightRed));
+}
+
+TEST_F(MainScreen, OverlayRestoresTheWorkingDateTexts)
+{
+    state.market.working = {"1999", "1", "2"};
+    QTest::mouseClick(main.mnuButton[2], Qt::LeftButton);
+    EXPECT_EQ(state.market.working.year, state.market.saved.year);
+    EXPECT_EQ(state.market.working.day, state.market.saved.day);
+}
+
+TEST(MainScreenPicture, BackgroundPictureIsPaintedUnderTheChart)
+{
+    const QColor band(189, 239, 247);
+    QImage picture(4, 4, QImage::Format_RGB32);
+    picture.fill(band);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "PNG");
+
+    HostFixture fixture;
+    fixture.writeInstallation(160);
+    fixture.writeProgramFile("bgimaged.gif", bytes);
+    AppState state;
+    state.paths.programDir = fixture.programDir();
+    state.paths.dataDir = fixture.dataDir();
+    frmOraMenu main(state, kScreen);
+    ASSERT_TRUE(main.load().ok);
+    // The label margin, left of the grid, shows the picture.
+    const QImage& image = main.PicChart->rasterCanvas().image();
+    EXPECT_EQ(image.pixelColor(image.width() / 200, image.height() / 2), band);
+}
+
+} // namespace
+} // namespace soramina

@@ -1,0 +1,333 @@
+#include "app/screen_router.h"
+
+#include "app/app_state.h"
+#include "app/confirmation_screen.h"
+#include "app/locate_screen.h"
+#include "app/menu/main_screen.h"
+#include "app/picture_box.h"
+#include "app/picture_button.h"
+#include "app/splash_screen.h"
+#include "app/startup_layout.h"
+#include "data/install_paths.h"
+#include "data/market_data.h"
+#include "support/host_fixture.h"
+#include "support/test_services.h"
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QThread>
+#include <gtest/gtest.h>
+
+namespace soramina {
+namespace {
+
+const QSizeF kScreen(28800, 16200); // 1920 x 1080 pixels
+
+// A router started in the program directory of a host installation.
+class StartUp : public ::testing::Test
+{
+protected:
+    void startRouter()
+    {
+        cwd_.emplace(fixture.programDir());
+        router.emplace(state, test.services(), kScreen);
+        router->start();
+    }
+
+    QByteArray driverBytes() const
+    {
+        QFile file(fixture.programDir() + "/driver");
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    HostFixture fixture;
+    AppState state;
+    TestServices test;
+    std::optional<ScopedCurrentDir> cwd_;
+    std::optional<ScreenRouter> router;
+};
+
+TEST_F(StartUp, SplashThenConfirmationThenMainScreen)
+{
+    fixture.writeInstallation();
+    startRouter();
+    EXPECT_EQ(state.paths.programDir, fixture.programDir());
+    EXPECT_EQ(state.paths.dataDir, fixture.dataDir());
+    EXPECT_EQ(state.paths.hostType, 4);
+
+    StartSoramina* splash = router->splashScreen();
+    ASSERT_NE(splash, nullptr);
+    EXPECT_TRUE(splash->isVisible());
+    EXPECT_EQ(splash->windowTitle(), QString("ソラミナ"));
+    EXPECT_EQ(splash->geometry(), PixelRect(SplashRect(kScreen)));
+    EXPECT_EQ(router->confirmationScreen(), nullptr);
+
+    splash->timer1Fired();
+    frmKakunin* confirmation = router->confirmationScreen();
+    ASSERT_NE(confirmation, nullptr);
+    EXPECT_FALSE(splash->isVisible());
+    EXPECT_TRUE(confirmation->isVisible());
+    EXPECT_EQ(confirmation->windowTitle(), QString("ご確認"));
+
+    QTest::mouseClick(confirmation->Command1, Qt::LeftButton);
+    frmOraMenu* main = router->mainScreen();
+    ASSERT_NE(main, nullptr);
+    EXPECT_TRUE(main->isVisible());
+    EXPECT_FALSE(confirmation->isVisible());
+    EXPECT_EQ(main->windowTitle(), QString("戦略指示画面") + QString(80, ' '));
+    EXPECT_EQ(state.market.indexCode, 1004.0f);
+    EXPECT_TRUE(test.messenger.errors.isEmpty());
+    EXPECT_TRUE(test.exitStatuses.empty());
+}
+
+TEST_F(StartUp, MissingDriverIsToldAndEnds)
+{
+    fixture.writeInstallation();
+    QFile::remove(fixture.programDir() + "/driver");
+    startRouter();
+    EXPECT_EQ(test.messenger.errors, QStringList {DriverMissingMessage()});
+    EXPECT_EQ(test.exitStatuses, std::vector<int> {1});
+    EXPECT_EQ(router->splashScreen(), nullptr);
+}
+
+TEST_F(StartUp, UnusableFilesAreToldAndEnd)
+{
+    struct Case
+    {
+        const char* what;
+        void (*damage)(HostFixture&);
+        QString message;
+    };
+    const Case cases[] = {
+        {"empty driver", [](HostFixture& f) { f.writeDriver(""); }, DriverEmptyMessage()},
+        {"host type without a number", [](HostFixture& f) { f.writeHostType("none\r\n"); },
+            HostTypeNoNumberMessage()},
+    };
+    for (const Case& c : cases) {
+        HostFixture fixture;
+        fixture.writeInstallation();
+        c.damage(fixture);
+        ScopedCurrentDir cwd(fixture.programDir());
+        AppState state;
+        TestServices test;
+        ScreenRouter router(state, test.services(), kScreen);
+        router.start();
+        EXPECT_EQ(test.messenger.errors, QStringList {c.message}) << c.what;
+        EXPECT_EQ(test.exitStatuses, std::vector<int> {1}) << c.what;
+    }
+}
+
+TEST_F(StartUp, TooFewBarsAreToldWhenTheMainScreenLoads)
+{
+    fixture.writeInstallation(120);
+    startRouter();
+    router->showMainScreen();
+    EXPECT_EQ(test.messenger.errors, QStringList {TooFewBarsMessage()});
+    EXPECT_EQ(test.exitStatuses, std::vector<int> {1});
+    EXPECT_FALSE(router->mainScreen()->isVisible());
+}
+
+TEST_F(StartUp, MissingHostTypeFileOpensTheLocateScreen)
+{
+    fixture.writeInstallation();
+    QFile::remove(fixture.dataDir() + "COMTYPE.TBL");
+    startRouter();
+    EXPECT_EQ(router->splashScreen(), nullptr);
+    CMOpen* locate = router->locateScreen();
+    ASSERT_NE(locate, nullptr);
+    EXPECT_TRUE(locate->isVisible());
+    EXPECT_EQ(locate->windowTitle(), QString("[ﾌｧｲﾙを開く]ﾀﾞｲｱﾛｸﾞを表示するｻﾝﾌﾟﾙ"));
+    EXPECT_TRUE(locate->Label2->text().isEmpty());
+    EXPECT_TRUE(locate->Command2[1]->isDefault());
+}
+
+TEST_F(StartUp, LocateScreenRefusesBadChoicesAndTakesAGoodOne)
+{
+    fixture.writeInstallation();
+    const QByteArray hostType = "4\r\n";
+    QFile::remove(fixture.dataDir() + "COMTYPE.TBL");
+    fixture.writeDriver("/nowhere/\r\n");
+    // The host type file lies in a folder whose name begins with "Com".
+    const QString common = fixture.dataDir() + "Common/";
+    QDir().mkpath(common);
+    {
+        QFile file(common + "ComType.TBL");
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(hostType);
+    }
+    QFile::copy(fixture.dataDir() + "date.wek", common + "date.wek");
+    QDir().mkpath(common + "w/1");
+    QFile::copy(fixture.dataDir() + "w/1/w1004", common + "w/1/w1004");
+    startRouter();
+    CMOpen* locate = router->locateScreen();
+    ASSERT_NE(locate, nullptr);
+
+    // Finish without a choice, then with a file of another name.
+    test.fileChooser.choices = {fixture.dataDir() + "date.wek", common + "ComType.TBL"};
+    QTest::mouseClick(locate->Command2[0], Qt::LeftButton);
+    QTest::mouseClick(locate->Command3, Qt::LeftButton);
+    QTest::mouseClick(locate->Command2[0], Qt::LeftButton);
+    EXPECT_EQ(test.messenger.errors.size(), 2);
+    EXPECT_TRUE(locate->isVisible());
+    EXPECT_EQ(driverBytes(), QByteArray("/nowhere/\r\n"));
+    EXPECT_EQ(test.fileChooser.lastStartDir, fixture.programDir());
+    EXPECT_EQ(test.fileChooser.lastFilters,
+        QStringList(
+            {"ﾃｷｽﾄﾌｧｲﾙ(*.TXT) (*.txt)", "ﾋﾞｯﾄﾏｯﾌﾟ(*.BMP) (*.bmp)", "全てのﾌｧｲﾙ(*.*) (*.*)"}));
+
+    QTest::mouseClick(locate->Command3, Qt::LeftButton);
+    EXPECT_EQ(locate->Label2->text(), common + "ComType.TBL");
+    QTest::mouseClick(locate->Command2[0], Qt::LeftButton);
+    EXPECT_EQ(test.messenger.errors.size(), 2);
+    EXPECT_EQ(driverBytes(), common.toLocal8Bit() + "\r\n");
+    EXPECT_EQ(state.paths.dataDir, common);
+    EXPECT_EQ(state.paths.currentDataDir, common);
+    EXPECT_FALSE(locate->isVisible());
+    ASSERT_NE(router->mainScreen(), nullptr);
+    EXPECT_TRUE(router->mainScreen()->isVisible());
+    EXPECT_EQ(router->confirmationScreen(), nullptr);
+}
+
+TEST_F(StartUp, LocateScreenCancelIsToldAndEnds)
+{
+    fixture.writeInstallation();
+    QFile::remove(fixture.dataDir() + "COMTYPE.TBL");
+    startRouter();
+    QTest::mouseClick(router->locateScreen()->Command2[1], Qt::LeftButton);
+    EXPECT_EQ(test.messenger.errors, QStringList {CMOpen::cancelText()});
+    EXPECT_EQ(test.exitStatuses, std::vector<int> {1});
+}
+
+// A router with the main screen loaded and shown.
+class Navigation : public StartUp
+{
+protected:
+    void SetUp() override
+    {
+        fixture.writeInstallation();
+        startRouter();
+        router->showMainScreen();
+        main = router->mainScreen();
+        ASSERT_NE(main, nullptr);
+    }
+
+    QPushButton* returnButton(QWidget* screen) { return screen->findChild<QPushButton*>(); }
+
+    frmOraMenu* main = nullptr;
+};
+
+TEST_F(Navigation, OtherScreensHandBackToARedrawnMainScreen)
+{
+    const DateTexts saved = state.market.saved;
+    const QString lastBarReadout = state.lastBarReadout;
+    const float lastBar = state.market.bars.lastBar;
+
+    for (int button : {1, 3}) {
+        QTest::keyClick(main->PicChart, Qt::Key_Up);
+        ASSERT_EQ(state.cursorBar, lastBar - 10);
+        QTest::mouseClick(main->mnuButton[button], Qt::LeftButton);
+        QWidget* screen = button == 1 ? router->trendScreen() : router->tacticsScreen();
+        ASSERT_NE(screen, nullptr);
+        EXPECT_FALSE(main->isVisible());
+        EXPECT_TRUE(screen->isVisible());
+
+        // The other screens leave the drawing state of their own charts.
+        state.surface.scaleWidth = 1234;
+        state.surface.plotLeft = 600;
+        state.surface.shownBars = 149;
+        QTest::mouseClick(returnButton(screen), Qt::LeftButton);
+        EXPECT_FALSE(screen->isVisible());
+        EXPECT_TRUE(main->isVisible());
+        EXPECT_EQ(state.cursorBar, lastBar);
+        EXPECT_EQ(main->txtBarDisp->text(), lastBarReadout);
+        EXPECT_EQ(state.surface.scaleWidth, state.surface.fullWidth);
+        EXPECT_EQ(state.surface.plotLeft, 800);
+        EXPECT_EQ(state.surface.shownBars, 150);
+        EXPECT_EQ(state.readoutBox, main->txtBarDisp);
+        EXPECT_EQ(state.market.saved.year, saved.year);
+        EXPECT_EQ(state.market.working.month, saved.month);
+    }
+    EXPECT_TRUE(test.exitStatuses.empty());
+}
+
+TEST_F(Navigation, CloseBoxOfAnotherScreenReturnsToTheMainScreen)
+{
+    QTest::mouseClick(main->mnuButton[3], Qt::LeftButton);
+    QWidget* tactics = router->tacticsScreen();
+    tactics->close();
+    EXPECT_FALSE(tactics->isVisible());
+    EXPECT_TRUE(main->isVisible());
+    // Shown again, not created again.
+    QTest::mouseClick(main->mnuButton[3], Qt::LeftButton);
+    EXPECT_EQ(router->tacticsScreen(), tactics);
+    EXPECT_TRUE(test.exitStatuses.empty());
+}
+
+TEST_F(Navigation, EndButtonAndCloseBoxEndTheProgram)
+{
+    QTest::mouseClick(main->mnuButton[1], Qt::LeftButton);
+    QTest::mouseClick(returnButton(router->trendScreen()), Qt::LeftButton);
+    QTest::mouseClick(main->mnuButton[5], Qt::LeftButton);
+    EXPECT_EQ(test.exitStatuses, std::vector<int> {0});
+    main->close();
+    EXPECT_EQ(test.exitStatuses, (std::vector<int> {0, 0}));
+}
+
+// Puts a directory first on the search path of programs for the life of the object.
+class ScopedSearchPath
+{
+public:
+    explicit ScopedSearchPath(const QString& dir)
+        : previous_(qgetenv("PATH"))
+    {
+        qputenv("PATH", dir.toLocal8Bit());
+    }
+    ~ScopedSearchPath() { qputenv("PATH", previous_); }
+
+private:
+    QByteArray previous_;
+};
+
+TEST_F(Navigation, HostProgramThatCannotBeStartedIsTold)
+{
+    QTemporaryDir empty;
+    ScopedSearchPath path(empty.path());
+    QTest::mouseClick(main->mnuButton[0], Qt::LeftButton);
+    ASSERT_EQ(test.messenger.errors.size(), 1);
+    EXPECT_TRUE(test.messenger.errors.front().contains("OraMain"));
+    EXPECT_TRUE(main->isVisible());
+    EXPECT_TRUE(test.exitStatuses.empty());
+}
+
+TEST_F(Navigation, EachPressStartsTheHostProgramOnce)
+{
+    QTemporaryDir bin;
+    const QString log = bin.filePath("started");
+    {
+        QFile script(bin.filePath("OraMain"));
+        ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+        script.write("#!/bin/sh\necho started >> '" + log.toLocal8Bit() + "'\n");
+        script.setPermissions(script.permissions() | QFileDevice::ExeOwner);
+    }
+    ScopedSearchPath path(bin.path() + ":/usr/bin:/bin");
+    QTest::mouseClick(main->mnuButton[0], Qt::LeftButton);
+    QTest::mouseClick(main->mnuButton[0], Qt::LeftButton);
+    EXPECT_TRUE(test.messenger.errors.isEmpty());
+    // The copies run on their own; wait for both to have written their line.
+    const auto startedCount = [&log] {
+        QFile started(log);
+        return started.open(QIODevice::ReadOnly) ? started.readAll().count('\n') : 0;
+    };
+    const QDeadlineTimer deadline(5000);
+    while (startedCount() < 2 && !deadline.hasExpired())
+        QThread::msleep(10);
+    EXPECT_EQ(startedCount(), 2);
+}
+
+} // namespace
+} // namespace soramina

@@ -1,3 +1,5 @@
+#include "data/install_paths.h"
+#include "data/market_data.h"
 #include "engine/strategy_index.h"
 #include "engine/weekly_engine.h"
 
@@ -9,6 +11,7 @@ using namespace soramina;
 
 namespace {
 
+// Bars like the demo's, for a build without the demo installation.
 BarSeries generatedBars()
 {
     BarSeries bars;
@@ -28,9 +31,22 @@ BarSeries generatedBars()
     return bars;
 }
 
+// The bars of the demo installation in the build folder, loaded as the viewer loads them.
+BarSeries benchBars()
+{
+    const DriverRead driver = ReadDriverFile(QStringLiteral(SORAMINA_BUILD_DIR "/demo"));
+    if (driver.status == DriverStatus::Ok) {
+        MarketData market;
+        market.indexCode = IndexCodeForHostType(ReadHostType(driver.dataDir).hostType);
+        if (LoadMarketData(driver.dataDir, market).ok && market.bars.lastBar >= kMinimumLastBar)
+            return market.bars;
+    }
+    return generatedBars();
+}
+
 void BM_ComputeStrategyIndex(benchmark::State& state)
 {
-    const BarSeries bars = generatedBars();
+    const BarSeries bars = benchBars();
     BarArray index {};
     BarArray smoothed {};
     for (auto _ : state) {
@@ -42,7 +58,7 @@ BENCHMARK(BM_ComputeStrategyIndex);
 
 void BM_ComputeMajorTrendCurve(benchmark::State& state)
 {
-    const BarSeries bars = generatedBars();
+    const BarSeries bars = benchBars();
     BarArray trend {};
     for (auto _ : state) {
         ComputeMajorTrendCurve(bars, trend);
@@ -53,7 +69,7 @@ BENCHMARK(BM_ComputeMajorTrendCurve);
 
 void BM_ComputeWeeklyStrategyIndex(benchmark::State& state)
 {
-    const BarSeries bars = generatedBars();
+    const BarSeries bars = benchBars();
     BarArray index {};
     BarArray smoothed {};
     for (auto _ : state) {

@@ -1,6 +1,7 @@
 #include "engine/checked_arithmetic.h"
 #include "engine/strategy_index.h"
 
+#include <algorithm>
 #include <array>
 
 namespace soramina {
@@ -15,40 +16,36 @@ class BandTable
 {
 public:
     constexpr BandTable(int top, int step, int count, bool rising)
-        : top_(top)
-        , bottom_(top - (count - 1) * step)
+        : top_(float(top))
+        , bottom_(float(top - (count - 1) * step))
+        , lowestCeiling_(top - (count - 1) * step)
     {
-        for (int ceiling = bottom_; ceiling <= top_; ++ceiling)
-            byCeiling_[std::size_t(ceiling - bottom_)]
-                = bandScore((top_ - ceiling) / step + 1, count, rising);
-        above_ = bandScore(0, count, rising);
-        atOrBelowBottom_ = bandScore(count, count, rising);
+        // Index 0 holds the score at or below the lowest threshold, the last index the score
+        // above the highest one.
+        for (int ceiling = lowestCeiling_; ceiling <= top + 1; ++ceiling) {
+            const int atLeast = ceiling > top ? 0 : (top - ceiling) / step + 1;
+            const int band = rising ? count - atLeast : atLeast;
+            byCeiling_[std::size_t(ceiling - lowestCeiling_)]
+                = static_cast<float>(band * 100.0 / count);
+        }
     }
 
     float score(float value) const
     {
-        if (value > float(top_))
-            return above_;
-        if (!(value > float(bottom_)))
-            return atOrBelowBottom_;
-        int ceiling = static_cast<int>(value);
-        if (float(ceiling) < value)
-            ++ceiling;
-        return byCeiling_[std::size_t(ceiling - bottom_)];
+        // The value bounded to bottom .. top + 1 (a value that is not a number to the bottom),
+        // then rounded up to a whole number.
+        const float atLeastBottom = value > bottom_ ? value : bottom_;
+        const float bounded = atLeastBottom < top_ + 1 ? atLeastBottom : top_ + 1;
+        const int truncated = static_cast<int>(bounded);
+        const int ceiling = truncated + (float(truncated) < bounded ? 1 : 0);
+        return byCeiling_[std::size_t(ceiling - lowestCeiling_)];
     }
 
 private:
-    static constexpr float bandScore(int thresholdsAtLeast, int count, bool rising)
-    {
-        const int band = rising ? count - thresholdsAtLeast : thresholdsAtLeast;
-        return static_cast<float>(band * 100.0 / count);
-    }
-
-    int top_;
-    int bottom_;
-    float above_ = 0;
-    float atOrBelowBottom_ = 0;
-    std::array<float, 181> byCeiling_ {};
+    float top_;
+    float bottom_;
+    int lowestCeiling_;
+    std::array<float, 182> byCeiling_ {};
 };
 
 constexpr std::array<BandTable, StrategyComponents::kCount> kBands {{
@@ -63,9 +60,8 @@ constexpr std::array<BandTable, StrategyComponents::kCount> kBands {{
     {30, 5, 13, false}, // 9 average deviation
 }};
 
-// Bars before this one are scored but not averaged.
+// The first bar whose scores are averaged.
 constexpr int kFirstAveragedBar = 31;
-constexpr int kSmoothingSeedBar = 13;
 
 } // namespace
 
@@ -82,20 +78,23 @@ void ComposeStrategyIndex(
     for (int number = 1; number <= StrategyComponents::kCount; ++number)
         series[std::size_t(number - 1)] = &components.component(number);
 
-    // Scores lie between 0 and 100, so none of these statements can overflow.
+    // Before bar 31 the mean stays 0, so the smoothing, seeded with it at bar 13, stays 0 too;
+    // both invert to 100. Scores lie between 0 and 100, so no statement can overflow.
+    for (int i = 1; i <= std::min(last, kFirstAveragedBar - 1); ++i) {
+        index[std::size_t(i)] = 100;
+        smoothed[std::size_t(i)] = 100;
+    }
+    // From bar 31 the mean of the scores (added in component order), its smoothing by 1/3 and
+    // the inversion are done bar by bar; scoring the next bars overlaps the smoothing's chain.
+    float previous = 0;
     for (int i = kFirstAveragedBar; i <= last; ++i) {
         double sum = 0;
         for (std::size_t c = 0; c < series.size(); ++c)
             sum += kBands[c].score((*series[c])[std::size_t(i)]);
-        index[std::size_t(i)] = static_cast<float>(sum / 9);
-    }
-    smoothed[kSmoothingSeedBar] = index[kSmoothingSeedBar];
-    for (int j = kSmoothingSeedBar + 1; j <= last; ++j)
-        smoothed[std::size_t(j)]
-            = toSingle(smoothingStep(index[std::size_t(j)], smoothed[std::size_t(j - 1)], 1, 3));
-    for (int i = 1; i <= last; ++i) {
-        index[std::size_t(i)] = static_cast<float>(100 - double(index[std::size_t(i)]));
-        smoothed[std::size_t(i)] = static_cast<float>(100 - double(smoothed[std::size_t(i)]));
+        const float mean = static_cast<float>(sum / 9);
+        previous = static_cast<float>((mean - double(previous)) * 1 / 3 + previous);
+        index[std::size_t(i)] = static_cast<float>(100 - double(mean));
+        smoothed[std::size_t(i)] = static_cast<float>(100 - double(previous));
     }
 }
 

@@ -2,57 +2,106 @@
 
 #include "engine/checked_arithmetic.h"
 
+#include <algorithm>
 #include <array>
-#include <tuple>
+#include <cmath>
 #include <utility>
 
 namespace soramina {
 
+PriceChanges::PriceChanges(const BarArray& price, int first, int last)
+{
+    for (int j = first; j <= std::min(last, kBarSlots); ++j) {
+        const double change = double(slot(price, j)) - slot(price, j - 1);
+        // Adding 0 leaves a sum unchanged, so each sum can take every bar's part.
+        const auto s = std::size_t(j);
+        const double fall = -change;
+        rises[s] = change > 0 ? change : 0.0;
+        falls[s] = fall > 0 ? fall : 0.0;
+        singleRises[s] = static_cast<float>(rises[s]);
+        singleFalls[s] = static_cast<float>(falls[s]);
+        allSingles &= (double(singleRises[s]) == rises[s]) & (double(singleFalls[s]) == falls[s]);
+    }
+}
+
 void RelativeStrength(
     const BarSeries& bars, const BarArray& price, int start, int window, BarArray& out)
 {
+    const int first = barNumber(bars.firstBar) + start - 1;
     const int last = barNumber(bars.lastBar);
-    for (int i = barNumber(bars.firstBar) + start - 1; i <= last; ++i) {
+    if (first > last)
+        return;
+    const PriceChanges changes(price, first - window + 1, last);
+    for (int i = first; i <= last; ++i) {
+        if (i > kBarSlots)
+            throw IndexFault {};
+        // The sums are singles, each addition rounded. A double sum of two singles rounded to a
+        // single is the single sum, so when every change is itself a single the sums run in
+        // single arithmetic; a sum past the largest single then overflows to infinity and stays.
         float up = 0;
         float down = 0;
-        for (int j = i - window + 1; j <= i; ++j) {
-            // Adding 0 leaves a sum unchanged, so each sum takes only its own changes.
-            const double change = double(slot(price, j)) - slot(price, j - 1);
-            up = toSingle(up + (change > 0 ? change : 0.0));
-            down = toSingle(down + (change < 0 ? -change : 0.0));
+        if (changes.allSingles) {
+            for (int j = i - window + 1; j <= i; ++j) {
+                up += changes.singleRises[std::size_t(j)];
+                down += changes.singleFalls[std::size_t(j)];
+            }
+            if (std::isinf(up) || std::isinf(down))
+                throw ArithmeticFault {};
+        } else {
+            for (int j = i - window + 1; j <= i; ++j) {
+                up = toSingle(up + changes.rises[std::size_t(j)]);
+                down = toSingle(down + changes.falls[std::size_t(j)]);
+            }
         }
         float averageUp = toSingle(quotient(up, window));
         const float averageDown = toSingle(quotient(down, window));
         if (averageUp == 0)
             averageUp = 0.000001f;
-        slot(out, i) = toSingle(quotient(100, quotient(averageDown, averageUp) + 1));
+        out[std::size_t(i)] = toSingle(quotient(100, quotient(averageDown, averageUp) + 1));
     }
 }
 
-int RisingTransitions(const BarArray& price, int bar, int window)
+void RisingTransitionCounts(
+    const BarArray& price, int window, int first, int last, SlotArray<int>& counts)
 {
-    int count = 0;
-    bool afterRise = false;
-    for (int j = bar - window + 1; j <= bar; ++j) {
+    last = std::min(last, kBarSlots);
+    if (first > last)
+        return;
+    // rise[j] and carry[j] describe the transition into bar j: a rise, or an unchanged price
+    // right after a rise (which counts only when that rise lies inside the window too).
+    SlotArray<int> rise {};
+    SlotArray<int> carry {};
+    const auto transition = [&](int j) {
         const float before = slot(price, j - 1);
         const float now = slot(price, j);
-        if (before < now) {
-            ++count;
-            afterRise = true;
-        } else if (before > now) {
-            afterRise = false;
-        } else if (afterRise) {
-            ++count;
-            afterRise = false;
-        }
+        slot(rise, j) = before < now ? 1 : 0;
+        slot(carry, j) = before == now && rise[std::size_t(j - 1)] ? 1 : 0;
+    };
+    int risesInWindow = 0;
+    int carriesInWindow = 0;
+    for (int j = first - window + 1; j <= first; ++j) {
+        transition(j);
+        risesInWindow += rise[std::size_t(j)];
+        if (j > first - window + 1)
+            carriesInWindow += carry[std::size_t(j)];
     }
-    return count;
+    slot(counts, first) = risesInWindow + carriesInWindow;
+    for (int k = first + 1; k <= last; ++k) {
+        transition(k);
+        const int leaving = k - window;
+        risesInWindow += rise[std::size_t(k)] - rise[std::size_t(leaving)];
+        if (window >= 2)
+            carriesInWindow += carry[std::size_t(k)] - carry[std::size_t(leaving + 1)];
+        counts[std::size_t(k)] = risesInWindow + carriesInWindow;
+    }
 }
 
 void PsychologicalLine(const BarArray& price, int start, int window, int last, BarArray& out)
 {
+    SlotArray<int> rising {};
+    RisingTransitionCounts(price, window, start + window, last, rising);
     for (int k = start + window; k <= last; ++k)
-        slot(out, k) = toSingle(quotient(RisingTransitions(price, k, window), window) * 100);
+        slot(out, k) = toSingle(quotient(slot(rising, k), window) * 100);
 }
 
 // Running sums P = sum of close x volume and V = sum of volume are single-precision variables;
@@ -143,16 +192,28 @@ void shortLongDeviation(const BarSeries& bars, const BarArray& shortSeries,
 
 } // namespace
 
-void TurnoverDeviation(const BarSeries& bars, int shortWindow, int longWindow, BarArray& out)
+void TurnoverDeviationUnsmoothed(
+    const BarSeries& bars, int shortWindow, int longWindow, BarArray& deviation)
 {
     const int last = barNumber(bars.lastBar);
     BarArray shortAverage {};
     BarArray longAverage {};
-    BarArray deviation {};
     turnoverAverage(bars, shortWindow, last, shortAverage);
     turnoverAverage(bars, longWindow, last, longAverage);
     shortLongDeviation(bars, shortAverage, longAverage, longWindow, deviation);
+}
+
+void TurnoverDeviation(const BarSeries& bars, int shortWindow, int longWindow, BarArray& out)
+{
+    BarArray deviation {};
+    TurnoverDeviationUnsmoothed(bars, shortWindow, longWindow, deviation);
     ExponentialSmoothing(bars, deviation, shortWindow, 1, 2, out);
+}
+
+void WeightedAverageSpreadUnsmoothed(const BarSeries& bars, const BarArray& shortAverage,
+    const BarArray& longAverage, int longWindow, BarArray& deviation)
+{
+    shortLongDeviation(bars, shortAverage, longAverage, longWindow, deviation);
 }
 
 void WeightedAverageSpread(const BarSeries& bars, int shortWindow, int longWindow, BarArray& out)
@@ -162,29 +223,100 @@ void WeightedAverageSpread(const BarSeries& bars, int shortWindow, int longWindo
     BarArray deviation {};
     VolumeWeightedAverage(bars, shortWindow, shortAverage);
     VolumeWeightedAverage(bars, longWindow, longAverage);
-    shortLongDeviation(bars, shortAverage, longAverage, longWindow, deviation);
+    WeightedAverageSpreadUnsmoothed(bars, shortAverage, longAverage, longWindow, deviation);
     ExponentialSmoothing(bars, deviation, longWindow, 1, 2, out);
 }
 
-PriceRange WindowRange(const BarSeries& bars, int first, int last)
+void SmoothTogether(std::span<const ConvexSmoothing> smoothings, int last)
 {
-    PriceRange range;
-    range.high = slot(bars.adjHigh, first);
-    range.low = range.high;
-    for (int k = first; k <= last; ++k) {
-        const float high = slot(bars.adjHigh, k);
-        const float low = slot(bars.adjLow, k);
-        range.high = high > range.high ? high : range.high;
-        range.low = low < range.low ? low : range.low;
+    int from = kBarSlots + 1;
+    for (const ConvexSmoothing& s : smoothings) {
+        if (s.seed <= kBarSlots) {
+            slot(*s.out, s.seed) = slot(*s.source, s.seed);
+            from = std::min(from, s.seed + 1);
+        }
     }
-    return range;
+    for (int i = from; i <= std::min(last, kBarSlots); ++i) {
+        for (const ConvexSmoothing& s : smoothings) {
+            if (i <= s.seed)
+                continue;
+            const double previous = (*s.out)[std::size_t(i - 1)];
+            (*s.out)[std::size_t(i)] = static_cast<float>(
+                (double((*s.source)[std::size_t(i)]) - previous) * s.a / s.divisor + previous);
+        }
+    }
+    // A smoothing that reaches past the last slot fails there.
+    if (last > kBarSlots && from <= kBarSlots + 1)
+        throw IndexFault {};
+}
+
+void WindowExtremesBefore(
+    const BarSeries& bars, int window, int first, int last, SlotArray<WindowExtremes>& extremes)
+{
+    last = std::min(last, kBarSlots);
+    if (first > last)
+        return;
+    // Highest high and lowest low of windows of `span` bars: in blocks of `span` bars from the
+    // first window's start, the extremes from each bar to its block's end and from its block's
+    // start to the bar; a window spans at most two blocks. Max and min are exact, so this is
+    // the same as scanning each window.
+    const int span = window - 1;
+    const int base = first - window + 1;
+    SlotArray<float> highToEnd {};
+    SlotArray<float> highFromStart {};
+    SlotArray<float> lowToEnd {};
+    SlotArray<float> lowFromStart {};
+    const int count = last - base; // bars base .. last - 1
+    if (span > 0) {
+        for (int t = 0; t < count; ++t) {
+            const float high = slot(bars.adjHigh, base + t);
+            const float low = slot(bars.adjLow, base + t);
+            const bool blockStart = t % span == 0;
+            highFromStart[std::size_t(t)] = blockStart || high > highFromStart[std::size_t(t - 1)]
+                ? high
+                : highFromStart[std::size_t(t - 1)];
+            lowFromStart[std::size_t(t)] = blockStart || low < lowFromStart[std::size_t(t - 1)]
+                ? low
+                : lowFromStart[std::size_t(t - 1)];
+        }
+        for (int t = count - 1; t >= 0; --t) {
+            const float high = bars.adjHigh[std::size_t(base + t)];
+            const float low = bars.adjLow[std::size_t(base + t)];
+            const bool blockEnd = t == count - 1 || (t + 1) % span == 0;
+            highToEnd[std::size_t(t)] = blockEnd || high > highToEnd[std::size_t(t + 1)]
+                ? high
+                : highToEnd[std::size_t(t + 1)];
+            lowToEnd[std::size_t(t)] = blockEnd || low < lowToEnd[std::size_t(t + 1)]
+                ? low
+                : lowToEnd[std::size_t(t + 1)];
+        }
+    }
+    for (int i = first; i <= last; ++i) {
+        const int from = i - window + 1 - base;
+        const float firstHigh = slot(bars.adjHigh, i - window + 1);
+        WindowExtremes& e = slot(extremes, i);
+        if (span == 0) {
+            e.high = e.low = firstHigh;
+            continue;
+        }
+        const auto to = std::size_t(from + span - 1);
+        const float high = highToEnd[std::size_t(from)];
+        const float highEnd = highFromStart[to];
+        e.high = highEnd > high ? highEnd : high;
+        const float low = lowToEnd[std::size_t(from)];
+        const float lowEnd = lowFromStart[to];
+        const float lowest = lowEnd < low ? lowEnd : low;
+        e.low = lowest < firstHigh ? lowest : firstHigh;
+    }
 }
 
 void PercentRange(const BarSeries& bars, int window, BarArray& out)
 {
     const int last = barNumber(bars.lastBar);
+    SlotArray<WindowExtremes> extremes {};
+    WindowExtremesBefore(bars, window, window, last, extremes);
     for (int i = window; i <= last; ++i) {
-        const PriceRange range = WindowRange(bars, i - window + 1, i - 1);
+        const WindowExtremes& range = slot(extremes, i);
         const double span = double(range.high) - range.low;
         if (span != 0)
             slot(out, i)
@@ -227,7 +359,12 @@ void RankSort(std::span<float> prices, std::span<int> times)
         std::swap(price(a), price(b));
         std::swap(times[std::size_t(a - 1)], times[std::size_t(b - 1)]);
     };
-    std::array<std::pair<int, int>, kBarSlots + 2> stack;
+    struct Range
+    {
+        int left;
+        int right;
+    };
+    std::array<Range, kBarSlots + 2> stack;
     std::size_t pending = 0;
     int left = 1;
     int right = int(prices.size());
@@ -259,7 +396,7 @@ void RankSort(std::span<float> prices, std::span<int> times)
             if (i < right) {
                 if (pending == stack.size())
                     throw IndexFault {};
-                stack[pending++] = {left, j};
+                stack[pending++] = Range {left, j};
                 left = i;
             } else {
                 right = j;
@@ -269,27 +406,27 @@ void RankSort(std::span<float> prices, std::span<int> times)
         } else {
             if (pending == 0)
                 return;
-            std::tie(left, right) = stack[--pending];
+            --pending;
+            left = stack[pending].left;
+            right = stack[pending].right;
         }
     }
 }
 
-void RankCorrelation(
-    const BarSeries& bars, const BarArray& price, int start, int window, BarArray& out)
+namespace {
+
+// The rank correlation with the window's prices, how many prices of the window are higher than
+// each and how many pairs of equal prices it holds following the window as it slides. `Fixed`
+// is the window length when it is known at compile time (0: `window`).
+template <std::size_t Fixed>
+void slidingRankCorrelation(const BarArray& price, int start, int window, int last, BarArray& out)
 {
-    if (window < 1 || window > kBarSlots)
-        throw IndexFault {};
-    const int last = barNumber(bars.lastBar);
-    if (start > last)
-        return;
-    const auto n = std::size_t(window);
-    // The window's prices from the oldest, how many prices of the window are higher than each,
-    // and how many pairs of equal prices it holds; both counts follow the window as it slides.
-    std::array<float, kBarSlots> prices;
-    std::array<int, kBarSlots> higher;
+    const std::size_t n = Fixed ? Fixed : std::size_t(window);
+    std::array<float, Fixed ? Fixed : kBarSlots> prices;
+    std::array<int, Fixed ? Fixed : kBarSlots> higher;
     int equalPairs = 0;
     for (std::size_t k = 0; k < n; ++k) {
-        prices[k] = slot(price, start - window + 1 + int(k));
+        prices[k] = slot(price, start - int(n) + 1 + int(k));
         higher[k] = 0;
         for (std::size_t m = 0; m < k; ++m) {
             higher[k] += prices[m] > prices[k] ? 1 : 0;
@@ -297,9 +434,9 @@ void RankCorrelation(
             equalPairs += prices[m] == prices[k] ? 1 : 0;
         }
     }
-    std::array<float, kBarSlots> sortedPrices;
-    std::array<int, kBarSlots> times;
-    const double divisor = double(window) * (double(window) * window - 1);
+    std::array<float, Fixed ? Fixed : kBarSlots> sortedPrices;
+    std::array<int, Fixed ? Fixed : kBarSlots> times;
+    const double divisor = double(n) * (double(n) * double(n) - 1);
     for (int i = start; i <= last; ++i) {
         if (i > start) {
             const float leaving = prices[0];
@@ -344,6 +481,23 @@ void RankCorrelation(
     }
 }
 
+} // namespace
+
+void RankCorrelation(
+    const BarSeries& bars, const BarArray& price, int start, int window, BarArray& out)
+{
+    if (window < 1 || window > kBarSlots)
+        throw IndexFault {};
+    const int last = barNumber(bars.lastBar);
+    if (start > last)
+        return;
+    // The engine's nine-bar window is unrolled.
+    if (window == 9)
+        slidingRankCorrelation<9>(price, start, window, last, out);
+    else
+        slidingRankCorrelation<0>(price, start, window, last, out);
+}
+
 void CandleVolumeBalance(const BarSeries& bars, int start, int window, BarArray& out)
 {
     const int last = barNumber(bars.lastBar);
@@ -352,14 +506,18 @@ void CandleVolumeBalance(const BarSeries& bars, int start, int window, BarArray&
         double other = 0;
         double total = 0;
         for (int j = i - window + 1; j <= i; ++j) {
+            // The volume times 1 or 0: adding a zero leaves the other sum as it is. A sum that
+            // overflows stays beyond the doubles, so one check after the window finds the fault
+            // of this bar.
             const double volume = slot(bars.volume, j);
-            if (slot(bars.adjOpen, j) < slot(bars.adjClose, j))
-                rising = checked(rising + volume);
-            else
-                other = checked(other + volume);
-            total = checked(total + volume);
+            const double up = double(slot(bars.adjOpen, j) < slot(bars.adjClose, j));
+            rising += volume * up;
+            other += volume * (1 - up);
+            total += volume;
         }
-        slot(out, i) = toSingle(quotient(rising - other, total) * 100);
+        checked(rising);
+        checked(other);
+        slot(out, i) = toSingle(quotient(rising - other, checked(total)) * 100);
     }
 }
 

@@ -32,11 +32,33 @@ void ExtremeDeviation(const BarSeries& bars, const BarArray& average, int start,
 void ExponentialSmoothing(
     const BarSeries& bars, const BarArray& source, int position, int a, int b, BarArray& out);
 
+// Exponential smoothings with convex factors (a / divisor between 0 and 1), run side by side so
+// that their chains of dependent divisions overlap. Each holds y(i) = (x(i) - y(i-1)) * a /
+// divisor + y(i-1) for bars seed + 1 .. last, seeded with x(seed) (a seed beyond the last slot
+// writes nothing). A convex step of finite singles cannot fault.
+struct ConvexSmoothing
+{
+    const BarArray* source;
+    BarArray* out;
+    int seed;
+    double a;
+    double divisor;
+};
+void SmoothTogether(std::span<const ConvexSmoothing> smoothings, int last);
+
 // Smoothed percent deviation of the short from the long average turnover (volume x close).
 void TurnoverDeviation(const BarSeries& bars, int shortWindow, int longWindow, BarArray& out);
+// The deviation before its smoothing (ExponentialSmoothing with position shortWindow, a 1, b 2).
+void TurnoverDeviationUnsmoothed(
+    const BarSeries& bars, int shortWindow, int longWindow, BarArray& deviation);
 
 // Smoothed percent deviation of the short from the long volume-weighted average.
 void WeightedAverageSpread(const BarSeries& bars, int shortWindow, int longWindow, BarArray& out);
+
+// The deviation before its smoothing (ExponentialSmoothing with position longWindow, a 1,
+// b 2), from the two volume-weighted averages.
+void WeightedAverageSpreadUnsmoothed(const BarSeries& bars, const BarArray& shortAverage,
+    const BarArray& longAverage, int longWindow, BarArray& deviation);
 
 // Where the close stands in the high-low range of the window - 1 bars before it, 0 at the
 // top and 100 at the bottom, from bar `window`.
@@ -63,18 +85,36 @@ void RankSort(std::span<float> prices, std::span<int> times);
 // from bar `start`.
 void CandleVolumeBalance(const BarSeries& bars, int start, int window, BarArray& out);
 
-// The parts that the weekly engine computes the same way.
+// The parts that the weekly engine computes the same way, for a range of bars at once; bars
+// beyond the last slot are left to the caller.
 
-// Rising transitions of the window ending at bar `bar`, with the carry rule of unchanged prices.
-int RisingTransitions(const BarArray& price, int bar, int window);
+// The change of the price into each bar first..last, split into its rise and its fall (0 for
+// the other direction); evaluated in double precision, and as singles when every change is one.
+struct PriceChanges
+{
+    PriceChanges(const BarArray& price, int first, int last);
 
-struct PriceRange
+    SlotArray<double> rises {};
+    SlotArray<double> falls {};
+    SlotArray<float> singleRises {};
+    SlotArray<float> singleFalls {};
+    bool allSingles = true;
+};
+
+// Rising transitions among the `window` transitions ending at each bar first..last: a rise
+// counts, and an unchanged price counts once directly after a rise inside the window.
+void RisingTransitionCounts(
+    const BarArray& price, int window, int first, int last, SlotArray<int>& counts);
+
+struct WindowExtremes
 {
     float high = 0;
     float low = 0;
 };
 
-// Highest high and lowest low of the bars first .. last, both starting at high(first).
-PriceRange WindowRange(const BarSeries& bars, int first, int last);
+// For each bar i of first..last, the highest adjusted high and the lowest adjusted low of the
+// window - 1 bars before it (i - window + 1 .. i - 1), both starting at the high of the first.
+void WindowExtremesBefore(
+    const BarSeries& bars, int window, int first, int last, SlotArray<WindowExtremes>& extremes);
 
 } // namespace soramina

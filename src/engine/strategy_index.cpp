@@ -3,6 +3,8 @@
 #include "engine/checked_arithmetic.h"
 #include "engine/indicators.h"
 
+#include <array>
+
 namespace soramina {
 
 void ComputeStrategyIndex(const BarSeries& bars, BarArray& index, BarArray& smoothed, float lastBar,
@@ -14,19 +16,50 @@ void ComputeStrategyIndex(const BarSeries& bars, BarArray& index, BarArray& smoo
         c = StrategyComponents {};
     BarArray weightedAverage {};
     BarArray extremeDeviation {};
+    BarArray turnoverDeviation {};
+    BarArray averageSpread {};
     BarArray simpleAverage {};
     const BarArray& close = bars.adjClose;
+    const int firstBar = barNumber(bars.firstBar);
     try {
         endOnArithmeticFault([&] { RelativeStrength(bars, close, 15, 14, c.relativeStrength); });
         endOnArithmeticFault(
             [&] { PsychologicalLine(close, 2, 12, barNumber(bars.lastBar), c.psychologicalLine); });
-        endOnArithmeticFault([&] { VolumeWeightedAverage(bars, 13, weightedAverage); });
+        bool weightedAverageComplete = false;
+        endOnArithmeticFault([&] {
+            VolumeWeightedAverage(bars, 13, weightedAverage);
+            weightedAverageComplete = true;
+        });
         endOnArithmeticFault(
             [&] { ExtremeDeviation(bars, weightedAverage, 13, extremeDeviation); });
-        endOnArithmeticFault(
-            [&] { ExponentialSmoothing(bars, extremeDeviation, 13, 2, 12, c.extremeDeviation); });
-        endOnArithmeticFault([&] { TurnoverDeviation(bars, 4, 13, c.turnoverDeviation); });
-        endOnArithmeticFault([&] { WeightedAverageSpread(bars, 4, 13, c.averageSpread); });
+
+        // Steps 5 to 7 end in exponential smoothings (seeded at firstBar + position - 1). Their
+        // chains of dependent divisions run side by side once the steps' own parts are done:
+        // each step writes only its own array, so the order of the parts does not show.
+        std::array<ConvexSmoothing, 3> smoothings {};
+        std::size_t smoothingCount = 0;
+        // Step 5: the extreme deviation, factor 2/13.
+        smoothings[smoothingCount++]
+            = {&extremeDeviation, &c.extremeDeviation, firstBar + 12, 2, 13};
+        // Step 6: the turnover deviation, factor 1/3 from the short window.
+        endOnArithmeticFault([&] {
+            TurnoverDeviationUnsmoothed(bars, 4, 13, turnoverDeviation);
+            smoothings[smoothingCount++]
+                = {&turnoverDeviation, &c.turnoverDeviation, firstBar + 3, 1, 3};
+        });
+        // Step 7: the average spread, factor 1/3 from the long window. It needs the 13-bar
+        // average of step 3 again: the same bars give the same average, or the same fault,
+        // which ends step 7 too before it writes anything.
+        endOnArithmeticFault([&] {
+            BarArray shortAverage {};
+            VolumeWeightedAverage(bars, 4, shortAverage);
+            if (!weightedAverageComplete)
+                return;
+            WeightedAverageSpreadUnsmoothed(bars, shortAverage, weightedAverage, 13, averageSpread);
+            smoothings[smoothingCount++] = {&averageSpread, &c.averageSpread, firstBar + 12, 1, 3};
+        });
+        SmoothTogether({smoothings.data(), smoothingCount}, barNumber(bars.lastBar));
+
         endOnArithmeticFault([&] { PercentRange(bars, 30, c.percentRange); });
         endOnArithmeticFault([&] { SimpleAverage(close, 26, simpleAverage); });
         endOnArithmeticFault(

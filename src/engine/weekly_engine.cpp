@@ -29,21 +29,21 @@ constexpr int kFirstCandleBar = 7;
 void relativeStrength(const BarArray& close, int p, BarArray& out)
 {
     constexpr int window = 14;
+    if (p < kFirstRelativeStrengthBar)
+        return;
+    const PriceChanges changes(close, kFirstRelativeStrengthBar - window + 1, p);
     for (int i = kFirstRelativeStrengthBar; i <= p; ++i) {
+        float& cell = slot(out, i);
         double up = 0;
         double down = 0;
         for (int j = i - window + 1; j <= i; ++j) {
-            const double change = double(slot(close, j)) - slot(close, j - 1);
-            if (change > 0)
-                up += change;
-            else if (change < 0)
-                down -= change;
+            up += changes.rises[std::size_t(j)];
+            down += changes.falls[std::size_t(j)];
         }
         double averageUp = up / window;
         const double averageDown = down / window;
         if (averageUp == 0)
             averageUp = 0.000001;
-        float& cell = slot(out, i);
         statement([&] { cell = toSingle(quotient(100, quotient(averageDown, averageUp) + 1)); });
     }
 }
@@ -51,21 +51,33 @@ void relativeStrength(const BarArray& close, int p, BarArray& out)
 void psychologicalLine(const BarArray& close, int p, BarArray& out)
 {
     constexpr int window = 12;
+    SlotArray<int> rising {};
+    RisingTransitionCounts(close, window, kFirstPsychologicalBar, p, rising);
     for (int k = kFirstPsychologicalBar; k <= p; ++k) {
-        const int rising = RisingTransitions(close, k, window);
+        const int count = slot(rising, k);
         float& cell = slot(out, k);
-        statement([&] { cell = toSingle(quotient(rising, window) * 100); });
+        statement([&] { cell = toSingle(quotient(count, window) * 100); });
     }
 }
 
-float stored(double value, float*)
+// The statements of the hot loops check their values themselves: a value that the variable
+// cannot hold (an overflow, or a division by zero) is not stored.
+void assign(double& target, double value)
 {
-    return toSingle(value);
+    if (std::isfinite(value))
+        target = value;
 }
 
-double stored(double value, double*)
+void assign(float& target, double value)
 {
-    return checked(value);
+    if (std::fabs(value) < kSingleOverflow)
+        target = static_cast<float>(value);
+}
+
+template <typename Cell> void assignQuotient(Cell& target, double dividend, double divisor)
+{
+    if (divisor != 0)
+        assign(target, dividend / divisor);
 }
 
 // Rolling average of value(bar) weighted by weight(bar) over windows that start at slot 1, for
@@ -79,26 +91,18 @@ void rollingAverage(int window, int p, Value value, Weight weight, SlotArray<Cel
     double weighted = 0;
     double weights = 0;
     for (int j = 1; j <= window; ++j) {
-        statement([&] { weights = checked(weights + weight(j)); });
-        statement([&] { weighted = checked(weighted + value(j) * weight(j)); });
+        assign(weights, weights + weight(j));
+        assign(weighted, weighted + value(j) * weight(j));
     }
-    Cell& first = slot(out, window);
-    statement([&] { first = stored(quotient(weighted, weights), &first); });
+    assignQuotient(slot(out, window), weighted, weights);
     for (int j = window + 1; j <= p; ++j) {
-        statement([&] {
-            weighted
-                = checked(weighted - value(j - window) * weight(j - window) + value(j) * weight(j));
-        });
-        statement([&] { weights = checked(weights - weight(j - window) + weight(j)); });
-        Cell& cell = slot(out, j);
-        statement([&] { cell = stored(quotient(weighted, weights), &cell); });
+        assign(weighted, weighted - value(j - window) * weight(j - window) + value(j) * weight(j));
+        assign(weights, weights - weight(j - window) + weight(j));
+        assignQuotient(slot(out, j), weighted, weights);
     }
 }
 
-double unitWeight(int)
-{
-    return 1;
-}
+constexpr auto unitWeight = [](int) { return 1.0; };
 
 void volumeWeightedAverage(const BarSeries& bars, int window, int p, BarArray& out)
 {
@@ -129,21 +133,8 @@ void shortLongDeviation(
     }
 }
 
-// Smoothing seeded with the source itself at bar 13: y(i) = (x(i) - y(i-1)) * a / divisor + y(i-1).
-void smoothFromSeedBar(const BarArray& source, int p, double a, double divisor, BarArray& out)
+void extremeDeviation(const BarSeries& bars, const BarArray& average13, int p, BarArray& deviation)
 {
-    slot(out, kFirstDeviationBar) = slot(source, kFirstDeviationBar);
-    for (int i = kFirstDeviationBar + 1; i <= p; ++i) {
-        const float x = slot(source, i);
-        const float previous = slot(out, i - 1);
-        float& cell = slot(out, i);
-        statement([&] { cell = toSingle(smoothingStep(x, previous, a, divisor)); });
-    }
-}
-
-void extremeDeviation(const BarSeries& bars, const BarArray& average13, int p, BarArray& out)
-{
-    BarArray deviation {};
     // Every bar of the loop lies after slot 1, so an empty bar always carries the one before.
     for (int i = kFirstDeviationBar; i <= p; ++i) {
         const float close = slot(bars.adjClose, i);
@@ -156,35 +147,31 @@ void extremeDeviation(const BarSeries& bars, const BarArray& average13, int p, B
         const float extreme = mean < close ? slot(bars.adjHigh, i) : slot(bars.adjLow, i);
         statement([&] { cell = toSingle(percentDeviation(extreme, mean)); });
     }
-    smoothFromSeedBar(deviation, p, 2, 13, out);
 }
 
-void turnoverDeviation(const BarSeries& bars, int p, BarArray& out)
+void turnoverDeviation(const BarSeries& bars, int p, BarArray& deviation)
 {
     BarArray shortAverage {};
     BarArray longAverage {};
-    BarArray deviation {};
     turnoverAverage(bars, 4, p, shortAverage);
     turnoverAverage(bars, 13, p, longAverage);
     shortLongDeviation(shortAverage, longAverage, p, deviation);
-    smoothFromSeedBar(deviation, p, 1, 3, out);
 }
 
-void averageSpread(const BarSeries& bars, const BarArray& average13, int p, BarArray& out)
+void averageSpread(const BarSeries& bars, const BarArray& average13, int p, BarArray& deviation)
 {
     BarArray shortAverage {};
-    BarArray deviation {};
     volumeWeightedAverage(bars, 4, p, shortAverage);
     shortLongDeviation(shortAverage, average13, p, deviation);
-    // The factor is written 2/6 here; the same value as 1/3, evaluated as (x - y) * 2 / 6 + y.
-    smoothFromSeedBar(deviation, p, 2, 6, out);
 }
 
 void percentRange(const BarSeries& bars, int p, BarArray& out)
 {
     constexpr int window = 30;
+    SlotArray<WindowExtremes> extremes {};
+    WindowExtremesBefore(bars, window, kFirstPercentRangeBar, p, extremes);
     for (int i = kFirstPercentRangeBar; i <= p; ++i) {
-        const PriceRange range = WindowRange(bars, i - window + 1, i - 1);
+        const WindowExtremes range = slot(extremes, i);
         const float close = slot(bars.adjClose, i);
         float& cell = slot(out, i);
         statement([&] {
@@ -211,21 +198,40 @@ void averageDeviation(const BarSeries& bars, int p, BarArray& out)
 }
 
 // Ranks count from the lowest close (1 + the number of strictly lower closes), so tied closes
-// share the lower rank.
+// share the lower rank. The counts follow the nine-bar window as it slides.
 void rankCorrelation(const BarArray& close, int p, BarArray& out)
 {
     constexpr int window = 9;
     constexpr double divisor = window * (window * window - 1);
+    if (p < kFirstRankBar)
+        return;
+    std::array<float, window> closes;
+    std::array<int, window> lower;
+    for (int m = 0; m < window; ++m) {
+        closes[std::size_t(m)] = slot(close, kFirstRankBar - window + 1 + m);
+        lower[std::size_t(m)] = 0;
+        for (int k = 0; k < m; ++k) {
+            lower[std::size_t(m)] += closes[std::size_t(k)] < closes[std::size_t(m)] ? 1 : 0;
+            lower[std::size_t(k)] += closes[std::size_t(m)] < closes[std::size_t(k)] ? 1 : 0;
+        }
+    }
     for (int i = kFirstRankBar; i <= p; ++i) {
-        std::array<float, window> closes;
-        for (int m = 0; m < window; ++m)
-            closes[std::size_t(m)] = slot(close, i - window + 1 + m);
+        if (i > kFirstRankBar) {
+            const float leaving = closes[0];
+            const float entering = slot(close, i);
+            int enteringLower = 0;
+            for (std::size_t k = 1; k < window; ++k) {
+                lower[k] += (entering < closes[k] ? 1 : 0) - (leaving < closes[k] ? 1 : 0);
+                enteringLower += closes[k] < entering ? 1 : 0;
+                closes[k - 1] = closes[k];
+                lower[k - 1] = lower[k];
+            }
+            closes[window - 1] = entering;
+            lower[window - 1] = enteringLower;
+        }
         double squares = 0;
         for (int m = 0; m < window; ++m) {
-            int rank = 1;
-            for (const float other : closes)
-                rank += other < closes[std::size_t(m)] ? 1 : 0;
-            const double gap = rank - (m + 1);
+            const double gap = lower[std::size_t(m)] - m;
             squares += gap * gap;
         }
         float& cell = slot(out, i);
@@ -241,15 +247,16 @@ void candleVolumeBalance(const BarSeries& bars, int p, BarArray& out)
         double other = 0;
         double total = 0;
         for (int j = i - window + 1; j <= i; ++j) {
+            // The volume times 1 or 0: adding a zero leaves the other sum as it is.
             const double volume = slot(bars.volume, j);
-            if (slot(bars.adjOpen, j) < slot(bars.adjClose, j))
-                statement([&] { rising = checked(rising + volume); });
-            else
-                statement([&] { other = checked(other + volume); });
-            statement([&] { total = checked(total + volume); });
+            const double up = double(slot(bars.adjOpen, j) < slot(bars.adjClose, j));
+            assign(rising, rising + volume * up);
+            assign(other, other + volume * (1 - up));
+            assign(total, total + volume);
         }
         float& cell = slot(out, i);
-        statement([&] { cell = toSingle(quotient(rising - other, total) * 100); });
+        if (total != 0)
+            assign(cell, (rising - other) / total * 100);
     }
 }
 
@@ -267,9 +274,20 @@ void ComputeWeeklyStrategyIndex(const BarSeries& bars, BarArray& index, BarArray
         psychologicalLine(bars.adjClose, p, c.psychologicalLine);
         BarArray average13 {};
         volumeWeightedAverage(bars, 13, p, average13);
-        extremeDeviation(bars, average13, p, c.extremeDeviation);
-        turnoverDeviation(bars, p, c.turnoverDeviation);
-        averageSpread(bars, average13, p, c.averageSpread);
+        // Components 1 to 3 are deviations smoothed from bar 13, seeded with the deviation
+        // itself; their smoothings run side by side.
+        BarArray deviations[3] {};
+        extremeDeviation(bars, average13, p, deviations[0]);
+        turnoverDeviation(bars, p, deviations[1]);
+        averageSpread(bars, average13, p, deviations[2]);
+        // The average spread's factor is written 2/6, the same value as 1/3, evaluated as
+        // (x - y) * 2 / 6 + y.
+        const ConvexSmoothing smoothings[] = {
+            {&deviations[0], &c.extremeDeviation, kFirstDeviationBar, 2, 13},
+            {&deviations[1], &c.turnoverDeviation, kFirstDeviationBar, 1, 3},
+            {&deviations[2], &c.averageSpread, kFirstDeviationBar, 2, 6},
+        };
+        SmoothTogether(smoothings, p);
         percentRange(bars, p, c.percentRange);
         averageDeviation(bars, p, c.averageDeviation);
         rankCorrelation(bars.adjClose, p, c.rankCorrelation);

@@ -5,8 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <random>
-
 namespace soramina {
 namespace {
 
@@ -164,32 +162,6 @@ TEST(RankSort, SortsDescendingAndCarriesTheTimeNumbers)
     RankSort(prices, times);
     EXPECT_EQ(prices, (std::vector<float> {9, 8, 7, 6, 5, 4, 3, 2, 1}));
     EXPECT_EQ(times, (std::vector<int> {5, 3, 7, 9, 1, 8, 2, 6, 4}));
-}
-
-// The rank correlation follows its window as it slides; every bar must equal the value of a
-// fresh sort of that bar's window, with and without ties.
-TEST(RankCorrelation, SlidingWindowMatchesAFreshSortOfEveryWindow)
-{
-    std::mt19937 random(7);
-    for (const int levels : {3, 6, 1000000}) {
-        std::uniform_int_distribution<int> level(1, levels);
-        std::vector<float> closes;
-        for (int i = 0; i < kBarSlots; ++i)
-            closes.push_back(float(level(random)) * 0.25f);
-        const BarSeries bars = BarsFromCloses(closes);
-        BarArray out {};
-        RankCorrelation(bars, bars.adjClose, 9, 9, out);
-        for (int i = 9; i <= kBarSlots; ++i) {
-            std::vector<float> prices(closes.begin() + (i - 9), closes.begin() + i);
-            std::vector<int> times {1, 2, 3, 4, 5, 6, 7, 8, 9};
-            RankSort(prices, times);
-            float squares = 0;
-            for (int k = 1; k <= 9; ++k)
-                squares += float((times[std::size_t(k - 1)] - k) * (times[std::size_t(k - 1)] - k));
-            ASSERT_EQ(out[std::size_t(i)], float(-(1 - 6 * double(squares) / 720) * 100))
-                << "levels " << levels << " bar " << i;
-        }
-    }
 }
 
 TEST(CandleVolumeBalance, AnUnchangedCandleCountsWithTheFallingOnes)

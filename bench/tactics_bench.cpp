@@ -30,8 +30,7 @@ void BM_SenryakuSiji(benchmark::State& state)
     surface.height = main.chart.height;
     ChartPitches pitches;
     float calendarHeightFraction = 0.05f;
-    frmOraSTotal screen(
-        {surface, pitches, market, calendarHeightFraction, kDemoDir}, kFullHdTwips);
+    frmOraSTotal screen({surface, pitches, market, calendarHeightFraction, kDemoDir}, kFullHdTwips);
     const bool lastWeek = state.range(0) != 0;
     for (auto _ : state) {
         screen.SenryakuSiji(lastWeek);

@@ -2,9 +2,9 @@
 
 #include "app/tactics/weekly_advice.h"
 #include "chart/average_line.h"
-#include "chart/bar_slots.h"
 #include "chart/candle_chart.h"
 #include "chart/volume_box.h"
+#include "engine/checked_arithmetic.h"
 #include "platform/canvas.h"
 
 #include <cmath>

@@ -142,8 +142,8 @@ void frmOraSTotal::load(QSizeF screenTwips)
 
 TacticsBoxes frmOraSTotal::boxes() const
 {
-    return {&PicChart->canvas(), &PicCalender->canvas(), &PicShihyo->canvas(),
-        &picOtsuge->canvas(), adviceBox_.get()};
+    return {&PicChart->canvas(), &PicCalender->canvas(), &PicShihyo->canvas(), &picOtsuge->canvas(),
+        adviceBox_.get()};
 }
 
 void frmOraSTotal::SenryakuSiji(bool lastWeek)

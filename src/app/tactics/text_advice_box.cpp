@@ -8,8 +8,7 @@ namespace soramina {
 
 TextAdviceBox::TextAdviceBox(QPlainTextEdit& textBox)
     : textBox_(textBox)
-{
-}
+{ }
 
 QColor TextAdviceBox::backColor() const
 {

@@ -15,8 +15,8 @@ constexpr int kComputingColor = 11; // light cyan
 
 } // namespace
 
-void ShowWeeklyAdvice(const MarketData& market, int p, Canvas& gauge, AdviceBox& adviceBox,
-    const QString& adviceDir)
+void ShowWeeklyAdvice(
+    const MarketData& market, int p, Canvas& gauge, AdviceBox& adviceBox, const QString& adviceDir)
 {
     BarArray index {};
     BarArray smoothed {};

@@ -16,7 +16,7 @@ inline constexpr double kOracleFontSize = 11;
 // gauge and writes the advice of the instrument into the box (the oracle, read from the advice
 // files in adviceDir, for the market indexes). The box is light cyan while the engine runs.
 // Nothing changes unless the bars are weekly.
-void ShowWeeklyAdvice(const MarketData& market, int p, Canvas& gauge, AdviceBox& adviceBox,
-    const QString& adviceDir);
+void ShowWeeklyAdvice(
+    const MarketData& market, int p, Canvas& gauge, AdviceBox& adviceBox, const QString& adviceDir);
 
 } // namespace soramina

@@ -46,8 +46,10 @@ TacticsFixture::TacticsFixture(int bars)
     host_.writeHostType("4\r\n");
     host_.writeDates(HostFixture::WeeklyDates());
     host_.writePrices(1004, WaveBars(bars));
-    host_.writeProgramFile(QStringLiteral("OTG_KISU.TXT"), NumberedAdviceFile(QStringLiteral("奇")));
-    host_.writeProgramFile(QStringLiteral("OTG_GUSU.TXT"), NumberedAdviceFile(QStringLiteral("偶")));
+    host_.writeProgramFile(
+        QStringLiteral("OTG_KISU.TXT"), NumberedAdviceFile(QStringLiteral("奇")));
+    host_.writeProgramFile(
+        QStringLiteral("OTG_GUSU.TXT"), NumberedAdviceFile(QStringLiteral("偶")));
 }
 
 MarketData TacticsFixture::loadMarket() const

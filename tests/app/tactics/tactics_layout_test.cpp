@@ -42,13 +42,13 @@ TEST(TacticsLayoutTest, PlacesEveryControlOfAFullHdScreen)
 
 TEST(TacticsLayoutTest, StacksTheBoxesUnderTheChartAndSetsTheButtonsBesideIt)
 {
-    for (const QSizeF screen : {QSizeF(12000, 9000), QSizeF(15360, 11520), kFullHdTwips,
-             QSizeF(57600, 32400)}) {
+    for (const QSizeF screen :
+        {QSizeF(12000, 9000), QSizeF(15360, 11520), kFullHdTwips, QSizeF(57600, 32400)}) {
         SCOPED_TRACE(screen.width());
         const float chartWidth = float(screen.width() * 0.92 * 0.8);
         const float chartHeight = float(screen.height() * 0.85 * 0.6);
-        const TacticsLayout layout = LayOutTacticsScreen(
-            screen, chartWidth, chartHeight, kTacticsCalendarHeightFraction);
+        const TacticsLayout layout
+            = LayOutTacticsScreen(screen, chartWidth, chartHeight, kTacticsCalendarHeightFraction);
 
         EXPECT_FLOAT_EQ(layout.calendar.top, layout.chart.bottom());
         EXPECT_FLOAT_EQ(layout.indicator.top, layout.calendar.bottom());

@@ -117,7 +117,8 @@ TEST_F(WeeklyAdviceTest, WithoutAdviceFilesShowsTheHeaderAndFourEmptyLines)
     QTemporaryDir empty;
     ShowWeeklyAdvice(market, 300, gauge, box, empty.path());
     EXPECT_EQ(box.text.toStdString(),
-        OracleBoxText(QStringLiteral(" 最終日付  2023年11月24日　  戦略指数： 64"), {"", "", "", ""})
+        OracleBoxText(
+            QStringLiteral(" 最終日付  2023年11月24日　  戦略指数： 64"), {"", "", "", ""})
             .toStdString());
 }
 

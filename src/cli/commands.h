@@ -30,5 +30,6 @@ int runSeries(CliContext& context, const QStringList& args);
 int runComponents(CliContext& context, const QStringList& args);
 int runAdvice(CliContext& context, const QStringList& args);
 int runReadout(CliContext& context, const QStringList& args);
+int runPrint(CliContext& context, const QStringList& args);
 
 } // namespace soramina

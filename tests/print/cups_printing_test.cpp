@@ -128,8 +128,11 @@ public:
         qunsetenv("LPDEST");
         qunsetenv("PRINTER");
 
+        // lpstat -r succeeds either way; only its text tells that the scheduler answers.
         const QDeadlineTimer deadline(20000);
-        while (!RunClient(QStringLiteral("lpstat"), {QStringLiteral("-r")})) {
+        QString status;
+        while (!RunClient(QStringLiteral("lpstat"), {QStringLiteral("-r")}, &status)
+            || !status.contains(QStringLiteral("scheduler is running"))) {
             if (deadline.hasExpired() || daemon_.state() == QProcess::NotRunning)
                 return QStringLiteral("cupsd did not answer on ") + socket_;
             QThread::msleep(100);
@@ -144,6 +147,14 @@ public:
                        QStringLiteral("cups-pdf:/") + queue_, QStringLiteral("-P"), kCupsPdfPpd},
                    output)
             && RunClient(QStringLiteral("lpadmin"), {QStringLiteral("-d"), queue_}, output);
+    }
+
+    // No job of the queue is waiting or printing.
+    bool queueEmpty() const
+    {
+        QString jobs;
+        return RunClient(QStringLiteral("lpstat"), {QStringLiteral("-o"), queue_}, &jobs)
+            && jobs.trimmed().isEmpty();
     }
 
     void stop()
@@ -198,8 +209,10 @@ TEST(CupsPrintingTest, BothPagesReachTheDefaultPrinterAsOnePageEach)
                   pen, [&](Canvas& page) { PrintTrendPage(page, state, pictures); }),
         PrintOutcome::Printed);
 
+    // cups-pdf writes into the file while the job runs: a file is whole once no job is left.
     const QDeadlineTimer deadline(60000);
-    while (PdfFiles(cups.outputDir()).size() < 2 && !deadline.hasExpired())
+    while (!deadline.hasExpired()
+        && (PdfFiles(cups.outputDir()).size() < 2 || !cups.queueEmpty()))
         QThread::msleep(200);
     const QStringList pdfs = PdfFiles(cups.outputDir());
     QFile log(cups.logFile());

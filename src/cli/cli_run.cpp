@@ -152,6 +152,7 @@ int RunCli(const QStringList& arguments, QTextStream& out, QTextStream& err)
     CliContext context;
     context.out = &out;
     context.err = &err;
+    context.callerDir = QDir::currentPath();
     CommandLine line;
     if (std::optional<QString> fault = ParseCommandLine(arguments, line))
         return CliFail(context, *fault);

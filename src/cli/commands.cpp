@@ -76,6 +76,21 @@ std::span<const CliCommand> Commands()
             "                the smoothing button, with the smoothed index laid over the chart.\n"
             "The viewer needs at least 150 bars; fewer is an error. The index is the one\n"
             "COMTYPE.TBL selects, as in the viewer. Prints the file name when done.\n"},
+        {"print", runPrint, "--page main|trend [--smoothed] [--screen-size WxH] --pdf FILE",
+            "a printed page into an A4 PDF file",
+            "Prints a page as the viewer's print buttons print it, into an A4 portrait PDF file\n"
+            "instead of the default printer:\n"
+            "  --page main          the strategy index chart of the main screen (its print button)\n"
+            "  --page trend         the strategy index and the major trend curve of the trend\n"
+            "                       screen (its print button), after the trend screen's load\n"
+            "  --smoothed           the main page with the smoothed index, as after the main\n"
+            "                       screen's smoothing button\n"
+            "  --screen-size WxH    the screen in pixels (default 1920x1080); the printed chart\n"
+            "                       keeps the screen chart's shape, so the page height and the\n"
+            "                       trend page's segment length depend on it\n"
+            "  --pdf FILE           the PDF file to write\n"
+            "The header pictures title5.BMP and SAMURAI5.BMP are taken from the install\n"
+            "directory; a missing one leaves its place empty. Needs at least 150 bars.\n"},
     };
     return commands;
 }

@@ -31,5 +31,6 @@ int runComponents(CliContext& context, const QStringList& args);
 int runAdvice(CliContext& context, const QStringList& args);
 int runReadout(CliContext& context, const QStringList& args);
 int runRender(CliContext& context, const QStringList& args);
+int runPrint(CliContext& context, const QStringList& args);
 
 } // namespace soramina

@@ -128,8 +128,11 @@ public:
         qunsetenv("LPDEST");
         qunsetenv("PRINTER");
 
+        // lpstat -r succeeds either way; only its text tells that the scheduler answers.
         const QDeadlineTimer deadline(20000);
-        while (!RunClient(QStringLiteral("lpstat"), {QStringLiteral("-r")})) {
+        QString status;
+        while (!RunClient(QStringLiteral("lpstat"), {QStringLiteral("-r")}, &status)
+            || !status.contains(QStringLiteral("scheduler is running"))) {
             if (deadline.hasExpired() || daemon_.state() == QProcess::NotRunning)
                 return QStringLiteral("cupsd did not answer on ") + socket_;
             QThread::msleep(100);
@@ -144,6 +147,14 @@ public:
                        QStringLiteral("cups-pdf:/") + queue_, QStringLiteral("-P"), kCupsPdfPpd},
                    output)
             && RunClient(QStringLiteral("lpadmin"), {QStringLiteral("-d"), queue_}, output);
+    }
+
+    // No job of the queue is waiting or printing.
+    bool queueEmpty() const
+    {
+        QString jobs;
+        return RunClient(QStringLiteral("lpstat"), {QStringLiteral("-o"), queue_}, &jobs)
+            && jobs.trimmed().isEmpty();
     }
 
     void stop()
@@ -198,29 +209,23 @@ TEST(CupsPrintingTest, BothPagesReachTheDefaultPrinterAsOnePageEach)
                   pen, [&](Canvas& page) { PrintTrendPage(page, state, pictures); }),
         PrintOutcome::Printed);
 
-    // cups-pdf names the file before it has finished writing it: a PDF counts once pdfinfo
-    // reads it whole.
+    // cups-pdf writes into the file while the job runs: a file is whole once no job is left.
     const QDeadlineTimer deadline(60000);
-    QStringList pdfs;
-    QStringList infos;
-    for (;;) {
-        pdfs = PdfFiles(cups.outputDir());
-        infos.clear();
-        for (const QString& pdf : pdfs) {
-            if (RunClient(QStringLiteral("pdfinfo"), {cups.outputDir() + QLatin1Char('/') + pdf},
-                    &output))
-                infos << output;
-        }
-        if ((pdfs.size() == 2 && infos.size() == 2) || deadline.hasExpired())
-            break;
+    while (!deadline.hasExpired()
+        && (PdfFiles(cups.outputDir()).size() < 2 || !cups.queueEmpty()))
         QThread::msleep(200);
-    }
+    const QStringList pdfs = PdfFiles(cups.outputDir());
     QFile log(cups.logFile());
     log.open(QIODevice::ReadOnly);
     ASSERT_EQ(pdfs.size(), 2) << log.readAll().right(3000).toStdString();
-    ASSERT_EQ(infos.size(), 2) << output.toStdString();
-    for (const QString& info : infos)
-        EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n")))) << info.toStdString();
+    for (const QString& pdf : pdfs) {
+        ASSERT_TRUE(
+            RunClient(QStringLiteral("pdfinfo"), {cups.outputDir() + QLatin1Char('/') + pdf},
+                &output))
+            << output.toStdString();
+        EXPECT_TRUE(output.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))))
+            << pdf.toStdString() << "\n" << output.toStdString();
+    }
 }
 
 } // namespace

@@ -36,14 +36,6 @@ private:
     QString error_;
 };
 
-// The failure a print leaves for the command's error line.
-class RecordingMessenger final : public Messenger
-{
-public:
-    void showError(QWidget*, const QString& text) override { message = text; }
-    QString message;
-};
-
 struct PrintOptions
 {
     QString page;
@@ -113,8 +105,9 @@ int runPrint(CliContext& context, const QStringList& args)
         PrintPage(printer, messenger, nullptr,
             [&](Canvas& page) { PrintMainPage(page, print, sources, pictures); });
     }
-    if (!messenger.message.isEmpty())
-        return CliFail(context, printer.error().isEmpty() ? messenger.message : printer.error());
+    if (!messenger.errors.isEmpty())
+        return CliFail(
+            context, printer.error().isEmpty() ? messenger.errors.last() : printer.error());
     return 0;
 }
 

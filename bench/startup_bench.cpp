@@ -7,6 +7,7 @@
 #include "app/app_state.h"
 #include "app/file_chooser.h"
 #include "app/messenger.h"
+#include "app/page_printer.h"
 #include "app/screen_router.h"
 #include "app/splash_screen.h"
 #include "data/install_paths.h"
@@ -33,9 +34,10 @@ struct Services
 {
     RecordingMessenger messenger;
     DialogFileChooser fileChooser;
+    DefaultPagePrinter printer;
     AppServices services()
     {
-        return {messenger, fileChooser, [](int) {}};
+        return {messenger, fileChooser, printer, [](int) {}};
     }
 };
 

@@ -5,6 +5,7 @@
 #include "data/market_data.h"
 #include "engine/bar_array.h"
 #include "engine/strategy_index.h"
+#include "print/print_layout.h"
 
 #include <QString>
 #include <cstdint>
@@ -43,6 +44,11 @@ struct AppState
     std::uint8_t smoothShown = 0; // the smoothed overlay switch of the main screen
     float cursorBar = 0; // bar slot read out by the bar cursor
     float cursorX = 0; // left edge of the slot the cursor line stands in, chart units
+
+    PrintLayout printLayout;
+    float trendTop = 0; // padded range of the trend curve over the shown bars
+    float trendBottom = 0;
+    std::uint8_t activeChart = 0; // the trend screen's chart pair being drawn
 };
 
 } // namespace soramina

@@ -1,6 +1,7 @@
 #include "app/app_state.h"
 #include "app/file_chooser.h"
 #include "app/messenger.h"
+#include "app/page_printer.h"
 #include "app/screen_router.h"
 #include "platform/display.h"
 
@@ -19,8 +20,10 @@ int main(int argc, char** argv)
     AppState state;
     MessageBoxMessenger messenger;
     DialogFileChooser fileChooser;
+    DefaultPagePrinter printer;
     ScreenRouter router(state,
-        {messenger, fileChooser, [](int exitStatus) { QCoreApplication::exit(exitStatus); }},
+        {messenger, fileChooser, printer,
+            [](int exitStatus) { QCoreApplication::exit(exitStatus); }},
         ScreenSizeTwips());
     QTimer::singleShot(0, &router, &ScreenRouter::start);
     return app.exec();

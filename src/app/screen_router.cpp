@@ -5,11 +5,14 @@
 #include "app/locate_screen.h"
 #include "app/menu/main_screen.h"
 #include "app/messenger.h"
+#include "app/page_printer.h"
 #include "app/picture_box.h"
-#include "app/placeholder_screen.h"
 #include "app/splash_screen.h"
+#include "app/tactics/tactics_screen.h"
+#include "app/trend/frm_ora_taisei.h"
 #include "data/market_data.h"
 #include "platform/files.h"
+#include "print/main_page.h"
 
 #include <QDir>
 #include <QLineEdit>
@@ -128,6 +131,7 @@ void ScreenRouter::showMainScreen()
             main_.get(), &frmOraMenu::trendScreenRequested, this, &ScreenRouter::showTrendScreen);
         connect(main_.get(), &frmOraMenu::tacticsScreenRequested, this,
             &ScreenRouter::showTacticsScreen);
+        connect(main_.get(), &frmOraMenu::printRequested, this, &ScreenRouter::printMainPage);
         connect(main_.get(), &frmOraMenu::endRequested, this, [this] { endProgram(0); });
         const LoadResult loaded = main_->load();
         if (!loaded.ok) {
@@ -138,19 +142,24 @@ void ScreenRouter::showMainScreen()
     main_->show();
 }
 
-std::unique_ptr<QWidget> ScreenRouter::createTrendScreen()
+std::unique_ptr<frmOraTaisei> ScreenRouter::createTrendScreen()
 {
-    auto screen = std::make_unique<PlaceholderScreen>(QStringLiteral("大勢曲線・戦略指数の表示"));
-    connect(
-        screen.get(), &PlaceholderScreen::returnRequested, this, &ScreenRouter::handBackFromTrend);
+    TrendScreenState shared {{state_.surface, state_.pitches, state_.market, state_.series,
+                                 state_.trendTop, state_.trendBottom, state_.activeChart},
+        state_.printLayout, state_.lastBarReadout};
+    auto screen = std::make_unique<frmOraTaisei>(
+        shared, services_.printer, services_.messenger, screenTwips_);
+    state_.readoutBox = &screen->readout();
+    connect(screen.get(), &frmOraTaisei::returnRequested, this, &ScreenRouter::handBackFromTrend);
     return screen;
 }
 
-std::unique_ptr<QWidget> ScreenRouter::createTacticsScreen()
+std::unique_ptr<frmOraSTotal> ScreenRouter::createTacticsScreen()
 {
-    auto screen = std::make_unique<PlaceholderScreen>(QStringLiteral("戦略・戦術指示画面"));
-    connect(screen.get(), &PlaceholderScreen::returnRequested, this,
-        &ScreenRouter::handBackFromTactics);
+    TacticsState shared {state_.surface, state_.pitches, state_.market,
+        state_.calendarHeightFraction, state_.paths.programDir};
+    auto screen = std::make_unique<frmOraSTotal>(shared, screenTwips_);
+    connect(screen.get(), &frmOraSTotal::returnRequested, this, &ScreenRouter::handBackFromTactics);
     return screen;
 }
 
@@ -200,6 +209,18 @@ void ScreenRouter::startHostProgram()
 {
     if (!QProcess::startDetached(QStringLiteral("OraMain")))
         services_.messenger.showError(main_.get(), HostProgramFailedMessage());
+}
+
+void ScreenRouter::printMainPage()
+{
+    PrintState print {state_.printLayout, state_.surface, state_.pitches, state_.market.bars,
+        state_.market.dataPeriod, state_.market.working, state_.series.index, state_.series.trend,
+        state_.trendTop, state_.trendBottom, state_.lastBarReadout};
+    const MainPageSources sources {state_.mainIndex.index, state_.mainIndex.smoothed,
+        state_.smoothShown, state_.cursorBar, state_.readoutBox->text()};
+    const HeaderPictures pictures = LoadHeaderPictures(state_.paths.programDir);
+    PrintPage(services_.printer, services_.messenger, main_.get(),
+        [&](Canvas& page) { PrintMainPage(page, print, sources, pictures); });
 }
 
 void ScreenRouter::failStartUp(const QString& message)

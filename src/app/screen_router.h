@@ -14,15 +14,19 @@ struct HostLocation;
 class CMOpen;
 class FileChooser;
 class Messenger;
+class PagePrinter;
 class StartSoramina;
 class frmKakunin;
 class frmOraMenu;
+class frmOraSTotal;
+class frmOraTaisei;
 
 // What the screens need from the desktop, so that tests can stand in for it.
 struct AppServices
 {
     Messenger& messenger;
     FileChooser& fileChooser;
+    PagePrinter& printer;
     std::function<void(int exitStatus)> endProgram; // leaves the event loop
 };
 
@@ -47,20 +51,21 @@ public:
     void handBackFromTrend();
     void handBackFromTactics();
     void startHostProgram();
+    void printMainPage();
     void endProgram(int exitStatus);
 
     StartSoramina* splashScreen() const { return splash_.get(); }
     frmKakunin* confirmationScreen() const { return confirmation_.get(); }
     CMOpen* locateScreen() const { return locate_.get(); }
     frmOraMenu* mainScreen() const { return main_.get(); }
-    QWidget* trendScreen() const { return trend_.get(); }
-    QWidget* tacticsScreen() const { return tactics_.get(); }
+    frmOraTaisei* trendScreen() const { return trend_.get(); }
+    frmOraSTotal* tacticsScreen() const { return tactics_.get(); }
 
 private:
-    // The working screens behind the main screen's buttons; each gets its return wired to its
-    // hand-back here.
-    std::unique_ptr<QWidget> createTrendScreen();
-    std::unique_ptr<QWidget> createTacticsScreen();
+    // The working screens behind the main screen's buttons, on the shared state, each with its
+    // return wired to its hand-back.
+    std::unique_ptr<frmOraTaisei> createTrendScreen();
+    std::unique_ptr<frmOraSTotal> createTacticsScreen();
 
     void showSplash();
     void showConfirmation();
@@ -77,8 +82,8 @@ private:
     std::unique_ptr<frmKakunin> confirmation_;
     std::unique_ptr<CMOpen> locate_;
     std::unique_ptr<frmOraMenu> main_;
-    std::unique_ptr<QWidget> trend_;
-    std::unique_ptr<QWidget> tactics_;
+    std::unique_ptr<frmOraTaisei> trend_;
+    std::unique_ptr<frmOraSTotal> tactics_;
 };
 
 } // namespace soramina

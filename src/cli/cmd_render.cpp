@@ -2,7 +2,10 @@
 #include "app/file_chooser.h"
 #include "app/menu/main_screen.h"
 #include "app/messenger.h"
+#include "app/page_printer.h"
 #include "app/screen_router.h"
+#include "app/tactics/tactics_screen.h"
+#include "app/trend/frm_ora_taisei.h"
 #include "cli/cli_output.h"
 #include "cli/command_args.h"
 #include "cli/commands.h"
@@ -27,6 +30,26 @@ QWidget* ShowMainScreen(ScreenRouter& router, CommandArgs& args)
     return main;
 }
 
+QWidget* ShowTacticsScreen(ScreenRouter& router, CommandArgs& args)
+{
+    router.mainScreen()->mnuButtonClick(3);
+    frmOraSTotal* tactics = router.tacticsScreen();
+    if (args.takeFlag(QStringLiteral("--last-week")))
+        tactics->shuuSelClicked(1);
+    return tactics;
+}
+
+QWidget* ShowTrendScreen(ScreenRouter& router, CommandArgs& args)
+{
+    router.mainScreen()->mnuButtonClick(1);
+    frmOraTaisei* trend = router.trendScreen();
+    if (args.takeFlag(QStringLiteral("--index-chart")))
+        trend->selectDisplay(0);
+    else if (args.takeFlag(QStringLiteral("--trend-chart")))
+        trend->selectDisplay(1);
+    return trend;
+}
+
 struct RenderedScreen
 {
     const char* name;
@@ -35,6 +58,8 @@ struct RenderedScreen
 
 constexpr RenderedScreen kScreens[] = {
     {"main", ShowMainScreen},
+    {"tactics", ShowTacticsScreen},
+    {"trend", ShowTrendScreen},
 };
 
 const RenderedScreen* FindScreen(const QString& name)
@@ -46,7 +71,8 @@ const RenderedScreen* FindScreen(const QString& name)
     return nullptr;
 }
 
-// The render never reaches the locate screen, which alone asks for a file.
+// The render never reaches the locate screen, which alone asks for a file, nor presses a print
+// button.
 class NoFileChooser final : public FileChooser
 {
 public:
@@ -96,9 +122,10 @@ int runRender(CliContext& context, const QStringList& args)
     state.paths.dataDir = context.paths.currentDataDir;
     RecordingMessenger messenger;
     NoFileChooser fileChooser;
+    DefaultPagePrinter printer;
     const QSizeF screenTwips(
         PixelsToTwips(screenSize->width()), PixelsToTwips(screenSize->height()));
-    ScreenRouter router(state, {messenger, fileChooser, [](int) {}}, screenTwips);
+    ScreenRouter router(state, {messenger, fileChooser, printer, [](int) {}}, screenTwips);
     router.showMainScreen();
     if (!messenger.errors.isEmpty())
         return CliFail(context, OneLine(messenger.errors.front()));

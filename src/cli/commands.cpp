@@ -67,13 +67,17 @@ std::span<const CliCommand> Commands()
             "last bar's line (date, prices, volume and strategy index); with --bar N the line\n"
             "the bar cursor shows for bar N, which adds the smoothed index after SM:. A bar\n"
             "outside 1 to the last bar reads the nearest of the two.\n"},
-        {"render", runRender, "--screen main [--smoothed] [--screen-size WxH] --out FILE.png",
+        {"render", runRender, "--screen SCREEN [OPTIONS] [--screen-size WxH] --out FILE.png",
             "a screen of the viewer as a PNG picture",
             "Draws a screen of the viewer offscreen, through the viewer's own code, as it stands\n"
             "after its load on a display of WxH pixels (default 1920x1080), and saves the\n"
             "window as a PNG file. Screens:\n"
             "  main          the strategy instruction screen; --smoothed: after one press of\n"
             "                the smoothing button, with the smoothed index laid over the chart.\n"
+            "  tactics       the strategy and tactics screen, reached by its button on the main\n"
+            "                screen; --last-week: after choosing last week's chart.\n"
+            "  trend         the trend curve screen with both charts; --index-chart or\n"
+            "                --trend-chart: after choosing that chart alone.\n"
             "The viewer needs at least 150 bars; fewer is an error. The index is the one\n"
             "COMTYPE.TBL selects, as in the viewer. Prints the file name when done.\n"},
         {"print", runPrint, "--page main|trend [--smoothed] [--screen-size WxH] --pdf FILE",

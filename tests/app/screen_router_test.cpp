@@ -8,10 +8,12 @@
 #include "app/picture_button.h"
 #include "app/splash_screen.h"
 #include "app/startup_layout.h"
+#include "app/support/test_services.h"
+#include "app/tactics/tactics_screen.h"
+#include "app/trend/frm_ora_taisei.h"
 #include "data/install_paths.h"
 #include "data/market_data.h"
 #include "support/host_fixture.h"
-#include "support/test_services.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
@@ -216,7 +218,20 @@ protected:
         ASSERT_NE(main, nullptr);
     }
 
-    QPushButton* returnButton(QWidget* screen) { return screen->findChild<QPushButton*>(); }
+    // The trend screen behind button 1, the tactics screen behind button 3.
+    QWidget* screen(int button) const
+    {
+        if (button == 1)
+            return router->trendScreen();
+        return router->tacticsScreen();
+    }
+
+    QAbstractButton* returnButton(int button) const
+    {
+        if (button == 1)
+            return &router->trendScreen()->backButton();
+        return router->tacticsScreen()->mnuButton;
+    }
 
     frmOraMenu* main = nullptr;
 };
@@ -231,17 +246,20 @@ TEST_F(Navigation, OtherScreensHandBackToARedrawnMainScreen)
         QTest::keyClick(main->PicChart, Qt::Key_Up);
         ASSERT_EQ(state.cursorBar, lastBar - 10);
         QTest::mouseClick(main->mnuButton[button], Qt::LeftButton);
-        QWidget* screen = button == 1 ? router->trendScreen() : router->tacticsScreen();
-        ASSERT_NE(screen, nullptr);
+        ASSERT_NE(screen(button), nullptr);
         EXPECT_FALSE(main->isVisible());
-        EXPECT_TRUE(screen->isVisible());
+        EXPECT_TRUE(screen(button)->isVisible());
+        if (button == 1) {
+            EXPECT_EQ(state.readoutBox, &router->trendScreen()->readout());
+        }
 
-        // The other screens leave the drawing state of their own charts.
+        // The drawing state of another screen's chart.
         state.surface.scaleWidth = 1234;
         state.surface.plotLeft = 600;
         state.surface.shownBars = 149;
-        QTest::mouseClick(returnButton(screen), Qt::LeftButton);
-        EXPECT_FALSE(screen->isVisible());
+        state.surface.chart = nullptr;
+        QTest::mouseClick(returnButton(button), Qt::LeftButton);
+        EXPECT_FALSE(screen(button)->isVisible());
         EXPECT_TRUE(main->isVisible());
         EXPECT_EQ(state.cursorBar, lastBar);
         EXPECT_EQ(main->txtBarDisp->text(), lastBarReadout);
@@ -249,6 +267,7 @@ TEST_F(Navigation, OtherScreensHandBackToARedrawnMainScreen)
         EXPECT_EQ(state.surface.plotLeft, 800);
         EXPECT_EQ(state.surface.shownBars, 150);
         EXPECT_EQ(state.readoutBox, main->txtBarDisp);
+        EXPECT_EQ(state.surface.chart, &main->PicChart->canvas());
         EXPECT_EQ(state.market.saved.year, saved.year);
         EXPECT_EQ(state.market.working.month, saved.month);
     }
@@ -258,7 +277,7 @@ TEST_F(Navigation, OtherScreensHandBackToARedrawnMainScreen)
 TEST_F(Navigation, CloseBoxOfAnotherScreenReturnsToTheMainScreen)
 {
     QTest::mouseClick(main->mnuButton[3], Qt::LeftButton);
-    QWidget* tactics = router->tacticsScreen();
+    frmOraSTotal* tactics = router->tacticsScreen();
     tactics->close();
     EXPECT_FALSE(tactics->isVisible());
     EXPECT_TRUE(main->isVisible());
@@ -271,11 +290,25 @@ TEST_F(Navigation, CloseBoxOfAnotherScreenReturnsToTheMainScreen)
 TEST_F(Navigation, EndButtonAndCloseBoxEndTheProgram)
 {
     QTest::mouseClick(main->mnuButton[1], Qt::LeftButton);
-    QTest::mouseClick(returnButton(router->trendScreen()), Qt::LeftButton);
+    QTest::mouseClick(returnButton(1), Qt::LeftButton);
     QTest::mouseClick(main->mnuButton[5], Qt::LeftButton);
     EXPECT_EQ(test.exitStatuses, std::vector<int> {0});
     main->close();
     EXPECT_EQ(test.exitStatuses, (std::vector<int> {0, 0}));
+}
+
+TEST_F(Navigation, PrintButtonPrintsTheMainPage)
+{
+    QTest::mouseClick(main->mnuButton[4], Qt::LeftButton);
+    EXPECT_EQ(test.printer.pages, 1);
+    const std::vector<QString> printed = test.printer.page.texts();
+    EXPECT_NE(std::find(printed.begin(), printed.end(), main->txtBarDisp->text()), printed.end());
+    EXPECT_TRUE(test.messenger.errors.isEmpty());
+
+    test.printer.outcome = PrintOutcome::NoPrinter;
+    QTest::mouseClick(main->mnuButton[4], Qt::LeftButton);
+    EXPECT_EQ(test.messenger.errors, QStringList {NoPrinterMessage()});
+    EXPECT_TRUE(main->isVisible());
 }
 
 // Puts a directory first on the search path of programs for the life of the object.

@@ -59,6 +59,29 @@ TEST(CliRender, MainScreenAtTheChosenScreenSize)
     EXPECT_TRUE(lightRed);
 }
 
+TEST(CliRender, OtherScreensAreReachedFromTheMainScreen)
+{
+    HostFixture host;
+    host.writeInstallation(200);
+    QTemporaryDir dir;
+    const struct
+    {
+        QStringList arguments;
+        QSize size;
+    } cases[] = {
+        {{"--screen", "tactics"}, QSize(1766, 950)},
+        {{"--screen", "tactics", "--last-week"}, QSize(1766, 950)},
+        {{"--screen", "trend"}, QSize(1766, 918)},
+        {{"--screen", "trend", "--trend-chart"}, QSize(1766, 918)},
+    };
+    for (const auto& c : cases) {
+        const QString out = dir.filePath("screen.png");
+        const Rendered result = Render(host, c.arguments + QStringList {"--out", out});
+        ASSERT_EQ(result.status, 0) << result.err.toStdString();
+        EXPECT_EQ(QImage(out).size(), c.size) << c.arguments.join(' ').toStdString();
+    }
+}
+
 TEST(CliRender, FaultsAreOneLineOnStandardError)
 {
     HostFixture host;

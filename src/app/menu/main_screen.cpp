@@ -25,6 +25,9 @@ constexpr std::int16_t kDefaultShownBars = 150;
 constexpr std::int16_t kPlotLeft = 800;
 constexpr int kLargestPitch = 301;
 constexpr float kSubPlotLeft = 600;
+constexpr float kPrintLeft = 1250;
+constexpr float kPrintWidth = 9130;
+constexpr float kPrintTop = 4000;
 
 struct ButtonFace
 {
@@ -124,6 +127,12 @@ LoadResult frmOraMenu::load()
     paintBackgroundPicture();
     for (int k = 0; k < kMainButtonCount; ++k)
         mnuButton[k]->setGeometry(PixelRect(layout.buttons[k]));
+
+    PrintLayout& print = state_.printLayout;
+    print.left = kPrintLeft;
+    print.width = kPrintWidth;
+    print.baseTop = kPrintTop;
+    print.top = kPrintTop;
 
     state_.market.dataPeriod = DataPeriod::Week;
     surface.scaleWidth = surface.width;
@@ -227,10 +236,11 @@ void frmOraMenu::mnuButtonClick(int index)
         RestoreDateTexts(state_);
         emit tacticsScreenRequested();
         break;
+    case 4:
+        emit printRequested();
+        break;
     case 5:
         emit endRequested();
-        break;
-    default:
         break;
     }
 }

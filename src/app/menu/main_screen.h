@@ -46,6 +46,7 @@ signals:
     void hostProgramRequested();
     void trendScreenRequested();
     void tacticsScreenRequested();
+    void printRequested();
     void endRequested();
 
 protected:

@@ -3,6 +3,7 @@
 #include "app/file_chooser.h"
 #include "app/messenger.h"
 #include "app/screen_router.h"
+#include "app/support/recording_page_printer.h"
 
 #include <QDir>
 #include <QStringList>
@@ -26,16 +27,18 @@ public:
     QString lastStartDir;
 };
 
-// The services of a router under test: recorded errors and recorded ends of the program.
+// The services of a router under test: recorded errors, pages and ends of the program.
 struct TestServices
 {
     RecordingMessenger messenger;
     ScriptedFileChooser fileChooser;
+    RecordingPagePrinter printer;
     std::vector<int> exitStatuses;
 
     AppServices services()
     {
-        return {messenger, fileChooser, [this](int status) { exitStatuses.push_back(status); }};
+        return {messenger, fileChooser, printer,
+            [this](int status) { exitStatuses.push_back(status); }};
     }
 };
 

@@ -4,6 +4,7 @@
 #include "app/page_printer.h"
 #include "app/picture_box.h"
 #include "app/picture_button.h"
+#include "app/support/recording_page_printer.h"
 #include "platform/recording_canvas.h"
 #include "support/qt_printers.h"
 #include "support/weekly_bars.h"
@@ -17,24 +18,6 @@
 
 namespace soramina {
 namespace {
-
-struct RecordingMessenger final : Messenger
-{
-    void showError(QWidget*, const QString& text) override { messages.push_back(text); }
-    std::vector<QString> messages;
-};
-
-struct RecordingPagePrinter final : PagePrinter
-{
-    PrintOutcome print(const PageDrawer& drawPage) override
-    {
-        if (outcome == PrintOutcome::Printed)
-            drawPage(page);
-        return outcome;
-    }
-    PrintOutcome outcome = PrintOutcome::Printed;
-    RecordingCanvas page {QSizeF(11186, 16118)};
-};
 
 // The shared state after the main screen's load of 300 weekly bars, on a 1920 x 1080 screen.
 class TrendScreenTest : public ::testing::Test
@@ -57,14 +40,13 @@ protected:
     {
         market.bars = WeeklyBarSeries(300);
         market.savedLastBar = 300;
-        market.working = market.saved = {QStringLiteral("2023"), QStringLiteral("11"),
-            QStringLiteral("24")};
+        market.working = market.saved
+            = {QStringLiteral("2023"), QStringLiteral("11"), QStringLiteral("24")};
         pitches = {150, 135, 81};
         TrendScreenState state {
-            {surface, pitches, market, series, trendTop, trendBottom, activeChart},
-            printLayout, lastBarReadout};
-        screen = std::make_unique<frmOraTaisei>(
-            state, printer, messenger, QSizeF(28800, 16200));
+            {surface, pitches, market, series, trendTop, trendBottom, activeChart}, printLayout,
+            lastBarReadout};
+        screen = std::make_unique<frmOraTaisei>(state, printer, messenger, QSizeF(28800, 16200));
     }
 
     bool pairShown(int number) const
@@ -165,17 +147,17 @@ TEST_F(TrendScreenTest, PrintButtonPrintsTheTrendPageOrTellsThatThereIsNoPrinter
 {
     screen->printButton().click();
     const std::vector<QString> texts = printer.page.texts();
-    EXPECT_NE(std::find(texts.begin(), texts.end(),
-                  QStringLiteral("大勢曲線   最終日付 2023年11月24日")),
+    EXPECT_NE(
+        std::find(texts.begin(), texts.end(), QStringLiteral("大勢曲線   最終日付 2023年11月24日")),
         texts.end());
     EXPECT_EQ(printer.page.ops().back().kind, CanvasOp::Kind::EndDocument);
-    EXPECT_TRUE(messenger.messages.empty());
+    EXPECT_TRUE(messenger.errors.isEmpty());
     EXPECT_NEAR(printLayout.top, 3100 + 9130 * 8262 / 21196.8 + 400, 0.1);
 
     printer.outcome = PrintOutcome::NoPrinter;
     screen->printButton().click();
-    ASSERT_EQ(messenger.messages.size(), 1u);
-    EXPECT_EQ(messenger.messages[0], NoPrinterMessage());
+    ASSERT_EQ(messenger.errors.size(), 1);
+    EXPECT_EQ(messenger.errors[0], NoPrinterMessage());
 }
 
 } // namespace

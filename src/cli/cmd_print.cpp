@@ -107,7 +107,7 @@ int runPrint(CliContext& context, const QStringList& args)
     }
     if (!messenger.errors.isEmpty())
         return CliFail(
-            context, printer.error().isEmpty() ? messenger.errors.last() : printer.error());
+            context, printer.error().isEmpty() ? messenger.errors.front() : printer.error());
     return 0;
 }
 

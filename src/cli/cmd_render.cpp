@@ -9,11 +9,11 @@
 #include "cli/cli_output.h"
 #include "cli/command_args.h"
 #include "cli/commands.h"
+#include "cli/screen_state.h"
 #include "data/install_paths.h"
 #include "platform/display.h"
 
 #include <QPixmap>
-#include <QRegularExpression>
 
 namespace soramina {
 namespace {
@@ -79,24 +79,13 @@ public:
     QString chooseOpenFile(QWidget*, const QStringList&, const QString&) override { return {}; }
 };
 
-std::optional<QSize> ParseScreenSize(const QString& text)
-{
-    static const QRegularExpression pattern(
-        QStringLiteral("^([1-9][0-9]{0,4})x([1-9][0-9]{0,4})$"));
-    const QRegularExpressionMatch match = pattern.match(text);
-    if (!match.hasMatch())
-        return std::nullopt;
-    return QSize(match.captured(1).toInt(), match.captured(2).toInt());
-}
-
 } // namespace
 
 int runRender(CliContext& context, const QStringList& args)
 {
     CommandArgs options(args);
     const QString screenName = options.takeValue(QStringLiteral("--screen")).value_or(QString());
-    const QString sizeText
-        = options.takeValue(QStringLiteral("--screen-size")).value_or(QStringLiteral("1920x1080"));
+    const std::optional<QString> sizeText = options.takeValue(QStringLiteral("--screen-size"));
     const QString out = options.takeValue(QStringLiteral("--out")).value_or(QString());
     if (options.missingValue())
         return CliFail(
@@ -105,10 +94,16 @@ int runRender(CliContext& context, const QStringList& args)
     if (!screen)
         return CliFail(context,
             QStringLiteral("render: --screen needs one of the screens (see render --help)"));
-    const std::optional<QSize> screenSize = ParseScreenSize(sizeText);
-    if (!screenSize)
-        return CliFail(context,
-            QStringLiteral("render: --screen-size needs WIDTHxHEIGHT in pixels: %1").arg(sizeText));
+    QSizeF screenTwips(
+        PixelsToTwips(kDefaultScreenPixels.width()), PixelsToTwips(kDefaultScreenPixels.height()));
+    if (sizeText) {
+        const std::optional<QSizeF> size = ParseScreenSize(*sizeText);
+        if (!size)
+            return CliFail(context,
+                QStringLiteral("render: --screen-size needs WxH pixels, each from 320 to 16000: %1")
+                    .arg(*sizeText));
+        screenTwips = *size;
+    }
     if (out.isEmpty())
         return CliFail(context, QStringLiteral("render: --out FILE.png is needed"));
     const float viewerIndexCode = IndexCodeForHostType(context.paths.hostType);
@@ -123,8 +118,6 @@ int runRender(CliContext& context, const QStringList& args)
     RecordingMessenger messenger;
     NoFileChooser fileChooser;
     DefaultPagePrinter printer;
-    const QSizeF screenTwips(
-        PixelsToTwips(screenSize->width()), PixelsToTwips(screenSize->height()));
     ScreenRouter router(state, {messenger, fileChooser, printer, [](int) {}}, screenTwips);
     router.showMainScreen();
     if (!messenger.errors.isEmpty())

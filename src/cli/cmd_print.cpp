@@ -1,12 +1,12 @@
-#include "app/messenger.h"
+#include "app/menu/main_screen.h"
 #include "app/page_printer.h"
 #include "app/trend/frm_ora_taisei.h"
 #include "cli/cli_output.h"
 #include "cli/command_args.h"
 #include "cli/commands.h"
-#include "cli/screen_state.h"
+#include "cli/screen_size.h"
+#include "cli/viewer_session.h"
 #include "platform/display.h"
-#include "print/main_page.h"
 
 #include <QDir>
 
@@ -81,33 +81,22 @@ int runPrint(CliContext& context, const QStringList& args)
     PrintOptions options;
     if (std::optional<QString> fault = ParsePrintOptions(args, options))
         return CliFail(context, *fault);
-    MarketData& market = context.market;
-    if (market.bars.lastBar < kMinimumLastBar)
-        return CliFail(context, TooFewBarsMessage());
-
-    CliScreenState state;
-    LoadMainScreenState(market, options.screenTwips, state);
     PdfPagePrinter printer(QDir(context.callerDir).absoluteFilePath(options.pdf));
-    RecordingMessenger messenger;
+    ViewerSession session(context, options.screenTwips, printer);
+    if (const std::optional<QString> fault = session.loadMainScreen())
+        return CliFail(context, *fault);
+    // The pages are printed by the screens' print buttons.
+    frmOraMenu& main = *session.router().mainScreen();
     if (options.page == QLatin1String("trend")) {
-        frmOraTaisei screen({{state.surface, state.pitches, market, state.series, state.trendTop,
-                                state.trendBottom, state.activeChart},
-                                state.printLayout, state.lastBarReadout},
-            printer, messenger, options.screenTwips);
-        screen.printTrendPage();
+        main.mnuButtonClick(1);
+        session.router().trendScreen()->printTrendPage();
     } else {
-        PrintState print {state.printLayout, state.surface, state.pitches, market.bars,
-            market.dataPeriod, market.working, state.series.index, state.series.trend,
-            state.trendTop, state.trendBottom, state.lastBarReadout};
-        const MainPageSources sources {state.mainIndex, state.mainSmoothed,
-            std::uint8_t(options.smoothed ? 1 : 0), state.cursorBar, state.lastBarReadout};
-        const HeaderPictures pictures = LoadHeaderPictures(QDir::currentPath());
-        PrintPage(printer, messenger, nullptr,
-            [&](Canvas& page) { PrintMainPage(page, print, sources, pictures); });
+        if (options.smoothed)
+            main.mnuButtonClick(2);
+        main.mnuButtonClick(4);
     }
-    if (!messenger.errors.isEmpty())
-        return CliFail(
-            context, printer.error().isEmpty() ? messenger.errors.front() : printer.error());
+    if (const std::optional<QString> fault = session.message())
+        return CliFail(context, printer.error().isEmpty() ? *fault : printer.error());
     return 0;
 }
 

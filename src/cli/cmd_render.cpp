@@ -1,7 +1,4 @@
-#include "app/app_state.h"
-#include "app/file_chooser.h"
 #include "app/menu/main_screen.h"
-#include "app/messenger.h"
 #include "app/page_printer.h"
 #include "app/screen_router.h"
 #include "app/tactics/tactics_screen.h"
@@ -9,10 +6,11 @@
 #include "cli/cli_output.h"
 #include "cli/command_args.h"
 #include "cli/commands.h"
-#include "cli/screen_state.h"
-#include "data/install_paths.h"
+#include "cli/screen_size.h"
+#include "cli/viewer_session.h"
 #include "platform/display.h"
 
+#include <QDir>
 #include <QPixmap>
 
 namespace soramina {
@@ -71,14 +69,6 @@ const RenderedScreen* FindScreen(const QString& name)
     return nullptr;
 }
 
-// The render never reaches the locate screen, which alone asks for a file, nor presses a print
-// button.
-class NoFileChooser final : public FileChooser
-{
-public:
-    QString chooseOpenFile(QWidget*, const QStringList&, const QString&) override { return {}; }
-};
-
 } // namespace
 
 int runRender(CliContext& context, const QStringList& args)
@@ -106,33 +96,22 @@ int runRender(CliContext& context, const QStringList& args)
     }
     if (out.isEmpty())
         return CliFail(context, QStringLiteral("render: --out FILE.png is needed"));
-    const float viewerIndexCode = IndexCodeForHostType(context.paths.hostType);
-    if (context.market.indexCode != viewerIndexCode)
-        return CliFail(context,
-            QStringLiteral("render: the viewer shows the index %1 that COMTYPE.TBL selects, not %2")
-                .arg(ShortestText(viewerIndexCode), ShortestText(context.market.indexCode)));
-
-    AppState state;
-    state.paths = context.paths;
-    state.paths.dataDir = context.paths.currentDataDir;
-    RecordingMessenger messenger;
-    NoFileChooser fileChooser;
     DefaultPagePrinter printer;
-    ScreenRouter router(state, {messenger, fileChooser, printer, [](int) {}}, screenTwips);
-    router.showMainScreen();
-    if (!messenger.errors.isEmpty())
-        return CliFail(context, OneLine(messenger.errors.front()));
-    QWidget* window = screen->show(router, options);
+    ViewerSession session(context, screenTwips, printer);
+    if (const std::optional<QString> fault = session.loadMainScreen())
+        return CliFail(context, QStringLiteral("render: ") + *fault);
+    QWidget* window = screen->show(session.router(), options);
     if (!options.rest().isEmpty())
         return CliFail(context,
             QStringLiteral("render: unknown argument %1 for --screen %2 (see render --help)")
                 .arg(options.rest().join(QLatin1Char(' ')), screenName));
-    if (!messenger.errors.isEmpty())
-        return CliFail(context, OneLine(messenger.errors.front()));
+    if (const std::optional<QString> fault = session.message())
+        return CliFail(context, QStringLiteral("render: ") + *fault);
 
-    if (!window->grab().save(out, "PNG"))
-        return CliFail(context, QStringLiteral("render: cannot write %1").arg(out));
-    *context.out << out << '\n';
+    const QString path = QDir(context.callerDir).absoluteFilePath(out);
+    if (!window->grab().save(path, "PNG"))
+        return CliFail(context, QStringLiteral("render: cannot write %1").arg(path));
+    *context.out << path << '\n';
     return 0;
 }
 

@@ -101,7 +101,7 @@ TEST(CliRender, FaultsAreOneLineOnStandardError)
         EXPECT_EQ(result.err.count('\n'), 1) << result.err.toStdString();
     }
     EXPECT_TRUE(Render(host, {"--screen", "main", "--out", out})
-                    .err.startsWith(TooFewBarsMessage().split("\r\n").front()));
+                    .err.contains(TooFewBarsMessage().split("\r\n").front()));
     EXPECT_FALSE(QFile::exists(out));
 }
 

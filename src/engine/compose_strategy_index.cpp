@@ -1,4 +1,5 @@
 #include "engine/checked_arithmetic.h"
+#include "engine/side_by_side.h"
 #include "engine/strategy_index.h"
 
 #include <algorithm>
@@ -68,9 +69,21 @@ constexpr int kFirstAveragedBar = 31;
 void ComposeStrategyIndex(
     BarArray& index, BarArray& smoothed, const StrategyComponents& components, float lastBar)
 {
+    SmoothAndCompose({}, 0, index, smoothed, components, lastBar);
+}
+
+void SmoothAndCompose(std::span<const ConvexSmoothing> smoothings, int smoothingLast,
+    BarArray& index, BarArray& smoothed, const StrategyComponents& components, float lastBar)
+{
+    const int last = barNumber(lastBar);
+    if (!smoothings.empty() && (smoothingLast != last || last > kBarSlots)) {
+        SmoothTogether(smoothings, smoothingLast);
+        smoothings = {};
+    }
+    SideBySideSmoothings side(smoothings);
+
     index.fill(0);
     smoothed.fill(0);
-    const int last = barNumber(lastBar);
     // Scoring a bar beyond the last slot fails before any mean is stored.
     if (last > kBarSlots)
         return;
@@ -81,6 +94,8 @@ void ComposeStrategyIndex(
     // Before bar 31 the mean stays 0, so the smoothing, seeded with it at bar 13, stays 0 too;
     // both invert to 100. Scores lie between 0 and 100, so no statement can overflow.
     for (int i = 1; i <= std::min(last, kFirstAveragedBar - 1); ++i) {
+        if (i >= side.firstStep())
+            side.step(i);
         index[std::size_t(i)] = 100;
         smoothed[std::size_t(i)] = 100;
     }
@@ -88,6 +103,8 @@ void ComposeStrategyIndex(
     // the inversion are done bar by bar; scoring the next bars overlaps the smoothing's chain.
     float previous = 0;
     for (int i = kFirstAveragedBar; i <= last; ++i) {
+        if (i >= side.firstStep())
+            side.step(i);
         double sum = 0;
         for (std::size_t c = 0; c < series.size(); ++c)
             sum += kBands[c].score((*series[c])[std::size_t(i)]);

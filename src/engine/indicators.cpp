@@ -158,19 +158,31 @@ void ExponentialSmoothing(
 
 namespace {
 
-// Rolling average of volume x adjusted close over windows that start at slot 1; the running
-// sum is a single, the turnover of each bar stays double inside the expression.
-void turnoverAverage(const BarSeries& bars, int window, int last, BarArray& out)
+// Rolling averages of volume x adjusted close over two windows that start at slot 1, run side
+// by side; each running sum is a single, the turnover of a bar stays double inside the
+// expression. The first window is summed whatever the last bar.
+void turnoverAverages(const BarSeries& bars, int shortWindow, int longWindow, int last,
+    BarArray& shortAverage, BarArray& longAverage)
 {
     const auto turnover
         = [&bars](int bar) { return slot(bars.volume, bar) * double(slot(bars.adjClose, bar)); };
-    float sum = 0;
-    for (int j = 1; j <= window; ++j)
-        sum = toSingle(sum + turnover(j));
-    slot(out, window) = toSingle(quotient(sum, window));
-    for (int i = window + 1; i <= last; ++i) {
-        sum = toSingle(sum - turnover(i - window) + turnover(i));
-        slot(out, i) = toSingle(quotient(sum, window));
+    const auto advance = [&](float& sum, int window, BarArray& out, int j, double entering) {
+        if (j <= window) {
+            sum = toSingle(sum + entering);
+            if (j == window)
+                slot(out, j) = toSingle(quotient(sum, window));
+        } else if (j <= last) {
+            sum = toSingle(sum - turnover(j - window) + entering);
+            slot(out, j) = toSingle(quotient(sum, window));
+        }
+    };
+    float shortSum = 0;
+    float longSum = 0;
+    const int end = std::max({shortWindow, longWindow, last});
+    for (int j = 1; j <= end; ++j) {
+        const double entering = turnover(j);
+        advance(shortSum, shortWindow, shortAverage, j, entering);
+        advance(longSum, longWindow, longAverage, j, entering);
     }
 }
 
@@ -198,8 +210,7 @@ void TurnoverDeviationUnsmoothed(
     const int last = barNumber(bars.lastBar);
     BarArray shortAverage {};
     BarArray longAverage {};
-    turnoverAverage(bars, shortWindow, last, shortAverage);
-    turnoverAverage(bars, longWindow, last, longAverage);
+    turnoverAverages(bars, shortWindow, longWindow, last, shortAverage, longAverage);
     shortLongDeviation(bars, shortAverage, longAverage, longWindow, deviation);
 }
 
@@ -225,29 +236,6 @@ void WeightedAverageSpread(const BarSeries& bars, int shortWindow, int longWindo
     VolumeWeightedAverage(bars, longWindow, longAverage);
     WeightedAverageSpreadUnsmoothed(bars, shortAverage, longAverage, longWindow, deviation);
     ExponentialSmoothing(bars, deviation, longWindow, 1, 2, out);
-}
-
-void SmoothTogether(std::span<const ConvexSmoothing> smoothings, int last)
-{
-    int from = kBarSlots + 1;
-    for (const ConvexSmoothing& s : smoothings) {
-        if (s.seed <= kBarSlots) {
-            slot(*s.out, s.seed) = slot(*s.source, s.seed);
-            from = std::min(from, s.seed + 1);
-        }
-    }
-    for (int i = from; i <= std::min(last, kBarSlots); ++i) {
-        for (const ConvexSmoothing& s : smoothings) {
-            if (i <= s.seed)
-                continue;
-            const double previous = (*s.out)[std::size_t(i - 1)];
-            (*s.out)[std::size_t(i)] = static_cast<float>(
-                (double((*s.source)[std::size_t(i)]) - previous) * s.a / s.divisor + previous);
-        }
-    }
-    // A smoothing that reaches past the last slot fails there.
-    if (last > kBarSlots && from <= kBarSlots + 1)
-        throw IndexFault {};
 }
 
 void WindowExtremesBefore(

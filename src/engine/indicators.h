@@ -32,20 +32,6 @@ void ExtremeDeviation(const BarSeries& bars, const BarArray& average, int start,
 void ExponentialSmoothing(
     const BarSeries& bars, const BarArray& source, int position, int a, int b, BarArray& out);
 
-// Exponential smoothings with convex factors (a / divisor between 0 and 1), run side by side so
-// that their chains of dependent divisions overlap. Each holds y(i) = (x(i) - y(i-1)) * a /
-// divisor + y(i-1) for bars seed + 1 .. last, seeded with x(seed) (a seed beyond the last slot
-// writes nothing). A convex step of finite singles cannot fault.
-struct ConvexSmoothing
-{
-    const BarArray* source;
-    BarArray* out;
-    int seed;
-    double a;
-    double divisor;
-};
-void SmoothTogether(std::span<const ConvexSmoothing> smoothings, int last);
-
 // Smoothed percent deviation of the short from the long average turnover (volume x close).
 void TurnoverDeviation(const BarSeries& bars, int shortWindow, int longWindow, BarArray& out);
 // The deviation before its smoothing (ExponentialSmoothing with position shortWindow, a 1, b 2).

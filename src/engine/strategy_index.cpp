@@ -2,6 +2,7 @@
 
 #include "engine/checked_arithmetic.h"
 #include "engine/indicators.h"
+#include "engine/side_by_side.h"
 
 #include <array>
 
@@ -34,8 +35,8 @@ void ComputeStrategyIndex(const BarSeries& bars, BarArray& index, BarArray& smoo
             [&] { ExtremeDeviation(bars, weightedAverage, 13, extremeDeviation); });
 
         // Steps 5 to 7 end in exponential smoothings (seeded at firstBar + position - 1). Their
-        // chains of dependent divisions run side by side once the steps' own parts are done:
-        // each step writes only its own array, so the order of the parts does not show.
+        // chains of dependent divisions run side by side, and beside the composition's: each
+        // step writes only its own array, so the order in which the parts run does not show.
         std::array<ConvexSmoothing, 3> smoothings {};
         std::size_t smoothingCount = 0;
         // Step 5: the extreme deviation, factor 2/13.
@@ -58,7 +59,6 @@ void ComputeStrategyIndex(const BarSeries& bars, BarArray& index, BarArray& smoo
             WeightedAverageSpreadUnsmoothed(bars, shortAverage, weightedAverage, 13, averageSpread);
             smoothings[smoothingCount++] = {&averageSpread, &c.averageSpread, firstBar + 12, 1, 3};
         });
-        SmoothTogether({smoothings.data(), smoothingCount}, barNumber(bars.lastBar));
 
         endOnArithmeticFault([&] { PercentRange(bars, 30, c.percentRange); });
         endOnArithmeticFault([&] { SimpleAverage(close, 26, simpleAverage); });
@@ -66,10 +66,11 @@ void ComputeStrategyIndex(const BarSeries& bars, BarArray& index, BarArray& smoo
             [&] { AverageDeviation(bars, close, simpleAverage, 26, c.averageDeviation); });
         endOnArithmeticFault([&] { RankCorrelation(bars, close, 9, 9, c.rankCorrelation); });
         endOnArithmeticFault([&] { CandleVolumeBalance(bars, 6, 6, c.candleVolumeBalance); });
+        SmoothAndCompose({smoothings.data(), smoothingCount}, barNumber(bars.lastBar), index,
+            smoothed, c, lastBar);
     } catch (const IndexFault&) {
         return;
     }
-    ComposeStrategyIndex(index, smoothed, c, lastBar);
 }
 
 void ComputeMajorTrendCurve(const BarSeries& bars, BarArray& trend, int window, int smoothingBase)

@@ -2,6 +2,7 @@
 
 #include "engine/checked_arithmetic.h"
 #include "engine/indicators.h"
+#include "engine/side_by_side.h"
 #include "engine/strategy_index.h"
 
 #include <array>
@@ -80,44 +81,55 @@ template <typename Cell> void assignQuotient(Cell& target, double dividend, doub
         assign(target, dividend / divisor);
 }
 
-// Rolling average of value(bar) weighted by weight(bar) over windows that start at slot 1, for
-// bars `window` .. p, with double-precision window sums; stored as singles or doubles as `out`
-// holds them.
+// Rolling averages of value(bar) weighted by weight(bar) over windows that start at slot 1, for
+// bars `window` .. p, with double-precision window sums; stored as singles or doubles as the
+// outputs hold them. Several windows run side by side.
 template <typename Cell, typename Value, typename Weight>
-void rollingAverage(int window, int p, Value value, Weight weight, SlotArray<Cell>& out)
+void rollingAverages(std::initializer_list<std::pair<int, SlotArray<Cell>*>> averages, int p,
+    Value value, Weight weight)
 {
-    if (p < window)
-        return;
-    double weighted = 0;
-    double weights = 0;
-    for (int j = 1; j <= window; ++j) {
-        assign(weights, weights + weight(j));
-        assign(weighted, weighted + value(j) * weight(j));
-    }
-    assignQuotient(slot(out, window), weighted, weights);
-    for (int j = window + 1; j <= p; ++j) {
-        assign(weighted, weighted - value(j - window) * weight(j - window) + value(j) * weight(j));
-        assign(weights, weights - weight(j - window) + weight(j));
-        assignQuotient(slot(out, j), weighted, weights);
+    // At most two windows; each keeps its own sums.
+    double weighted[2] = {0, 0};
+    double weights[2] = {0, 0};
+    const auto advance
+        = [&](int window, SlotArray<Cell>& out, double& sum, double& sumOfWeights, int j) {
+              if (j <= window) {
+                  assign(sumOfWeights, sumOfWeights + weight(j));
+                  assign(sum, sum + value(j) * weight(j));
+                  if (j == window)
+                      assignQuotient(slot(out, j), sum, sumOfWeights);
+              } else {
+                  assign(sum, sum - value(j - window) * weight(j - window) + value(j) * weight(j));
+                  assign(sumOfWeights, sumOfWeights - weight(j - window) + weight(j));
+                  assignQuotient(slot(out, j), sum, sumOfWeights);
+              }
+          };
+    for (int j = 1; j <= p; ++j) {
+        std::size_t k = 0;
+        for (const auto& [window, out] : averages) {
+            advance(window, *out, weighted[k], weights[k], j);
+            ++k;
+        }
     }
 }
 
 constexpr auto unitWeight = [](int) { return 1.0; };
 
-void volumeWeightedAverage(const BarSeries& bars, int window, int p, BarArray& out)
+void volumeWeightedAverages(const BarSeries& bars, int p, BarArray& average4, BarArray& average13)
 {
-    rollingAverage(
-        window, p, [&bars](int bar) { return double(slot(bars.adjClose, bar)); },
-        [&bars](int bar) { return slot(bars.volume, bar); }, out);
+    rollingAverages<float>(
+        {{4, &average4}, {13, &average13}}, p,
+        [&bars](int bar) { return double(slot(bars.adjClose, bar)); },
+        [&bars](int bar) { return slot(bars.volume, bar); });
 }
 
-// Simple average of the turnover (adjusted close x volume).
-void turnoverAverage(const BarSeries& bars, int window, int p, BarArray& out)
+// Simple averages of the turnover (adjusted close x volume).
+void turnoverAverages(const BarSeries& bars, int p, BarArray& average4, BarArray& average13)
 {
-    rollingAverage(
-        window, p,
+    rollingAverages<float>(
+        {{4, &average4}, {13, &average13}}, p,
         [&bars](int bar) { return double(slot(bars.adjClose, bar)) * slot(bars.volume, bar); },
-        unitWeight, out);
+        unitWeight);
 }
 
 // Percent deviation of the short from the long average for bars 13 .. p; a zero long average
@@ -153,16 +165,13 @@ void turnoverDeviation(const BarSeries& bars, int p, BarArray& deviation)
 {
     BarArray shortAverage {};
     BarArray longAverage {};
-    turnoverAverage(bars, 4, p, shortAverage);
-    turnoverAverage(bars, 13, p, longAverage);
+    turnoverAverages(bars, p, shortAverage, longAverage);
     shortLongDeviation(shortAverage, longAverage, p, deviation);
 }
 
-void averageSpread(const BarSeries& bars, const BarArray& average13, int p, BarArray& deviation)
+void averageSpread(const BarArray& average4, const BarArray& average13, int p, BarArray& deviation)
 {
-    BarArray shortAverage {};
-    volumeWeightedAverage(bars, 4, p, shortAverage);
-    shortLongDeviation(shortAverage, average13, p, deviation);
+    shortLongDeviation(average4, average13, p, deviation);
 }
 
 void percentRange(const BarSeries& bars, int p, BarArray& out)
@@ -186,9 +195,9 @@ void averageDeviation(const BarSeries& bars, int p, BarArray& out)
 {
     constexpr int window = 26;
     DoubleSlots average {};
-    rollingAverage(
-        window, p, [&bars](int bar) { return double(slot(bars.adjClose, bar)); }, unitWeight,
-        average);
+    rollingAverages<double>(
+        {{window, &average}}, p, [&bars](int bar) { return double(slot(bars.adjClose, bar)); },
+        unitWeight);
     for (int i = window + 1; i <= p; ++i) {
         const float close = slot(bars.adjClose, i);
         const double mean = slot(average, i);
@@ -272,14 +281,15 @@ void ComputeWeeklyStrategyIndex(const BarSeries& bars, BarArray& index, BarArray
     try {
         relativeStrength(bars.adjClose, p, c.relativeStrength);
         psychologicalLine(bars.adjClose, p, c.psychologicalLine);
+        BarArray average4 {};
         BarArray average13 {};
-        volumeWeightedAverage(bars, 13, p, average13);
+        volumeWeightedAverages(bars, p, average4, average13);
         // Components 1 to 3 are deviations smoothed from bar 13, seeded with the deviation
-        // itself; their smoothings run side by side.
+        // itself; their smoothings run side by side, and beside the composition.
         BarArray deviations[3] {};
         extremeDeviation(bars, average13, p, deviations[0]);
         turnoverDeviation(bars, p, deviations[1]);
-        averageSpread(bars, average13, p, deviations[2]);
+        averageSpread(average4, average13, p, deviations[2]);
         // The average spread's factor is written 2/6, the same value as 1/3, evaluated as
         // (x - y) * 2 / 6 + y.
         const ConvexSmoothing smoothings[] = {
@@ -287,15 +297,14 @@ void ComputeWeeklyStrategyIndex(const BarSeries& bars, BarArray& index, BarArray
             {&deviations[1], &c.turnoverDeviation, kFirstDeviationBar, 1, 3},
             {&deviations[2], &c.averageSpread, kFirstDeviationBar, 2, 6},
         };
-        SmoothTogether(smoothings, p);
         percentRange(bars, p, c.percentRange);
         averageDeviation(bars, p, c.averageDeviation);
         rankCorrelation(bars.adjClose, p, c.rankCorrelation);
         candleVolumeBalance(bars, p, c.candleVolumeBalance);
+        SmoothAndCompose(smoothings, p, index, smoothed, c, float(p));
     } catch (const IndexFault&) {
         return;
     }
-    ComposeStrategyIndex(index, smoothed, c, float(p));
 }
 
 } // namespace soramina

@@ -161,13 +161,8 @@ void frmOraSTotal::shuuSelClicked(int index)
 
 void frmOraSTotal::mnuButtonClicked(int index)
 {
-    if (index != 0)
-        return;
-    ChartSurface& surface = state_.surface;
-    surface.scaleWidth = surface.fullWidth;
-    surface.shownBars = state_.pitches.defaultShownBars;
-    surface.plotLeft = kPlotLeft;
-    emit returnRequested();
+    if (index == 0)
+        emit returnRequested();
 }
 
 QString frmOraSTotal::adviceText() const

@@ -37,7 +37,7 @@ public:
     void SenryakuSiji(bool lastWeek);
     // The week options: 0 this week, 1 last week.
     void shuuSelClicked(int index);
-    // The return button (0): gives the chart surface back to the main chart and asks to return.
+    // The return button (0).
     void mnuButtonClicked(int index);
 
     bool showLastWeek() const { return showLastWeek_; }
@@ -58,8 +58,8 @@ public:
     PictureButton* mnuButton = nullptr; // mnuButton(0), "戻る"
 
 signals:
-    // The return button or the close box: the navigation hides this screen and shows the main
-    // screen.
+    // The return button or the close box: the navigation gives the chart surface back to the
+    // main chart, hides this screen and shows the main screen.
     void returnRequested();
 
 protected:

@@ -141,22 +141,15 @@ TEST_F(TacticsScreenTest, LastWeekAndBackGivesTheFirstPictureAgain)
     EXPECT_TRUE(drawingOf(*screen) == thisWeek);
 }
 
-TEST_F(TacticsScreenTest, ReturnHandsTheSurfaceBackAndComingBackShowsTheKeptDrawing)
+TEST_F(TacticsScreenTest, ReturnAndComingBackShowsTheKeptDrawing)
 {
     const auto screen = open();
     screen->show();
     QTest::mouseClick(screen->shuu_sel[1], Qt::LeftButton);
     const Drawing kept = drawingOf(*screen);
     QSignalSpy returns(screen.get(), &frmOraSTotal::returnRequested);
-
-    surface.scaleWidth = 1234;
-    surface.plotLeft = 600;
-    surface.shownBars = 40;
     QTest::mouseClick(screen->mnuButton, Qt::LeftButton);
     EXPECT_EQ(returns.count(), 1);
-    EXPECT_FLOAT_EQ(surface.scaleWidth, surface.fullWidth);
-    EXPECT_EQ(surface.plotLeft, 800);
-    EXPECT_EQ(surface.shownBars, 150);
 
     // The main screen draws meanwhile on its own boxes; coming back redraws nothing.
     screen->hide();

@@ -19,8 +19,7 @@ class PdfPagePrinter final : public PagePrinter
 public:
     explicit PdfPagePrinter(QString path)
         : path_(std::move(path))
-    {
-    }
+    { }
 
     PrintOutcome print(const PageDrawer& drawPage) override
     {
@@ -99,7 +98,7 @@ int runPrint(CliContext& context, const QStringList& args)
     RecordingMessenger messenger;
     if (options.page == QLatin1String("trend")) {
         frmOraTaisei screen({{state.surface, state.pitches, market, state.series, state.trendTop,
-                                state.trendBottom, state.activeChart},
+                                 state.trendBottom, state.activeChart},
                                 state.printLayout, state.lastBarReadout},
             printer, messenger, options.screenTwips);
         screen.printTrendPage();

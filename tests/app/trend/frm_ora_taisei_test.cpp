@@ -57,14 +57,13 @@ protected:
     {
         market.bars = WeeklyBarSeries(300);
         market.savedLastBar = 300;
-        market.working = market.saved = {QStringLiteral("2023"), QStringLiteral("11"),
-            QStringLiteral("24")};
+        market.working = market.saved
+            = {QStringLiteral("2023"), QStringLiteral("11"), QStringLiteral("24")};
         pitches = {150, 135, 81};
         TrendScreenState state {
-            {surface, pitches, market, series, trendTop, trendBottom, activeChart},
-            printLayout, lastBarReadout};
-        screen = std::make_unique<frmOraTaisei>(
-            state, printer, messenger, QSizeF(28800, 16200));
+            {surface, pitches, market, series, trendTop, trendBottom, activeChart}, printLayout,
+            lastBarReadout};
+        screen = std::make_unique<frmOraTaisei>(state, printer, messenger, QSizeF(28800, 16200));
     }
 
     bool pairShown(int number) const
@@ -165,8 +164,8 @@ TEST_F(TrendScreenTest, PrintButtonPrintsTheTrendPageOrTellsThatThereIsNoPrinter
 {
     screen->printButton().click();
     const std::vector<QString> texts = printer.page.texts();
-    EXPECT_NE(std::find(texts.begin(), texts.end(),
-                  QStringLiteral("大勢曲線   最終日付 2023年11月24日")),
+    EXPECT_NE(
+        std::find(texts.begin(), texts.end(), QStringLiteral("大勢曲線   最終日付 2023年11月24日")),
         texts.end());
     EXPECT_EQ(printer.page.ops().back().kind, CanvasOp::Kind::EndDocument);
     EXPECT_TRUE(messenger.messages.empty());

@@ -9,8 +9,8 @@ PrintOutcome DefaultPagePrinter::print(const PageDrawer& drawPage)
     return PrintOnDefaultPrinter(pen_, drawPage);
 }
 
-void PrintPage(PagePrinter& printer, Messenger& messenger, QWidget* owner,
-    const PageDrawer& drawPage)
+void PrintPage(
+    PagePrinter& printer, Messenger& messenger, QWidget* owner, const PageDrawer& drawPage)
 {
     switch (printer.print(drawPage)) {
     case PrintOutcome::Printed:

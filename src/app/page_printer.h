@@ -29,7 +29,7 @@ private:
 
 // Prints the page; when there is no printer or the page cannot be printed the user is told
 // and nothing else happens.
-void PrintPage(PagePrinter& printer, Messenger& messenger, QWidget* owner,
-    const PageDrawer& drawPage);
+void PrintPage(
+    PagePrinter& printer, Messenger& messenger, QWidget* owner, const PageDrawer& drawPage);
 
 } // namespace soramina

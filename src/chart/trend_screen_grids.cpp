@@ -31,8 +31,8 @@ void IndexGrid(const ChartSurface& surface, const BarSeries& bars, float start, 
     chart.setLineStyle(LineStyle::Solid);
 }
 
-void TrendGrid(const ChartSurface& surface, const BarSeries& bars, int mode, float top,
-    float bottom)
+void TrendGrid(
+    const ChartSurface& surface, const BarSeries& bars, int mode, float top, float bottom)
 {
     Canvas& chart = *surface.chart;
     const float width = mode == 3 ? surface.subWidth : surface.scaleWidth;

@@ -14,7 +14,7 @@ void IndexGrid(const ChartSurface& surface, const BarSeries& bars, float start, 
 // display 3, x 1.1 otherwise) down to bottom and draws the multiples of 5 or 10 strictly
 // between bottom and top as dotted levels with labels. The step is 10 when the bound of
 // larger magnitude (the top on a tie) is 20 or more, 5 otherwise.
-void TrendGrid(const ChartSurface& surface, const BarSeries& bars, int mode, float top,
-    float bottom);
+void TrendGrid(
+    const ChartSurface& surface, const BarSeries& bars, int mode, float top, float bottom);
 
 } // namespace soramina

@@ -86,8 +86,8 @@ void PrintMainPage(Canvas& printer, PrintState& state, const MainPageSources& so
     printer.setLineStyle(LineStyle::Solid);
     for (float level : {80.0f, 50.0f, 35.0f}) {
         const double y = PageY(layout, kTopValue, level);
-        printer.line(layout.plotLeft, float(y), float(double(layout.left) + layout.width),
-            float(y));
+        printer.line(
+            layout.plotLeft, float(y), float(double(layout.left) + layout.width), float(y));
         printer.setCurrentPosition(float(double(layout.left) + 50), float(y - 100));
         printer.setFontSize(11);
         printer.print(GeneralNumberText(level));

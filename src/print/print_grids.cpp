@@ -22,13 +22,12 @@ void SetValueScale(PrintState& state, float p, float q)
 }
 
 // A guide across the plot and its label in the left margin; the label in the current font.
-void PrintGuide(Canvas& printer, const PrintLayout& layout, double y, float level,
-    const QColor& color)
+void PrintGuide(
+    Canvas& printer, const PrintLayout& layout, double y, float level, const QColor& color)
 {
-    printer.line(layout.plotLeft, float(y), float(double(layout.left) + layout.width), float(y),
-        color);
-    printer.setCurrentPosition(
-        float(double(layout.left) + kLabelIndent), float(y - kLabelRaise));
+    printer.line(
+        layout.plotLeft, float(y), float(double(layout.left) + layout.width), float(y), color);
+    printer.setCurrentPosition(float(double(layout.left) + kLabelIndent), float(y - kLabelRaise));
     printer.print(GeneralNumberText(level));
 }
 

@@ -15,8 +15,7 @@ constexpr int kDarkBlue = 1;
 
 void PrintChartTitle(Canvas& printer, const PrintLayout& layout, const QString& title)
 {
-    printer.setCurrentPosition(
-        float(double(layout.left) + 100), float(double(layout.top) + 75));
+    printer.setCurrentPosition(float(double(layout.left) + 100), float(double(layout.top) + 75));
     printer.setFontFace(QStringLiteral("ＭＳ ゴシック"));
     printer.setFontSize(11);
     printer.print(title);

@@ -24,16 +24,17 @@ TEST(SeriesRangeTest, PadsTheExtremesOfTheShownBarsAwayFromZero)
             float(10 * 0.95)},
         {"negative", [](int i) { return float(-12 + (i - 151) / 16); }, float(-3 * 0.95),
             float(-12 * 1.05)},
-        {"across zero", [](int i) { return i == 200 ? 1.5f : i == 250 ? -3.2f : 0.5f; },
+        {"across zero", [](int i) { return i == 200 ? 1.5f
+                                        : i == 250  ? -3.2f
+                                                    : 0.5f; },
             float(1.5 * 1.05), float(-3.2 * 1.05)},
         {"top at zero", [](int i) { return i < 290 ? -5.0f : 0.0f; }, 1, float(-5 * 1.05)},
         {"all zero", [](int) { return 0.0f; }, 1, -1},
         {"bars before the window do not count", [](int i) { return i < 151 ? 99.0f : 2.0f; },
             float(2 * 1.05), float(2 * 0.95)},
-        {"leading zeros are skipped", [](int i) { return i < 160 ? 0.0f : 4.0f; },
-            float(4 * 1.05), float(4 * 0.95)},
-        {"a later zero counts", [](int i) { return i == 280 ? 0.0f : 4.0f; }, float(4 * 1.05),
-            -1},
+        {"leading zeros are skipped", [](int i) { return i < 160 ? 0.0f : 4.0f; }, float(4 * 1.05),
+            float(4 * 0.95)},
+        {"a later zero counts", [](int i) { return i == 280 ? 0.0f : 4.0f; }, float(4 * 1.05), -1},
         {"only the last bar", [](int i) { return i == 300 ? 8.0f : 0.0f; }, float(8 * 1.05),
             float(8 * 0.95)},
     };

@@ -24,9 +24,8 @@ protected:
     {
         QTextStream out(&out_);
         QTextStream err(&err_);
-        const int status = RunCli(
-            QStringList {QStringLiteral("--install-dir"), host_.programDir(),
-                QStringLiteral("print")}
+        const int status = RunCli(QStringList {QStringLiteral("--install-dir"), host_.programDir(),
+                                      QStringLiteral("print")}
                 + arguments,
             out, err);
         err.flush();

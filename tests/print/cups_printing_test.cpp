@@ -60,8 +60,7 @@ public:
         , queue_(QStringLiteral("soramina%1x%2")
                      .arg(::getpid())
                      .arg(QRandomGenerator::global()->generate() % 100000))
-    {
-    }
+    { }
 
     ~CupsServer()
     {
@@ -199,32 +198,31 @@ TEST(CupsPrintingTest, BothPagesReachTheDefaultPrinterAsOnePageEach)
     const BarArray smoothed = PrintFixture::Ramp(35, 0.15f);
     const HeaderPictures pictures {QImage(300, 80, QImage::Format_RGB32), QImage()};
     PrinterPen pen;
-    EXPECT_EQ(PrintOnDefaultPrinter(pen,
-                  [&](Canvas& page) {
-                      PrintMainPage(page, state, {f.index, smoothed, 1, 300, f.lastBarReadout},
-                          pictures);
-                  }),
+    EXPECT_EQ(
+        PrintOnDefaultPrinter(pen,
+            [&](Canvas& page) {
+                PrintMainPage(page, state, {f.index, smoothed, 1, 300, f.lastBarReadout}, pictures);
+            }),
         PrintOutcome::Printed);
-    EXPECT_EQ(PrintOnDefaultPrinter(
-                  pen, [&](Canvas& page) { PrintTrendPage(page, state, pictures); }),
+    EXPECT_EQ(
+        PrintOnDefaultPrinter(pen, [&](Canvas& page) { PrintTrendPage(page, state, pictures); }),
         PrintOutcome::Printed);
 
     // cups-pdf writes into the file while the job runs: a file is whole once no job is left.
     const QDeadlineTimer deadline(60000);
-    while (!deadline.hasExpired()
-        && (PdfFiles(cups.outputDir()).size() < 2 || !cups.queueEmpty()))
+    while (!deadline.hasExpired() && (PdfFiles(cups.outputDir()).size() < 2 || !cups.queueEmpty()))
         QThread::msleep(200);
     const QStringList pdfs = PdfFiles(cups.outputDir());
     QFile log(cups.logFile());
     log.open(QIODevice::ReadOnly);
     ASSERT_EQ(pdfs.size(), 2) << log.readAll().right(3000).toStdString();
     for (const QString& pdf : pdfs) {
-        ASSERT_TRUE(
-            RunClient(QStringLiteral("pdfinfo"), {cups.outputDir() + QLatin1Char('/') + pdf},
-                &output))
+        ASSERT_TRUE(RunClient(
+            QStringLiteral("pdfinfo"), {cups.outputDir() + QLatin1Char('/') + pdf}, &output))
             << output.toStdString();
         EXPECT_TRUE(output.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))))
-            << pdf.toStdString() << "\n" << output.toStdString();
+            << pdf.toStdString() << "\n"
+            << output.toStdString();
     }
 }
 

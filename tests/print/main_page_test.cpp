@@ -146,8 +146,8 @@ TEST_F(MainPageTest, SmoothedLineAndTitleAndTheSmoothedValuesAreLeftForTheReadou
     EXPECT_EQ(smoothed[0].lineWidth, 1);
     EXPECT_NEAR(smoothed[0].y1, pageY(mainSmoothed[151]), 0.01);
     EXPECT_EQ(f.linesIn(QColor(0, 0, 128)).size(), 149u);
-    EXPECT_EQ(
-        f.textsNamed(QStringLiteral("戦略指数　スムージング表示    最終日付 2023年11月24日")).size(),
+    EXPECT_EQ(f.textsNamed(QStringLiteral("戦略指数　スムージング表示    最終日付 2023年11月24日"))
+                  .size(),
         1u);
     EXPECT_EQ(f.index, mainSmoothed);
 }

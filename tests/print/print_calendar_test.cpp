@@ -34,8 +34,8 @@ protected:
 TEST_F(PrintCalendarTest, QuarterGuidesAndMonthLabelsAtJanuaryAprilJulyOctoberAndYearLabels)
 {
     print(); // bars 151..300: 2021-01-15 to 2023-11-24
-    const QString expected[] = {" 4", " 7", " 10", " 1", " 22", " 4", " 7", " 10", " 1", " 23",
-        " 4", " 7", " 10"};
+    const QString expected[]
+        = {" 4", " 7", " 10", " 1", " 22", " 4", " 7", " 10", " 1", " 23", " 4", " 7", " 10"};
     const std::vector<QString> texts = f.printer.texts();
     ASSERT_EQ(texts.size(), std::size(expected));
     for (std::size_t i = 0; i < texts.size(); ++i)

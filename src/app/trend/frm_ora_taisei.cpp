@@ -50,8 +50,8 @@ frmOraTaisei::frmOraTaisei(TrendScreenState state, PagePrinter& printer, Messeng
     , messenger_(messenger)
     , layout_(LayOutTrendScreen(screenTwips, kCalendarHeightFraction))
 {
-    setWindowTitle(QStringLiteral("大勢曲線・戦略指数の表示")
-        + QString(kTitleMarginBlanks, QLatin1Char(' ')));
+    setWindowTitle(
+        QStringLiteral("大勢曲線・戦略指数の表示") + QString(kTitleMarginBlanks, QLatin1Char(' ')));
     ApplyFormBackColor(*this);
     setGeometry(PixelRect(layout_.form));
     createControls();
@@ -102,10 +102,10 @@ void frmOraTaisei::createControls()
             chart.setForeColor(kIndexChartForeColor);
     }
 
-    buttons_[0] = PictureButton::fromArtwork(QStringLiteral("印刷"),
-        QStringLiteral("btn_print_small"), this);
-    buttons_[1] = PictureButton::fromArtwork(QStringLiteral("戻る"),
-        QStringLiteral("btn_back"), this);
+    buttons_[0] = PictureButton::fromArtwork(
+        QStringLiteral("印刷"), QStringLiteral("btn_print_small"), this);
+    buttons_[1]
+        = PictureButton::fromArtwork(QStringLiteral("戻る"), QStringLiteral("btn_back"), this);
     for (std::size_t k = 0; k < buttons_.size(); ++k)
         buttons_[k]->setGeometry(PixelRect(layout_.buttons[k]));
     connect(buttons_[0], &QAbstractButton::clicked, this, &frmOraTaisei::printTrendPage);
@@ -114,7 +114,7 @@ void frmOraTaisei::createControls()
     for (std::size_t k = 0; k < options_.size(); ++k) {
         auto* option = new QRadioButton(LabelText(QString::fromUtf16(kOptionCaptions[k])), this);
         option->setFont(ScreenFont(QStringLiteral("ＭＳ Ｐゴシック"), 9, true));
-        option->setAutoFillBackground(true);
+        ApplyFormBackColor(*option);
         option->setGeometry(PixelRect(layout_.options[k]));
         connect(option, &QRadioButton::clicked, this, [this, k] { selectDisplay(int(k)); });
         options_[k] = option;
@@ -152,11 +152,11 @@ void frmOraTaisei::printTrendPage()
 {
     const TaiseiState& taisei = state_.taisei;
     PrintState print {state_.printLayout, taisei.surface, taisei.pitches, taisei.market.bars,
-        taisei.market.dataPeriod, taisei.market.working, taisei.series.index,
-        taisei.series.trend, taisei.trendTop, taisei.trendBottom, state_.lastBarReadout};
+        taisei.market.dataPeriod, taisei.market.working, taisei.series.index, taisei.series.trend,
+        taisei.trendTop, taisei.trendBottom, state_.lastBarReadout};
     const HeaderPictures pictures = LoadHeaderPictures(QDir::currentPath());
-    PrintPage(printer_, messenger_, this,
-        [&](Canvas& page) { PrintTrendPage(page, print, pictures); });
+    PrintPage(
+        printer_, messenger_, this, [&](Canvas& page) { PrintTrendPage(page, print, pictures); });
     readout_->setVisible(true);
 }
 

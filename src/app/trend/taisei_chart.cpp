@@ -76,7 +76,8 @@ void TaiseiChart(TaiseiState& state, const TaiseiBoxes& boxes, int mode)
         surface.chart = boxes.charts[0];
         StartChart(*surface.chart);
         IndexGrid(surface, bars, 0, 20);
-        PrintTitle(*surface.chart, 2100, 110, 10.5, ChartTitle(QStringLiteral("戦略指数"), 3, dates));
+        PrintTitle(
+            *surface.chart, 2100, 110, 10.5, ChartTitle(QStringLiteral("戦略指数"), 3, dates));
         surface.lineColor = kMagenta;
         surface.barPitch = state.pitches.subBarPitch;
         SeriesLinePlot(surface, bars, kWarmUpBars, series.index);
@@ -101,16 +102,16 @@ void TaiseiChart(TaiseiState& state, const TaiseiBoxes& boxes, int mode)
         surface.calendar = boxes.calendars[state.activeChart];
         if (mode == kIndexChartMode) {
             IndexGrid(surface, bars, 0, 20);
-            PrintTitle(*surface.chart, 1300, 109, 12,
-                ChartTitle(QStringLiteral("戦略指数"), 4, dates));
+            PrintTitle(
+                *surface.chart, 1300, 109, 12, ChartTitle(QStringLiteral("戦略指数"), 4, dates));
         } else {
             TrendGrid(surface, bars, kTrendChartMode, state.trendTop, state.trendBottom);
-            PrintTitle(*surface.chart, 1300, 17, 12,
-                ChartTitle(QStringLiteral("大勢曲線"), 4, dates));
+            PrintTitle(
+                *surface.chart, 1300, 17, 12, ChartTitle(QStringLiteral("大勢曲線"), 4, dates));
         }
         surface.lineColor = kDarkBlue;
-        SeriesLinePlot(surface, bars, kWarmUpBars,
-            mode == kIndexChartMode ? series.index : series.trend);
+        SeriesLinePlot(
+            surface, bars, kWarmUpBars, mode == kIndexChartMode ? series.index : series.trend);
     } else {
         return;
     }

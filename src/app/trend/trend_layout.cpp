@@ -33,20 +33,20 @@ TrendLayout LayOutTrendScreen(QSizeF screenTwips, float calendarHeightFraction)
 
     const float chartWidth = float(double(form.width) * 0.8);
     layout.readout = {kChartLeft, kReadoutTop, chartWidth, kReadoutHeight};
-    layout.chartArea = {
-        kChartLeft, layout.readout.bottom(), chartWidth, float(double(form.height) * 0.6)};
+    layout.chartArea
+        = {kChartLeft, layout.readout.bottom(), chartWidth, float(double(form.height) * 0.6)};
     layout.calendarHeight = float(double(form.height) * calendarHeightFraction);
 
     const float controlLeft = float(double(kChartLeft) + chartWidth + kControlGap);
     const double buttonTop = std::nearbyint(form.top + kButtonDrop);
     for (int k = 0; k < kTrendButtonCount; ++k) {
-        layout.buttons[std::size_t(k)] = {controlLeft, float(buttonTop + k * kButtonSpacing),
-            kControlWidth, kControlHeight};
+        layout.buttons[std::size_t(k)]
+            = {controlLeft, float(buttonTop + k * kButtonSpacing), kControlWidth, kControlHeight};
     }
     const double optionTop = std::nearbyint(form.top + kOptionDrop);
     for (int k = 0; k < kTrendOptionCount; ++k) {
-        layout.options[std::size_t(k)] = {controlLeft, float(optionTop + k * kOptionSpacing),
-            kControlWidth, kControlHeight};
+        layout.options[std::size_t(k)]
+            = {controlLeft, float(optionTop + k * kOptionSpacing), kControlWidth, kControlHeight};
     }
     return layout;
 }
@@ -62,8 +62,9 @@ void PlaceTaiseiBoxes(const TrendLayout& layout, int chartMode, TaiseiBoxPlaces&
         const float width = float(double(area.width) * kHalfSize);
         const float height = float(double(area.height) * kHalfSize);
         place(0, {area.left, area.top, width, height});
-        place(1, {float(double(area.right()) - width), float(double(area.bottom()) - height),
-                     width, height});
+        place(1,
+            {float(double(area.right()) - width), float(double(area.bottom()) - height), width,
+                height});
     } else if (chartMode == 1 || chartMode == 2) {
         place(std::size_t(chartMode - 1), area);
     }

@@ -74,7 +74,10 @@ LoadResult LoadBarPrices(const QString& currentDataDir, MarketData& data)
         return {false, FileMessage(QStringLiteral("株価ファイルが見つかりません。"), path)};
     BarSeries& bars = data.bars;
     for (int slot = 1; slot <= kBarSlots; ++slot) {
-        const PriceRecord record = PriceRecordAt(*file, slot);
+        PriceRecord record = PriceRecordAt(*file, slot);
+        // Rounding to 15 digits carries a volume at the very top of the double range past it.
+        if (IsFinite(record))
+            record.volume = RoundVolume(record.volume);
         if (!IsFinite(record)) {
             return {false,
                 FileMessage(QStringLiteral("株価ファイルの %1 件目のデータが数値ではありません。")
@@ -85,7 +88,7 @@ LoadResult LoadBarPrices(const QString& currentDataDir, MarketData& data)
         bars.high[slot] = record.high;
         bars.low[slot] = record.low;
         bars.close[slot] = record.close;
-        bars.volume[slot] = RoundVolume(record.volume);
+        bars.volume[slot] = record.volume;
         bars.splitPercent[slot] = record.splitPercent;
     }
     const int lastBar = FindLastBar(bars);

@@ -26,7 +26,7 @@ QByteArray EncodePriceRecord(const PriceRecord& record);
 
 // A stored volume as the host's one-decimal volume format gives it back: rounded to one decimal
 // on its 15-digit decimal text, a 5 in the second decimal rounding away from zero
-// (1234.55 -> 1234.6, 0.05 -> .1, 0.04 -> 0).
+// (1234.55 -> 1234.6, 0.05 -> .1, 0.04 -> 0). The largest doubles round to infinity.
 double RoundVolume(double stored);
 
 } // namespace soramina

@@ -246,6 +246,17 @@ TEST_F(LoadBarPricesTest, ReportsMissingFileNoDataAndNonFiniteNumbers)
     }
 }
 
+TEST_F(LoadBarPricesTest, AVolumeThatRoundsPastTheDoubleRangeIsNotANumber)
+{
+    std::vector<PriceRecord> records = HostFixture::SteadyBars(300);
+    records[41].volume = std::numeric_limits<double>::max();
+    const LoadResult result = load(records);
+    EXPECT_FALSE(result.ok);
+    EXPECT_TRUE(result.message.startsWith(
+        QStringLiteral("株価ファイルの 42 件目のデータが数値ではありません。")))
+        << result.message.toStdString();
+}
+
 TEST_F(LoadBarPricesTest, OpensTheFolderOfTheCode)
 {
     data_.indexCode = 2000;

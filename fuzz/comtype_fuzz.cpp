@@ -1,0 +1,20 @@
+// COMTYPE.TBL as the start-up reads it: its first field is the host type number.
+#include "fuzz_support.h"
+
+#include "data/install_paths.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    using namespace soramina;
+    ScratchDir::write(QStringLiteral("COMTYPE.TBL"), data, size);
+    const HostTypeRead read = ReadHostType(ScratchDir::path());
+    if (read.status != HostTypeStatus::Ok && read.hostType != 0) {
+        std::fprintf(stderr, "a failed read gave host type %d\n", read.hostType);
+        std::abort();
+    }
+    IndexCodeForHostType(read.hostType);
+    return 0;
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "data/bar_series.h"
+#include "engine/bar_array.h"
+
+#include <QString>
+
+#include <cstddef>
+#include <cstdint>
+
+namespace soramina {
+
+// A directory that lives as long as the fuzzing process; each input is written into it as the
+// file a reader expects, so the readers are driven through their real paths.
+class ScratchDir
+{
+public:
+    // The directory, ending with a separator.
+    static const QString& path();
+    // Replaces the file `name` (relative, parent folders made as needed) with the bytes.
+    static void write(const QString& name, const std::uint8_t* data, std::size_t size);
+    static void write(const QString& name, const QByteArray& bytes);
+};
+
+// Stops the process with a message when a cell holds NaN or infinity: the loaded bars and every
+// engine output must stay finite whatever the files hold.
+void RequireFinite(const char* what, const BarArray& cells);
+void RequireFinite(const char* what, const SlotArray<double>& cells);
+void RequireFiniteBars(const BarSeries& bars);
+
+} // namespace soramina

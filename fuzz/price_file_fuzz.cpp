@@ -1,0 +1,59 @@
+// The price record file through the whole load (gap filling, split adjustment, date texts)
+// and then the engine runs of the screens over what was loaded.
+#include "fuzz_support.h"
+
+#include "data/market_data.h"
+#include "engine/strategy_index.h"
+#include "engine/weekly_engine.h"
+
+#include <QDate>
+
+namespace {
+
+constexpr float kIndexCode = 1004;
+
+// 300 weekly dates, Fridays from 2018-03-02 on, written once.
+void WriteDates()
+{
+    static const bool written = [] {
+        QByteArray text;
+        for (int week = 0; week < soramina::kBarSlots; ++week) {
+            const QDate date = QDate(2018, 3, 2).addDays(7 * week);
+            text += QByteArray::number(date.year() % 100 * 10000 + date.month() * 100 + date.day());
+            text += "\r\n";
+        }
+        soramina::ScratchDir::write(soramina::DateFileName(soramina::DataPeriod::Week), text);
+        return true;
+    }();
+    (void)written;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    using namespace soramina;
+    WriteDates();
+    const QString dir = ScratchDir::path();
+    ScratchDir::write(PriceFilePath(QString(), DataPeriod::Week, kIndexCode), data, size);
+    MarketData market;
+    market.indexCode = kIndexCode;
+    if (!LoadMarketData(dir, market).ok)
+        return 0;
+    const BarSeries& bars = market.bars;
+    RequireFiniteBars(bars);
+
+    StrategyIndexSeries series;
+    ComputeStrategyIndex(bars, series.index, series.smoothed, bars.lastBar);
+    ComputeMajorTrendCurve(bars, series.trend);
+    RequireFinite("index", series.index);
+    RequireFinite("smoothed", series.smoothed);
+    RequireFinite("trend", series.trend);
+
+    BarArray weeklyIndex {};
+    BarArray weeklySmoothed {};
+    ComputeWeeklyStrategyIndex(bars, weeklyIndex, weeklySmoothed, static_cast<int>(bars.lastBar));
+    RequireFinite("weekly index", weeklyIndex);
+    RequireFinite("weekly smoothed", weeklySmoothed);
+    return 0;
+}

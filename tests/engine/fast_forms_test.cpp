@@ -3,6 +3,7 @@
 // plain form (every window from scratch, every step as written) gives.
 #include "engine/checked_arithmetic.h"
 #include "engine/indicators.h"
+#include "engine/side_by_side.h"
 #include "engine/strategy_index.h"
 #include "engine/weekly_engine.h"
 

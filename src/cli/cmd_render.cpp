@@ -17,7 +17,7 @@ namespace soramina {
 namespace {
 
 // Brings a screen up from the loaded main screen as the viewer's buttons do, taking the
-// screen's own options out of args; returns the window to picture.
+// screen's own options out of args; returns the window to picture, or nothing for a bad option.
 using ShowScreen = QWidget* (*)(ScreenRouter& router, CommandArgs& args);
 
 QWidget* ShowMainScreen(ScreenRouter& router, CommandArgs& args)
@@ -41,10 +41,21 @@ QWidget* ShowTrendScreen(ScreenRouter& router, CommandArgs& args)
 {
     router.mainScreen()->mnuButtonClick(1);
     frmOraTaisei* trend = router.trendScreen();
+    // --mode 1|2|3 picks the display by its option button (1 index chart, 2 trend curve,
+    // 3 both, which the load shows); --index-chart and --trend-chart name the first two.
+    int mode = 0;
+    if (const std::optional<QString> text = args.takeValue(QStringLiteral("--mode"))) {
+        bool ok = false;
+        mode = text->toInt(&ok);
+        if (!ok || mode < 1 || mode > 3)
+            return nullptr;
+    }
     if (args.takeFlag(QStringLiteral("--index-chart")))
-        trend->selectDisplay(0);
+        mode = 1;
     else if (args.takeFlag(QStringLiteral("--trend-chart")))
-        trend->selectDisplay(1);
+        mode = 2;
+    if (mode != 0)
+        trend->selectDisplay(mode - 1);
     return trend;
 }
 
@@ -101,6 +112,8 @@ int runRender(CliContext& context, const QStringList& args)
     if (const std::optional<QString> fault = session.loadMainScreen())
         return CliFail(context, QStringLiteral("render: ") + *fault);
     QWidget* window = screen->show(session.router(), options);
+    if (!window)
+        return CliFail(context, QStringLiteral("render: --mode needs 1, 2 or 3"));
     if (!options.rest().isEmpty())
         return CliFail(context,
             QStringLiteral("render: unknown argument %1 for --screen %2 (see render --help)")

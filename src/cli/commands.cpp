@@ -76,8 +76,9 @@ std::span<const CliCommand> Commands()
             "                the smoothing button, with the smoothed index laid over the chart.\n"
             "  tactics       the strategy and tactics screen, reached by its button on the main\n"
             "                screen; --last-week: after choosing last week's chart.\n"
-            "  trend         the trend curve screen with both charts; --index-chart or\n"
-            "                --trend-chart: after choosing that chart alone.\n"
+            "  trend         the trend curve screen; --mode 1|2|3: after choosing display 1\n"
+            "                (strategy index alone), 2 (major trend curve alone) or 3 (both,\n"
+            "                as after the load); --index-chart and --trend-chart are 1 and 2.\n"
             "The viewer needs at least 150 bars; fewer is an error. The index is the one\n"
             "COMTYPE.TBL selects, as in the viewer. Prints the file name when done.\n"},
         {"print", runPrint, "--page main|trend [--smoothed] [--screen-size WxH] --pdf FILE",

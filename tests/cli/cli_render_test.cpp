@@ -73,6 +73,9 @@ TEST(CliRender, OtherScreensAreReachedFromTheMainScreen)
         {{"--screen", "tactics", "--last-week"}, QSize(1766, 950)},
         {{"--screen", "trend"}, QSize(1766, 918)},
         {{"--screen", "trend", "--trend-chart"}, QSize(1766, 918)},
+        {{"--screen", "trend", "--mode", "1"}, QSize(1766, 918)},
+        {{"--screen", "trend", "--mode", "2"}, QSize(1766, 918)},
+        {{"--screen", "trend", "--mode", "3"}, QSize(1766, 918)},
     };
     for (const auto& c : cases) {
         const QString out = dir.filePath("screen.png");

@@ -71,7 +71,6 @@ frmOraTaisei::frmOraTaisei(TrendScreenState state, PagePrinter& printer, Messeng
     FindBarPitch(surface.subWidth, 600, 101, surface.shownBars, pitches.subBarPitch);
 
     redrawTaisei();
-    options_[2]->setChecked(true);
     selectDisplay(2);
 }
 
@@ -129,6 +128,9 @@ TaiseiBoxes frmOraTaisei::boxes() const
 
 void frmOraTaisei::selectDisplay(int index)
 {
+    // Chosen from outside the option buttons (the load, the command-line tool), the button of
+    // the display shown is checked as a click would leave it.
+    options_[std::size_t(index)]->setChecked(true);
     chartMode_ = std::uint8_t(index + 1);
     redrawTaisei();
 }

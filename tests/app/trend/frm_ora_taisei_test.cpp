@@ -111,6 +111,14 @@ TEST_F(TrendScreenTest, EachDisplayShowsItsPairAtFullSizeAndBothRestoresTheOverl
     EXPECT_EQ(screen->chart(1).geometry(), PixelRect({8978.72f, 4894.8f, 12718.08f, 4957.2f}));
 }
 
+TEST_F(TrendScreenTest, ADisplayChosenWithoutAClickChecksItsOption)
+{
+    screen->selectDisplay(1);
+    EXPECT_EQ(screen->chartMode(), 2);
+    EXPECT_TRUE(screen->option(1).isChecked());
+    EXPECT_FALSE(screen->option(2).isChecked());
+}
+
 TEST_F(TrendScreenTest, AReturnKeepsTheDisplayAndItsDrawingUntilAnOptionIsClicked)
 {
     screen->option(1).click();

@@ -12,6 +12,7 @@
 
 #include <QDir>
 #include <QPixmap>
+#include <QRadioButton>
 
 namespace soramina {
 namespace {
@@ -32,8 +33,9 @@ QWidget* ShowTacticsScreen(ScreenRouter& router, CommandArgs& args)
 {
     router.mainScreen()->mnuButtonClick(3);
     frmOraSTotal* tactics = router.tacticsScreen();
+    // A click of the option, which also shows it chosen.
     if (args.takeFlag(QStringLiteral("--last-week")))
-        tactics->shuuSelClicked(1);
+        tactics->shuu_sel[1]->click();
     return tactics;
 }
 

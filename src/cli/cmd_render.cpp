@@ -17,7 +17,8 @@ namespace soramina {
 namespace {
 
 // Brings a screen up from the loaded main screen as the viewer's buttons do, taking the
-// screen's own options out of args; returns the window to picture.
+// screen's own options out of args; returns the window to picture, or nothing when one of
+// those options has a bad value.
 using ShowScreen = QWidget* (*)(ScreenRouter& router, CommandArgs& args);
 
 QWidget* ShowMainScreen(ScreenRouter& router, CommandArgs& args)
@@ -37,14 +38,19 @@ QWidget* ShowTacticsScreen(ScreenRouter& router, CommandArgs& args)
     return tactics;
 }
 
+// The trend screen as its load leaves it (display 3), or after a click of the display option
+// that --mode names: 1 the strategy index alone, 2 the trend curve alone, 3 both.
 QWidget* ShowTrendScreen(ScreenRouter& router, CommandArgs& args)
 {
+    const std::optional<QString> mode = args.takeValue(QStringLiteral("--mode"));
+    bool ok = true;
+    const int display = mode ? mode->toInt(&ok) : 3;
+    if (!ok || display < 1 || display > 3)
+        return nullptr;
     router.mainScreen()->mnuButtonClick(1);
     frmOraTaisei* trend = router.trendScreen();
-    if (args.takeFlag(QStringLiteral("--index-chart")))
-        trend->selectDisplay(0);
-    else if (args.takeFlag(QStringLiteral("--trend-chart")))
-        trend->selectDisplay(1);
+    if (mode)
+        trend->selectDisplay(display - 1);
     return trend;
 }
 
@@ -101,6 +107,10 @@ int runRender(CliContext& context, const QStringList& args)
     if (const std::optional<QString> fault = session.loadMainScreen())
         return CliFail(context, QStringLiteral("render: ") + *fault);
     QWidget* window = screen->show(session.router(), options);
+    if (!window)
+        return CliFail(context,
+            QStringLiteral("render: an option of --screen %1 has a bad value (see render --help)")
+                .arg(screenName));
     if (!options.rest().isEmpty())
         return CliFail(context,
             QStringLiteral("render: unknown argument %1 for --screen %2 (see render --help)")

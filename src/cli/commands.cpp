@@ -76,8 +76,10 @@ std::span<const CliCommand> Commands()
             "                the smoothing button, with the smoothed index laid over the chart.\n"
             "  tactics       the strategy and tactics screen, reached by its button on the main\n"
             "                screen; --last-week: after choosing last week's chart.\n"
-            "  trend         the trend curve screen with both charts; --index-chart or\n"
-            "                --trend-chart: after choosing that chart alone.\n"
+            "  trend         the trend curve screen as its load leaves it (both charts at 0.6\n"
+            "                of the size); --mode 1, 2 or 3: after a click of that display\n"
+            "                option (1 the strategy index alone, 2 the major trend curve\n"
+            "                alone, 3 both).\n"
             "The viewer needs at least 150 bars; fewer is an error. The index is the one\n"
             "COMTYPE.TBL selects, as in the viewer. Prints the file name when done.\n"},
         {"print", runPrint, "--page main|trend [--smoothed] [--screen-size WxH] --pdf FILE",

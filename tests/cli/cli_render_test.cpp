@@ -72,7 +72,8 @@ TEST(CliRender, OtherScreensAreReachedFromTheMainScreen)
         {{"--screen", "tactics"}, QSize(1766, 950)},
         {{"--screen", "tactics", "--last-week"}, QSize(1766, 950)},
         {{"--screen", "trend"}, QSize(1766, 918)},
-        {{"--screen", "trend", "--trend-chart"}, QSize(1766, 918)},
+        {{"--screen", "trend", "--mode", "1"}, QSize(1766, 918)},
+        {{"--screen", "trend", "--mode", "2"}, QSize(1766, 918)},
     };
     for (const auto& c : cases) {
         const QString out = dir.filePath("screen.png");
@@ -80,6 +81,11 @@ TEST(CliRender, OtherScreensAreReachedFromTheMainScreen)
         ASSERT_EQ(result.status, 0) << result.err.toStdString();
         EXPECT_EQ(QImage(out).size(), c.size) << c.arguments.join(' ').toStdString();
     }
+    const Rendered badMode
+        = Render(host, {"--screen", "trend", "--mode", "4", "--out", dir.filePath("bad.png")});
+    EXPECT_EQ(badMode.status, 1);
+    EXPECT_EQ(badMode.err.count('\n'), 1) << badMode.err.toStdString();
+    EXPECT_FALSE(QFile::exists(dir.filePath("bad.png")));
 }
 
 TEST(CliRender, FaultsAreOneLineOnStandardError)

@@ -86,7 +86,8 @@ std::span<const CliCommand> Commands()
             "a printed page into an A4 PDF file",
             "Prints a page as the viewer's print buttons print it, into an A4 portrait PDF file\n"
             "instead of the default printer:\n"
-            "  --page main          the strategy index chart of the main screen (its print button)\n"
+            "  --page main          the strategy index chart of the main screen (its print\n"
+            "                       button)\n"
             "  --page trend         the strategy index and the major trend curve of the trend\n"
             "                       screen (its print button), after the trend screen's load\n"
             "  --smoothed           the main page with the smoothed index, as after the main\n"

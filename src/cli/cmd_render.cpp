@@ -18,7 +18,8 @@ namespace soramina {
 namespace {
 
 // Brings a screen up from the loaded main screen as the viewer's buttons do, taking the
-// screen's own options out of args; returns the window to picture, or nothing for a bad option.
+// screen's own options out of args; returns the window to picture, or nothing when one of
+// those options has a bad value.
 using ShowScreen = QWidget* (*)(ScreenRouter& router, CommandArgs& args);
 
 QWidget* ShowMainScreen(ScreenRouter& router, CommandArgs& args)
@@ -39,25 +40,19 @@ QWidget* ShowTacticsScreen(ScreenRouter& router, CommandArgs& args)
     return tactics;
 }
 
+// The trend screen as its load leaves it (display 3), or after a click of the display option
+// that --mode names: 1 the strategy index alone, 2 the trend curve alone, 3 both.
 QWidget* ShowTrendScreen(ScreenRouter& router, CommandArgs& args)
 {
+    const std::optional<QString> mode = args.takeValue(QStringLiteral("--mode"));
+    bool ok = true;
+    const int display = mode ? mode->toInt(&ok) : 3;
+    if (!ok || display < 1 || display > 3)
+        return nullptr;
     router.mainScreen()->mnuButtonClick(1);
     frmOraTaisei* trend = router.trendScreen();
-    // --mode 1|2|3 picks the display by its option button (1 index chart, 2 trend curve,
-    // 3 both, which the load shows); --index-chart and --trend-chart name the first two.
-    int mode = 0;
-    if (const std::optional<QString> text = args.takeValue(QStringLiteral("--mode"))) {
-        bool ok = false;
-        mode = text->toInt(&ok);
-        if (!ok || mode < 1 || mode > 3)
-            return nullptr;
-    }
-    if (args.takeFlag(QStringLiteral("--index-chart")))
-        mode = 1;
-    else if (args.takeFlag(QStringLiteral("--trend-chart")))
-        mode = 2;
-    if (mode != 0)
-        trend->selectDisplay(mode - 1);
+    if (mode)
+        trend->selectDisplay(display - 1);
     return trend;
 }
 
@@ -115,7 +110,9 @@ int runRender(CliContext& context, const QStringList& args)
         return CliFail(context, QStringLiteral("render: ") + *fault);
     QWidget* window = screen->show(session.router(), options);
     if (!window)
-        return CliFail(context, QStringLiteral("render: --mode needs 1, 2 or 3"));
+        return CliFail(context,
+            QStringLiteral("render: an option of --screen %1 has a bad value (see render --help)")
+                .arg(screenName));
     if (!options.rest().isEmpty())
         return CliFail(context,
             QStringLiteral("render: unknown argument %1 for --screen %2 (see render --help)")

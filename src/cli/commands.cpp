@@ -76,16 +76,18 @@ std::span<const CliCommand> Commands()
             "                the smoothing button, with the smoothed index laid over the chart.\n"
             "  tactics       the strategy and tactics screen, reached by its button on the main\n"
             "                screen; --last-week: after choosing last week's chart.\n"
-            "  trend         the trend curve screen; --mode 1|2|3: after choosing display 1\n"
-            "                (strategy index alone), 2 (major trend curve alone) or 3 (both,\n"
-            "                as after the load); --index-chart and --trend-chart are 1 and 2.\n"
+            "  trend         the trend curve screen as its load leaves it (both charts at 0.6\n"
+            "                of the size); --mode 1, 2 or 3: after a click of that display\n"
+            "                option (1 the strategy index alone, 2 the major trend curve\n"
+            "                alone, 3 both).\n"
             "The viewer needs at least 150 bars; fewer is an error. The index is the one\n"
             "COMTYPE.TBL selects, as in the viewer. Prints the file name when done.\n"},
         {"print", runPrint, "--page main|trend [--smoothed] [--screen-size WxH] --pdf FILE",
             "a printed page into an A4 PDF file",
             "Prints a page as the viewer's print buttons print it, into an A4 portrait PDF file\n"
             "instead of the default printer:\n"
-            "  --page main          the strategy index chart of the main screen (its print button)\n"
+            "  --page main          the strategy index chart of the main screen (its print\n"
+            "                       button)\n"
             "  --page trend         the strategy index and the major trend curve of the trend\n"
             "                       screen (its print button), after the trend screen's load\n"
             "  --smoothed           the main page with the smoothed index, as after the main\n"

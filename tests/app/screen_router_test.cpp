@@ -13,6 +13,7 @@
 #include "app/trend/frm_ora_taisei.h"
 #include "data/install_paths.h"
 #include "data/market_data.h"
+#include "engine/readout_text.h"
 #include "support/host_fixture.h"
 
 #include <QDeadlineTimer>
@@ -309,6 +310,20 @@ TEST_F(Navigation, PrintButtonPrintsTheMainPage)
     QTest::mouseClick(main->mnuButton[4], Qt::LeftButton);
     EXPECT_EQ(test.messenger.errors, QStringList {NoPrinterMessage()});
     EXPECT_TRUE(main->isVisible());
+}
+
+TEST_F(Navigation, APrintWithTheOverlayLeavesTheSmoothedValuesForTheReadout)
+{
+    QTest::mouseClick(main->mnuButton[2], Qt::LeftButton);
+    QTest::mouseClick(main->mnuButton[4], Qt::LeftButton);
+    EXPECT_EQ(state.series.index, state.mainIndex.smoothed);
+    ASSERT_NE(state.mainIndex.smoothed, state.mainIndex.index);
+
+    // The cursor readout reads the index from there until the chart is drawn again.
+    const int bar = int(state.market.bars.lastBar) - 1;
+    QTest::keyClick(main->PicChart, Qt::Key_Left);
+    EXPECT_TRUE(main->txtBarDisp->text().contains(
+        QStringLiteral("指標 ") + IndexText(state.mainIndex.smoothed[std::size_t(bar)]) + "  SM:"));
 }
 
 // Puts a directory first on the search path of programs for the life of the object.

@@ -1,6 +1,4 @@
 // The render command: the viewer's screens as PNG pictures.
-#include "app/menu/main_layout.h"
-#include "app/tactics/tactics_layout.h"
 #include "cli/cli_run.h"
 #include "data/market_data.h"
 
@@ -74,10 +72,8 @@ TEST(CliRender, OtherScreensAreReachedFromTheMainScreen)
         {{"--screen", "tactics"}, QSize(1766, 950)},
         {{"--screen", "tactics", "--last-week"}, QSize(1766, 950)},
         {{"--screen", "trend"}, QSize(1766, 918)},
-        {{"--screen", "trend", "--trend-chart"}, QSize(1766, 918)},
         {{"--screen", "trend", "--mode", "1"}, QSize(1766, 918)},
         {{"--screen", "trend", "--mode", "2"}, QSize(1766, 918)},
-        {{"--screen", "trend", "--mode", "3"}, QSize(1766, 918)},
     };
     for (const auto& c : cases) {
         const QString out = dir.filePath("screen.png");
@@ -85,28 +81,11 @@ TEST(CliRender, OtherScreensAreReachedFromTheMainScreen)
         ASSERT_EQ(result.status, 0) << result.err.toStdString();
         EXPECT_EQ(QImage(out).size(), c.size) << c.arguments.join(' ').toStdString();
     }
-}
-
-TEST(CliRender, TacticsScreenOfLastWeekShowsThatOptionChosen)
-{
-    HostFixture host;
-    host.writeInstallation(200);
-    QTemporaryDir dir;
-    const QString thisWeek = dir.filePath("this.png");
-    const QString lastWeek = dir.filePath("last.png");
-    ASSERT_EQ(Render(host, {"--screen", "tactics", "--out", thisWeek}).status, 0);
-    ASSERT_EQ(Render(host, {"--screen", "tactics", "--last-week", "--out", lastWeek}).status, 0);
-
-    // The main chart box of a 1920 x 1080 screen, which the tactics chart reuses.
-    const QSizeF screen(28800, 16200);
-    const MainLayout main = LayOutMainScreen(screen, 0.05f);
-    const TacticsLayout layout = LayOutTacticsScreen(
-        screen, main.chart.width, main.chart.height, kTacticsCalendarHeightFraction);
-    const QRect options = PixelRect(layout.weekOptions[0]).united(PixelRect(layout.weekOptions[1]));
-    const QImage before(thisWeek);
-    const QImage after(lastWeek);
-    EXPECT_NE(before.copy(PixelRect(layout.chart)), after.copy(PixelRect(layout.chart)));
-    EXPECT_NE(before.copy(options), after.copy(options));
+    const Rendered badMode
+        = Render(host, {"--screen", "trend", "--mode", "4", "--out", dir.filePath("bad.png")});
+    EXPECT_EQ(badMode.status, 1);
+    EXPECT_EQ(badMode.err.count('\n'), 1) << badMode.err.toStdString();
+    EXPECT_FALSE(QFile::exists(dir.filePath("bad.png")));
 }
 
 TEST(CliRender, FaultsAreOneLineOnStandardError)

@@ -3,30 +3,31 @@
 #include "engine/checked_arithmetic.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace soramina {
 
 SideBySideSmoothings::SideBySideSmoothings(std::span<const ConvexSmoothing> smoothings)
-    : smoothings_(smoothings)
-    , firstStep_(kBarSlots + 1)
+    : firstStep_(kBarSlots + 1)
 {
-    for (const ConvexSmoothing& s : smoothings_) {
-        if (s.seed <= kBarSlots) {
-            slot(*s.out, s.seed) = slot(*s.source, s.seed);
-            firstStep_ = std::min(firstStep_, s.seed + 1);
-        }
-    }
-}
-
-void SideBySideSmoothings::step(int bar)
-{
-    const auto i = std::size_t(bar);
-    for (const ConvexSmoothing& s : smoothings_) {
-        if (bar <= s.seed)
+    if (smoothings.size() > kMaximum)
+        throw IndexFault {};
+    for (const ConvexSmoothing& s : smoothings) {
+        if (s.seed > kBarSlots)
             continue;
-        const double previous = (*s.out)[i - 1];
-        (*s.out)[i]
-            = static_cast<float>((double((*s.source)[i]) - previous) * s.a / s.divisor + previous);
+        const float seedValue = slot(*s.source, s.seed);
+        slot(*s.out, s.seed) = seedValue;
+        firstStep_ = std::min(firstStep_, s.seed + 1);
+        int exponent = 0;
+        const std::size_t k = count_++;
+        sources_[k] = s.source;
+        outs_[k] = s.out;
+        seeds_[k] = s.seed;
+        factors_[k] = s.a;
+        divisors_[k] = s.divisor;
+        byPowerOfTwo_[k] = s.a >= 1 && std::frexp(s.a, &exponent) == 0.5;
+        stepDivisors_[k] = s.divisor / s.a;
+        previous_[k] = seedValue;
     }
 }
 

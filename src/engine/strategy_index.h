@@ -18,7 +18,8 @@ struct StrategyIndexSeries
 // Computes the nine components from the bars and composes them. Each component step is
 // protected on its own: an overflow or division by zero ends that step and the run goes on.
 // Any other failure (a slot outside the series) ends the run and leaves index and smoothed as
-// they were. `components`, when given, receives the component series of the run.
+// they were. `components`, when given, receives the component series of the run (after a
+// failed run, what it had computed).
 void ComputeStrategyIndex(const BarSeries& bars, BarArray& index, BarArray& smoothed, float lastBar,
     StrategyComponents* components = nullptr);
 

@@ -6,6 +6,7 @@
 #include "engine/strategy_index.h"
 
 #include <array>
+#include <utility>
 
 namespace soramina {
 
@@ -84,13 +85,12 @@ template <typename Cell> void assignQuotient(Cell& target, double dividend, doub
 // Rolling averages of value(bar) weighted by weight(bar) over windows that start at slot 1, for
 // bars `window` .. p, with double-precision window sums; stored as singles or doubles as the
 // outputs hold them. Several windows run side by side.
-template <typename Cell, typename Value, typename Weight>
-void rollingAverages(std::initializer_list<std::pair<int, SlotArray<Cell>*>> averages, int p,
+template <typename Cell, std::size_t Count, typename Value, typename Weight>
+void rollingAverages(const std::array<std::pair<int, SlotArray<Cell>*>, Count>& averages, int p,
     Value value, Weight weight)
 {
-    // At most two windows; each keeps its own sums.
-    double weighted[2] = {0, 0};
-    double weights[2] = {0, 0};
+    std::array<double, Count> weighted {};
+    std::array<double, Count> weights {};
     const auto advance
         = [&](int window, SlotArray<Cell>& out, double& sum, double& sumOfWeights, int j) {
               if (j <= window) {
@@ -117,8 +117,8 @@ constexpr auto unitWeight = [](int) { return 1.0; };
 
 void volumeWeightedAverages(const BarSeries& bars, int p, BarArray& average4, BarArray& average13)
 {
-    rollingAverages<float>(
-        {{4, &average4}, {13, &average13}}, p,
+    rollingAverages(
+        std::array {std::pair {4, &average4}, std::pair {13, &average13}}, p,
         [&bars](int bar) { return double(slot(bars.adjClose, bar)); },
         [&bars](int bar) { return slot(bars.volume, bar); });
 }
@@ -126,8 +126,8 @@ void volumeWeightedAverages(const BarSeries& bars, int p, BarArray& average4, Ba
 // Simple averages of the turnover (adjusted close x volume).
 void turnoverAverages(const BarSeries& bars, int p, BarArray& average4, BarArray& average13)
 {
-    rollingAverages<float>(
-        {{4, &average4}, {13, &average13}}, p,
+    rollingAverages(
+        std::array {std::pair {4, &average4}, std::pair {13, &average13}}, p,
         [&bars](int bar) { return double(slot(bars.adjClose, bar)) * slot(bars.volume, bar); },
         unitWeight);
 }
@@ -195,9 +195,9 @@ void averageDeviation(const BarSeries& bars, int p, BarArray& out)
 {
     constexpr int window = 26;
     DoubleSlots average {};
-    rollingAverages<double>(
-        {{window, &average}}, p, [&bars](int bar) { return double(slot(bars.adjClose, bar)); },
-        unitWeight);
+    rollingAverages(
+        std::array {std::pair {window, &average}}, p,
+        [&bars](int bar) { return double(slot(bars.adjClose, bar)); }, unitWeight);
     for (int i = window + 1; i <= p; ++i) {
         const float close = slot(bars.adjClose, i);
         const double mean = slot(average, i);

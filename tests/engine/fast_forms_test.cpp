@@ -190,6 +190,24 @@ TEST(FastForms, SmoothingsSideBySide)
         SmoothTogether(smoothings, kBarSlots);
         EXPECT_EQ(gotExtreme, expectedExtreme);
         EXPECT_EQ(gotTurnover, expectedTurnover);
+
+        // Beside the composition, which scores the smoothed components as they are finished.
+        StrategyComponents components;
+        components.relativeStrength = extreme;
+        components.candleVolumeBalance = turnover;
+        const ConvexSmoothing intoComponents[]
+            = {{&extreme, &components.extremeDeviation, firstBar + 12, 2, 13},
+                {&turnover, &components.turnoverDeviation, firstBar + 3, 1, 3}};
+        BarArray index {};
+        BarArray smoothed {};
+        SmoothAndCompose(intoComponents, kBarSlots, index, smoothed, components, kBarSlots);
+        EXPECT_EQ(components.extremeDeviation, expectedExtreme);
+        EXPECT_EQ(components.turnoverDeviation, expectedTurnover);
+        BarArray expectedIndex {};
+        BarArray expectedSmoothed {};
+        ComposeStrategyIndex(expectedIndex, expectedSmoothed, components, kBarSlots);
+        EXPECT_EQ(index, expectedIndex);
+        EXPECT_EQ(smoothed, expectedSmoothed);
     }
 }
 

@@ -78,6 +78,9 @@ void frmOraSTotal::createControls()
 
     txtBcond = new QPlainTextEdit(this);
     txtBcond->setReadOnly(true);
+    // A text box without scroll bars: the advice fits, and the wheel still scrolls a long text.
+    txtBcond->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    txtBcond->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     txtBcond->setFont(ScreenFont(kPGothic, 9));
     QPalette advicePalette = txtBcond->palette();
     advicePalette.setColor(QPalette::Base, kBoxBackColor);

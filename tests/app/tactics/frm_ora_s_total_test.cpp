@@ -177,6 +177,31 @@ TEST_F(TacticsScreenTest, CloseBoxReturnsAndKeepsTheScreen)
     EXPECT_EQ(returns.count(), 1);
 }
 
+TEST(TacticsScreenFewBars, ExactlyAWindowOfBarsDrawsBothWeeks)
+{
+    // 150 bars fill this week's window exactly; last week's window starts at the empty slot 0.
+    TacticsFixture fixture(150);
+    MarketData market = fixture.loadMarket();
+    const MainLayout main = LayOutMainScreen(kFullHdTwips, 0.05f);
+    ChartSurface surface;
+    surface.width = surface.fullWidth = surface.scaleWidth = main.chart.width;
+    surface.height = main.chart.height;
+    ChartPitches pitches;
+    float calendarHeightFraction = 0.05f;
+    const QString adviceDir = fixture.adviceDir();
+    frmOraSTotal screen(
+        {surface, pitches, market, calendarHeightFraction, adviceDir}, kFullHdTwips);
+    EXPECT_EQ(surface.firstShownBar, 1);
+    EXPECT_TRUE(
+        AdviceLine(screen.adviceText(), 0).startsWith(QStringLiteral(" 最終日付  2021年1月8日　")));
+
+    screen.shuu_sel[1]->click();
+    EXPECT_EQ(surface.firstShownBar, 0);
+    EXPECT_FLOAT_EQ(market.bars.lastBar, 150);
+    EXPECT_TRUE(
+        AdviceLine(screen.adviceText(), 0).startsWith(QStringLiteral(" 最終日付  2021年1月1日　")));
+}
+
 TEST_F(TacticsScreenTest, ANarrowChartGetsAPitchOfOne)
 {
     // (1200 - 800) / 3 rounds to 133, fewer than 150 slots even at the smallest odd pitch.

@@ -114,6 +114,7 @@ void frmOraTaisei::createControls()
         auto* option = new QRadioButton(LabelText(QString::fromUtf16(kOptionCaptions[k])), this);
         option->setFont(ScreenFont(QStringLiteral("ＭＳ Ｐゴシック"), 9, true));
         ApplyFormBackColor(*option);
+        option->setBackgroundRole(QPalette::Window);
         option->setGeometry(PixelRect(layout_.options[k]));
         connect(option, &QRadioButton::clicked, this, [this, k] { selectDisplay(int(k)); });
         options_[k] = option;

@@ -30,4 +30,12 @@ const BarArray& StrategyComponents::component(int number) const
     }
 }
 
+StrategyComponents& ComponentsOfRun(StrategyComponents* given, StrategyComponents& own)
+{
+    if (!given)
+        return own;
+    *given = StrategyComponents {};
+    return *given;
+}
+
 } // namespace soramina

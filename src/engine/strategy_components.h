@@ -22,4 +22,7 @@ struct StrategyComponents
     const BarArray& component(int number) const;
 };
 
+// The components an engine run fills: the caller's, cleared, when given; else `own`.
+StrategyComponents& ComponentsOfRun(StrategyComponents* given, StrategyComponents& own);
+
 } // namespace soramina

@@ -12,9 +12,7 @@ void ComputeStrategyIndex(const BarSeries& bars, BarArray& index, BarArray& smoo
     StrategyComponents* components)
 {
     StrategyComponents ownComponents;
-    StrategyComponents& c = components ? *components : ownComponents;
-    if (components)
-        c = StrategyComponents {};
+    StrategyComponents& c = ComponentsOfRun(components, ownComponents);
     BarArray weightedAverage {};
     BarArray extremeDeviation {};
     BarArray turnoverDeviation {};

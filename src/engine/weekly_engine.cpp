@@ -169,11 +169,6 @@ void turnoverDeviation(const BarSeries& bars, int p, BarArray& deviation)
     shortLongDeviation(shortAverage, longAverage, p, deviation);
 }
 
-void averageSpread(const BarArray& average4, const BarArray& average13, int p, BarArray& deviation)
-{
-    shortLongDeviation(average4, average13, p, deviation);
-}
-
 void percentRange(const BarSeries& bars, int p, BarArray& out)
 {
     constexpr int window = 30;
@@ -275,9 +270,7 @@ void ComputeWeeklyStrategyIndex(const BarSeries& bars, BarArray& index, BarArray
     StrategyComponents* components)
 {
     StrategyComponents ownComponents;
-    StrategyComponents& c = components ? *components : ownComponents;
-    if (components)
-        c = StrategyComponents {};
+    StrategyComponents& c = ComponentsOfRun(components, ownComponents);
     try {
         relativeStrength(bars.adjClose, p, c.relativeStrength);
         psychologicalLine(bars.adjClose, p, c.psychologicalLine);
@@ -289,7 +282,7 @@ void ComputeWeeklyStrategyIndex(const BarSeries& bars, BarArray& index, BarArray
         BarArray deviations[3] {};
         extremeDeviation(bars, average13, p, deviations[0]);
         turnoverDeviation(bars, p, deviations[1]);
-        averageSpread(average4, average13, p, deviations[2]);
+        shortLongDeviation(average4, average13, p, deviations[2]);
         // The average spread's factor is written 2/6, the same value as 1/3, evaluated as
         // (x - y) * 2 / 6 + y.
         const ConvexSmoothing smoothings[] = {

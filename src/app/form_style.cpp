@@ -1,6 +1,10 @@
 #include "app/form_style.h"
 
+#include "platform/display.h"
+
+#include <QLabel>
 #include <QPalette>
+#include <QPixmap>
 #include <QWidget>
 
 namespace soramina {
@@ -11,6 +15,27 @@ void ApplyFormBackColor(QWidget& form)
     palette.setColor(QPalette::Window, kFormBackColor);
     form.setPalette(palette);
     form.setAutoFillBackground(true);
+}
+
+QLabel* NewTitleLabel(const TwipsRect& place, QWidget* parent)
+{
+    auto* label = new QLabel(QStringLiteral("ソラミナ"), parent);
+    label->setFont(ScreenFont(QStringLiteral("ＭＳ ゴシック"), 32.25, true));
+    label->setAlignment(Qt::AlignCenter);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, QColor(128, 0, 128));
+    label->setPalette(palette);
+    label->setGeometry(PixelRect(place));
+    return label;
+}
+
+QLabel* NewPictureLabel(const QString& artwork, const TwipsRect& place, QWidget* parent)
+{
+    auto* label = new QLabel(parent);
+    label->setPixmap(QPixmap(QStringLiteral(":/artwork/") + artwork));
+    label->setScaledContents(true);
+    label->setGeometry(PixelRect(place));
+    return label;
 }
 
 QString LabelText(const QString& crlfText)

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "app/twips_rect.h"
+
 #include <QColor>
 #include <QString>
 
+class QLabel;
 class QWidget;
 
 namespace soramina {
@@ -12,6 +15,11 @@ inline const QColor kFormBackColor(192, 196, 196);
 
 // Gives a form its back colour.
 void ApplyFormBackColor(QWidget& form);
+
+// The working screens' "ソラミナ" title label, and a picture of the artwork (":/artwork/<name>")
+// stretched over its place on a form.
+QLabel* NewTitleLabel(const TwipsRect& place, QWidget* parent);
+QLabel* NewPictureLabel(const QString& artwork, const TwipsRect& place, QWidget* parent);
 
 // A system text that breaks its lines with CR LF pairs, as a label shows it (line feeds).
 QString LabelText(const QString& crlfText);

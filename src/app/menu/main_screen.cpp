@@ -44,15 +44,6 @@ constexpr ButtonFace kButtonFaces[kMainButtonCount] = {
     {u"終了", "btn_exit"},
 };
 
-QLabel* PictureLabel(const QString& artwork, const TwipsRect& rect, QWidget* parent)
-{
-    auto* label = new QLabel(parent);
-    label->setPixmap(QPixmap(QStringLiteral(":/artwork/") + artwork));
-    label->setScaledContents(true);
-    label->setGeometry(PixelRect(rect));
-    return label;
-}
-
 void RestoreDateTexts(AppState& state)
 {
     state.market.working = state.market.saved;
@@ -70,15 +61,9 @@ frmOraMenu::frmOraMenu(AppState& state, QSizeF screenTwips, QWidget* parent)
     setWindowTitle(caption());
     ApplyFormBackColor(*this);
 
-    Title1 = new QLabel(QStringLiteral("ソラミナ"), this);
-    Title1->setFont(ScreenFont(QStringLiteral("ＭＳ ゴシック"), 32.25, true));
-    Title1->setAlignment(Qt::AlignCenter);
-    QPalette titlePalette = Title1->palette();
-    titlePalette.setColor(QPalette::WindowText, QColor(128, 0, 128));
-    Title1->setPalette(titlePalette);
-    Title1->setGeometry(PixelRect(kMainTitleRect));
-    Picture1 = PictureLabel(QStringLiteral("samurai_portrait.png"), kMainPortraitRect, this);
-    Picture2 = PictureLabel(QStringLiteral("title_main.png"), kMainBannerRect, this);
+    Title1 = NewTitleLabel(kMainTitleRect, this);
+    Picture1 = NewPictureLabel(QStringLiteral("samurai_portrait.png"), kMainPortraitRect, this);
+    Picture2 = NewPictureLabel(QStringLiteral("title_main.png"), kMainBannerRect, this);
 
     txtBarDisp = new QLineEdit(this);
     txtBarDisp->setReadOnly(true);

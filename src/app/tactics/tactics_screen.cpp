@@ -20,20 +20,9 @@ namespace {
 const QColor kBoxBackColor(255, 255, 255);
 const QColor kChartForeColor(0, 64, 0);
 const QColor kVolumeForeColor(0, 0, 255);
-const QColor kTitleColor(128, 0, 128);
-const QString kGothic = QStringLiteral("ＭＳ ゴシック");
 const QString kPGothic = QStringLiteral("ＭＳ Ｐゴシック");
 constexpr std::int16_t kPlotLeft = 800;
 constexpr int kLargestPitch = 301;
-
-QLabel* PictureLabel(const QString& artwork, const TwipsRect& place, QWidget* parent)
-{
-    auto* label = new QLabel(parent);
-    label->setPixmap(QPixmap(QStringLiteral(":/artwork/") + artwork));
-    label->setScaledContents(true);
-    label->setGeometry(PixelRect(place));
-    return label;
-}
 
 PictureBox* NewPictureBox(QWidget* parent, const QColor& backColor, const QColor& foreColor)
 {
@@ -61,15 +50,9 @@ frmOraSTotal::~frmOraSTotal() = default;
 
 void frmOraSTotal::createControls()
 {
-    Title1 = new QLabel(QStringLiteral("ソラミナ"), this);
-    Title1->setAlignment(Qt::AlignCenter);
-    Title1->setFont(ScreenFont(kGothic, 32.25, true));
-    QPalette titlePalette = Title1->palette();
-    titlePalette.setColor(QPalette::WindowText, kTitleColor);
-    Title1->setPalette(titlePalette);
-    Title1->setGeometry(PixelRect(kTacticsTitleRect));
-    Picture1 = PictureLabel(QStringLiteral("samurai_portrait.png"), kTacticsLogoRect, this);
-    Picture2 = PictureLabel(QStringLiteral("title_tactics.png"), kTacticsBannerRect, this);
+    Title1 = NewTitleLabel(kTacticsTitleRect, this);
+    Picture1 = NewPictureLabel(QStringLiteral("samurai_portrait.png"), kTacticsLogoRect, this);
+    Picture2 = NewPictureLabel(QStringLiteral("title_tactics.png"), kTacticsBannerRect, this);
 
     PicChart = NewPictureBox(this, kBoxBackColor, kChartForeColor);
     PicCalender = NewPictureBox(this, kBoxBackColor, Qt::black);

@@ -22,7 +22,6 @@ namespace {
 
 constexpr float kCalendarHeightFraction = 0.05f;
 constexpr int kTitleMarginBlanks = 79;
-const QColor kTitleColor(128, 0, 128);
 const QColor kIndexChartForeColor(0, 64, 0);
 
 const char16_t* const kOptionCaptions[kTrendOptionCount] = {
@@ -30,15 +29,6 @@ const char16_t* const kOptionCaptions[kTrendOptionCount] = {
     u"チャート２\r\n大勢曲線",
     u"両方表示",
 };
-
-QLabel* PictureLabel(const QString& artwork, const TwipsRect& place, QWidget* parent)
-{
-    auto* label = new QLabel(parent);
-    label->setPixmap(QPixmap(QStringLiteral(":/artwork/") + artwork));
-    label->setScaledContents(true);
-    label->setGeometry(PixelRect(place));
-    return label;
-}
 
 } // namespace
 
@@ -76,15 +66,9 @@ frmOraTaisei::frmOraTaisei(TrendScreenState state, PagePrinter& printer, Messeng
 
 void frmOraTaisei::createControls()
 {
-    auto* title = new QLabel(QStringLiteral("ソラミナ"), this);
-    title->setAlignment(Qt::AlignCenter);
-    title->setFont(ScreenFont(QStringLiteral("ＭＳ ゴシック"), 32.25, true));
-    QPalette titlePalette = title->palette();
-    titlePalette.setColor(QPalette::WindowText, kTitleColor);
-    title->setPalette(titlePalette);
-    title->setGeometry(PixelRect(kMainTitleRect));
-    PictureLabel(QStringLiteral("samurai_portrait.png"), kMainPortraitRect, this);
-    PictureLabel(QStringLiteral("title_trend.png"), kMainBannerRect, this);
+    NewTitleLabel(kMainTitleRect, this);
+    NewPictureLabel(QStringLiteral("samurai_portrait.png"), kMainPortraitRect, this);
+    NewPictureLabel(QStringLiteral("title_trend.png"), kMainBannerRect, this);
 
     readout_ = new QLineEdit(this);
     readout_->setReadOnly(true);

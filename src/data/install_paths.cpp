@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 
 namespace soramina {
 namespace {
@@ -24,6 +25,21 @@ QString ReinstallMessage(const QString& firstLine)
 {
     return firstLine + kCrLf + kCrLf
         + QStringLiteral("ソラミナのインストールをやり直してください。");
+}
+
+// The directory as the first field of `driver`. A plain field would lose a part after a comma
+// or line break and leading blanks, and a leading quote would start a quoted field: such a
+// directory is written in quotes. Nothing when a quote inside makes even that impossible.
+std::optional<QString> DriverField(const QString& dir)
+{
+    const bool plain = !dir.contains(QLatin1Char(',')) && !dir.contains(QLatin1Char('\r'))
+        && !dir.contains(QLatin1Char('\n')) && !dir.startsWith(QLatin1Char(' '))
+        && !dir.startsWith(QLatin1Char('\t')) && !dir.startsWith(QLatin1Char('"'));
+    if (plain)
+        return dir;
+    if (dir.contains(QLatin1Char('"')))
+        return std::nullopt;
+    return QLatin1Char('"') + dir + QLatin1Char('"');
 }
 
 } // namespace
@@ -45,8 +61,15 @@ DriverRead ReadDriverFile(const QString& programDir)
 
 bool WriteDriverFile(const QString& programDir, const QString& currentDataDir, QString* error)
 {
+    const std::optional<QString> field = DriverField(currentDataDir);
+    if (!field) {
+        if (error)
+            *error = QStringLiteral(
+                "\" と区切り文字を併せて含むフォルダ名は driver ファイルに書けません。");
+        return false;
+    }
     bool encoded = false;
-    const QByteArray bytes = EncodeCp932(currentDataDir + kCrLf, &encoded);
+    const QByteArray bytes = EncodeCp932(*field + kCrLf, &encoded);
     if (!encoded) {
         if (error)
             *error = QStringLiteral("フォルダ名に Shift-JIS で書けない文字があります。");

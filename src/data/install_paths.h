@@ -26,8 +26,10 @@ struct DriverRead
 // Reads the first field of programDir/driver.
 DriverRead ReadDriverFile(const QString& programDir);
 
-// Replaces programDir/driver with one line, the directory and CR LF, in the Japanese code page.
-// The old file stays whole when this fails; *error (when given) then says why.
+// Replaces programDir/driver with one line, the directory and CR LF, in the Japanese code page;
+// a directory that the first field could not give back whole (a comma, a line break, a leading
+// blank or quote) is written in double quotes. The old file stays whole when this fails;
+// *error (when given) then says why.
 bool WriteDriverFile(const QString& programDir, const QString& currentDataDir, QString* error);
 
 enum class HostTypeStatus { Ok, CannotOpen, NoNumber };

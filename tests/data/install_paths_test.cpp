@@ -80,6 +80,36 @@ TEST(WriteDriverFile, WritesOneLineInTheJapaneseCodePage)
         QDir(host.programDir()).entryList(QDir::Files), QStringList {QStringLiteral("driver")});
 }
 
+TEST(WriteDriverFile, QuotesADirectoryThatAPlainFieldWouldCut)
+{
+    const struct
+    {
+        const char* name;
+        QString dir;
+        QByteArray bytes;
+    } cases[] = {
+        {"comma", QStringLiteral("/host/my,data/"), "\"/host/my,data/\"\r\n"},
+        {"line break", QStringLiteral("/host/a\nb/"), "\"/host/a\nb/\"\r\n"},
+        {"leading blank", QStringLiteral(" host/"), "\" host/\"\r\n"},
+        {"quote inside stays plain", QStringLiteral("/host/\"x/"), "/host/\"x/\r\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        HostFixture host;
+        QString error;
+        ASSERT_TRUE(WriteDriverFile(host.programDir(), c.dir, &error)) << error.toStdString();
+        EXPECT_EQ(ReadBytes(host.programDir() + QStringLiteral("/driver")), c.bytes);
+        EXPECT_EQ(ReadDriverFile(host.programDir()).dataDir, c.dir);
+    }
+
+    HostFixture host;
+    host.writeDriver("/old/\r\n");
+    QString error;
+    EXPECT_FALSE(WriteDriverFile(host.programDir(), QStringLiteral("\"quoted, twice\"/"), &error));
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_EQ(ReadBytes(host.programDir() + QStringLiteral("/driver")), QByteArray("/old/\r\n"));
+}
+
 TEST(WriteDriverFile, ReplacesTheFileUnderItsOwnCase)
 {
     HostFixture host;

@@ -9,6 +9,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <optional>
 
 class QLineEdit;
 
@@ -27,6 +28,9 @@ struct MainIndexPair
 struct AppState
 {
     InstallPaths paths;
+    // The index the main screen loads in place of the host type's choice (set by the headless
+    // tool only).
+    std::optional<float> indexCodeOverride;
     MarketData market;
     ChartSurface surface;
     ChartPitches pitches;

@@ -81,7 +81,8 @@ std::span<const CliCommand> Commands()
             "                option (1 the strategy index alone, 2 the major trend curve\n"
             "                alone, 3 both).\n"
             "The viewer needs at least 150 bars; fewer is an error. The index is the one\n"
-            "COMTYPE.TBL selects, as in the viewer. Prints the file name when done.\n"},
+            "COMTYPE.TBL selects, as in the viewer, unless --index-code names another.\n"
+            "Prints the file name when done.\n"},
         {"print", runPrint, "--page main|trend [--smoothed] [--screen-size WxH] --pdf FILE",
             "a printed page into an A4 PDF file",
             "Prints a page as the viewer's print buttons print it, into an A4 portrait PDF file\n"

@@ -1,7 +1,6 @@
 #include "cli/viewer_session.h"
 
 #include "cli/cli_output.h"
-#include "data/install_paths.h"
 
 namespace soramina {
 
@@ -11,14 +10,11 @@ ViewerSession::ViewerSession(const CliContext& context, QSizeF screenTwips, Page
 {
     state_.paths = context.paths;
     state_.paths.dataDir = context.paths.currentDataDir;
+    state_.indexCodeOverride = context.market.indexCode;
 }
 
 std::optional<QString> ViewerSession::loadMainScreen()
 {
-    const float viewerIndexCode = IndexCodeForHostType(context_.paths.hostType);
-    if (context_.market.indexCode != viewerIndexCode)
-        return QStringLiteral("the viewer shows the index %1 that COMTYPE.TBL selects, not %2")
-            .arg(ShortestText(viewerIndexCode), ShortestText(context_.market.indexCode));
     router_.showMainScreen();
     return message();
 }

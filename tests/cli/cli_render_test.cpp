@@ -18,14 +18,15 @@ struct Rendered
     QString err;
 };
 
-Rendered Render(const HostFixture& host, const QStringList& arguments)
+Rendered Render(
+    const HostFixture& host, const QStringList& arguments, const QStringList& options = {})
 {
     Rendered result;
     QTextStream out(&result.out);
     QTextStream err(&result.err);
     result.status = RunCli(
-        QStringList {QStringLiteral("--install-dir"), host.programDir(), QStringLiteral("render")}
-            + arguments,
+        QStringList {QStringLiteral("--install-dir"), host.programDir()} + options
+            + QStringList {QStringLiteral("render")} + arguments,
         out, err);
     out.flush();
     err.flush();
@@ -86,6 +87,33 @@ TEST(CliRender, OtherScreensAreReachedFromTheMainScreen)
     EXPECT_EQ(badMode.status, 1);
     EXPECT_EQ(badMode.err.count('\n'), 1) << badMode.err.toStdString();
     EXPECT_FALSE(QFile::exists(dir.filePath("bad.png")));
+}
+
+TEST(CliRender, IndexCodeChoosesTheIndexTheScreensShow)
+{
+    HostFixture host;
+    host.writeInstallation(200);
+    QTemporaryDir dir;
+    const QString own = dir.filePath("own.png");
+    const QString other = dir.filePath("other.png");
+
+    // Only the host type's index 1004 is installed: 1001 is looked for, and missing.
+    Rendered result = Render(host, {"--screen", "main", "--out", other}, {"--index-code", "1001"});
+    EXPECT_EQ(result.status, 1);
+    EXPECT_TRUE(result.err.contains("w1001")) << result.err.toStdString();
+
+    std::vector<PriceRecord> halved = HostFixture::SteadyBars(200);
+    for (PriceRecord& r : halved) {
+        r.open /= 2;
+        r.high /= 2;
+        r.low /= 2;
+        r.close /= 2;
+    }
+    host.writePrices(1001, halved);
+    ASSERT_EQ(Render(host, {"--screen", "tactics", "--out", own}).status, 0);
+    result = Render(host, {"--screen", "tactics", "--out", other}, {"--index-code", "1001"});
+    ASSERT_EQ(result.status, 0) << result.err.toStdString();
+    EXPECT_NE(QImage(own), QImage(other));
 }
 
 TEST(CliRender, FaultsAreOneLineOnStandardError)

@@ -99,7 +99,8 @@ QString frmOraMenu::caption()
 LoadResult frmOraMenu::load()
 {
     ChartSurface& surface = state_.surface;
-    state_.market.indexCode = IndexCodeForHostType(state_.paths.hostType);
+    state_.market.indexCode
+        = state_.indexCodeOverride.value_or(IndexCodeForHostType(state_.paths.hostType));
     state_.paths.currentDataDir = state_.paths.dataDir;
     surface.chart = &PicChart->canvas();
     surface.calendar = &PicCalender->canvas();

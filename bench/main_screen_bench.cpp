@@ -2,9 +2,9 @@
 // screen, over the demo installation in the build folder.
 #include "app/app_state.h"
 #include "app/menu/main_screen.h"
+#include "bench_support.h"
 #include "data/market_data.h"
 
-#include <QApplication>
 #include <QDir>
 #include <benchmark/benchmark.h>
 
@@ -16,7 +16,7 @@ const QSizeF kScreen1920x1080(28800, 16200);
 void BM_SenryakuChart(benchmark::State& bench)
 {
     AppState state;
-    state.paths.programDir = QStringLiteral(SORAMINA_BUILD_DIR "/demo");
+    state.paths.programDir = QString::fromUtf8(kBenchDemoDir);
     const DriverRead driver = ReadDriverFile(state.paths.programDir);
     QDir::setCurrent(state.paths.programDir);
     state.paths.dataDir = driver.dataDir;
@@ -36,10 +36,5 @@ BENCHMARK(BM_SenryakuChart)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return soramina::RunWidgetBenchmarks(argc, argv);
 }

@@ -10,6 +10,7 @@
 #include "app/page_printer.h"
 #include "app/screen_router.h"
 #include "app/splash_screen.h"
+#include "bench_support.h"
 #include "data/install_paths.h"
 #include "platform/display.h"
 
@@ -25,7 +26,7 @@
 namespace soramina {
 namespace {
 
-const QString kDemoDir = QStringLiteral(SORAMINA_BUILD_DIR "/demo");
+const QString kDemoDir = QString::fromUtf8(kBenchDemoDir);
 const QSizeF kScreen1920x1080(28800, 16200);
 constexpr const char* kChildOption = "--splash-child";
 constexpr const char* kShownLine = "splash shown";
@@ -121,9 +122,5 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     if (argc > 1 && std::strcmp(argv[1], soramina::kChildOption) == 0)
         return soramina::RunSplashChild(argc, argv);
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return soramina::RunWidgetBenchmarks(argc, argv);
 }

@@ -3,8 +3,7 @@
 // from the demo installation's advice files, for this week and for last week.
 #include "app/menu/main_layout.h"
 #include "app/tactics/tactics_screen.h"
-
-#include <QApplication>
+#include "bench_support.h"
 
 #include <benchmark/benchmark.h>
 
@@ -12,7 +11,7 @@ using namespace soramina;
 
 namespace {
 
-const QString kDemoDir = QStringLiteral(SORAMINA_BUILD_DIR "/demo");
+const QString kDemoDir = QString::fromUtf8(kBenchDemoDir);
 constexpr QSizeF kFullHdTwips {1920 * 15, 1080 * 15};
 
 void BM_SenryakuSiji(benchmark::State& state)
@@ -43,11 +42,5 @@ BENCHMARK(BM_SenryakuSiji)->Arg(0)->Arg(1)->ArgName("lastWeek")->Unit(benchmark:
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunWidgetBenchmarks(argc, argv);
 }

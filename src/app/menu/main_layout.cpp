@@ -1,5 +1,7 @@
 #include "app/menu/main_layout.h"
 
+#include "app/startup_layout.h"
+
 namespace soramina {
 namespace {
 
@@ -27,11 +29,9 @@ MainLayout LayOutMainScreen(QSizeF screenTwips, float calendarHeightFraction)
     MainLayout layout;
     layout.wideScreen = IsWideScreen(screenTwips);
 
-    TwipsRect& form = layout.form;
-    form.width = float(screenWidth * 0.92);
-    form.height = float(screenHeight * 0.85);
-    form.left = float((screenWidth - form.width) / 2);
-    form.top = float((screenHeight - form.height) * 0.4);
+    layout.form = PlacedFormRect(
+        screenTwips, float(screenWidth * 0.92), float(screenHeight * 0.85));
+    const TwipsRect& form = layout.form;
 
     const float chartWidth = float(double(form.width) * 0.8);
     const float chartHeight = float(double(form.height) * 0.6);

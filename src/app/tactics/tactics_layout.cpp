@@ -1,5 +1,7 @@
 #include "app/tactics/tactics_layout.h"
 
+#include "app/startup_layout.h"
+
 #include <cmath>
 
 namespace soramina {
@@ -36,11 +38,9 @@ TacticsLayout LayOutTacticsScreen(
     const double screenHeight = screenTwips.height();
     TacticsLayout layout;
 
-    TwipsRect& form = layout.form;
-    form.width = float(screenWidth * 0.92);
-    form.height = float(screenHeight * 0.88);
-    form.left = float((screenWidth - form.width) / 2);
-    form.top = float((screenHeight - form.height) * 0.4);
+    layout.form = PlacedFormRect(
+        screenTwips, float(screenWidth * 0.92), float(screenHeight * 0.88));
+    const TwipsRect& form = layout.form;
 
     layout.surfaceTop = float(double(form.top) + kSurfaceDrop);
     layout.surfaceLeft = kSurfaceLeft;

@@ -1,5 +1,7 @@
 #include "app/trend/trend_layout.h"
 
+#include "app/startup_layout.h"
+
 #include <cmath>
 
 namespace soramina {
@@ -25,11 +27,9 @@ TrendLayout LayOutTrendScreen(QSizeF screenTwips, float calendarHeightFraction)
     const double screenHeight = screenTwips.height();
     TrendLayout layout;
 
-    TwipsRect& form = layout.form;
-    form.width = float(screenWidth * 0.92);
-    form.height = float(screenHeight * 0.85);
-    form.left = float((screenWidth - form.width) / 2);
-    form.top = float((screenHeight - form.height) * 0.4);
+    layout.form = PlacedFormRect(
+        screenTwips, float(screenWidth * 0.92), float(screenHeight * 0.85));
+    const TwipsRect& form = layout.form;
 
     const float chartWidth = float(double(form.width) * 0.8);
     layout.readout = {kChartLeft, kReadoutTop, chartWidth, kReadoutHeight};

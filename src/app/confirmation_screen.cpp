@@ -2,7 +2,7 @@
 
 #include "app/form_style.h"
 #include "app/picture_button.h"
-#include "app/startup_layout.h"
+#include "app/twips_rect.h"
 #include "platform/display.h"
 
 #include <QLabel>

@@ -3,7 +3,7 @@
 #include "app/file_chooser.h"
 #include "app/form_style.h"
 #include "app/messenger.h"
-#include "app/startup_layout.h"
+#include "app/twips_rect.h"
 
 #include <QDir>
 #include <QLabel>

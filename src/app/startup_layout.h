@@ -10,7 +10,4 @@ namespace soramina {
 // at 0.4 of the free height.
 TwipsRect SplashRect(QSizeF screenTwips);
 
-// A form of a fixed size, centred across and at 0.4 of the free height.
-TwipsRect PlacedFormRect(QSizeF screenTwips, float widthTwips, float heightTwips);
-
 } // namespace soramina

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QRect>
+#include <QSizeF>
 
 namespace soramina {
 
@@ -16,6 +17,9 @@ struct TwipsRect
     float bottom() const { return float(double(top) + height); }
     friend bool operator==(const TwipsRect&, const TwipsRect&) = default;
 };
+
+// A form of the given size on the screen, centred across and at 0.4 of the free height.
+TwipsRect PlacedFormRect(QSizeF screenTwips, float widthTwips, float heightTwips);
 
 // The rectangle in logical pixels of the screen.
 QRect PixelRect(const TwipsRect& rect);

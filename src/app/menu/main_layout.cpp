@@ -1,7 +1,5 @@
 #include "app/menu/main_layout.h"
 
-#include "app/startup_layout.h"
-
 namespace soramina {
 namespace {
 

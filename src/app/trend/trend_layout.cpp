@@ -1,7 +1,5 @@
 #include "app/trend/trend_layout.h"
 
-#include "app/startup_layout.h"
-
 #include <cmath>
 
 namespace soramina {

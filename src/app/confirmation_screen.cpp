@@ -5,6 +5,7 @@
 #include "app/twips_rect.h"
 #include "platform/display.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 
@@ -82,8 +83,19 @@ frmKakunin::frmKakunin(QSizeF screenTwips, QWidget* parent)
         = PictureButton::fromArtwork(QStringLiteral("確 認"), QStringLiteral("btn_confirm"), this);
     Command1->setGeometry(PixelRect(kButtonRect));
     Command1->setFocusPolicy(Qt::StrongFocus);
+    Command1->setDefault(true);
     Command1->setFocus();
     connect(Command1, &QAbstractButton::clicked, this, &frmKakunin::confirmed);
+}
+
+void frmKakunin::keyPressEvent(QKeyEvent* event)
+{
+    // Return or Enter that no control took presses the default button.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        Command1->click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void frmKakunin::closeEvent(QCloseEvent* event)

@@ -9,6 +9,14 @@
 
 namespace soramina {
 
+void PlaceForm(QWidget& form, const TwipsRect& rect)
+{
+    const QRect place = PixelRect(rect);
+    form.resize(place.size());
+    // A window's position is that of its frame.
+    form.move(place.topLeft());
+}
+
 void ApplyFormBackColor(QWidget& form)
 {
     QPalette palette = form.palette();

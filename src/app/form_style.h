@@ -13,6 +13,10 @@ namespace soramina {
 // Back colour of every form.
 inline const QColor kFormBackColor(192, 196, 196);
 
+// Puts a working screen on the screen: its frame (title bar and border) at the rectangle's left
+// and top, its inside of the rectangle's size.
+void PlaceForm(QWidget& form, const TwipsRect& rect);
+
 // Gives a form its back colour.
 void ApplyFormBackColor(QWidget& form);
 

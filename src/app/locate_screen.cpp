@@ -24,7 +24,7 @@ constexpr TwipsRect kCancelRect {3600, 1680, 1335, 375};
 
 CMOpen::CMOpen(QSizeF screenTwips, const QString& programDir, Messenger& messenger,
     FileChooser& fileChooser, QWidget* parent)
-    : QWidget(parent,
+    : QDialog(parent,
         Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
     , programDir_(programDir)
     , messenger_(messenger)

@@ -2,9 +2,9 @@
 
 #include "app/host_locator.h"
 
+#include <QDialog>
 #include <QSizeF>
 #include <QStringList>
-#include <QWidget>
 
 class QLabel;
 class QPushButton;
@@ -15,8 +15,9 @@ class FileChooser;
 class Messenger;
 
 // CMOpen: lets the user point at the host's COMTYPE.TBL with the open-file dialog when it was
-// not found, and rewrites `driver` for the next start.
-class CMOpen : public QWidget
+// not found, and rewrites `driver` for the next start. It works as a desktop dialog: Return
+// presses the button with the default frame, キャンセル unless Tab took the focus to another.
+class CMOpen : public QDialog
 {
     Q_OBJECT
 public:
@@ -32,6 +33,10 @@ public:
     QLabel* Label2 = nullptr; // the chosen path
     QPushButton* Command3 = nullptr; // "検索"
     QPushButton* Command2[2] {}; // "終了", "キャンセル"
+
+    // Escape: the screen stays. Hiding it would leave the process running without a window; the
+    // close box and キャンセル are the ways out.
+    void reject() override { }
 
 signals:
     void located(const HostLocation& location);

@@ -10,6 +10,7 @@ void MessageBoxMessenger::showError(QWidget* owner, const QString& text)
 {
     QMessageBox box(QMessageBox::Warning, QStringLiteral("エラーメッセージ"), LabelText(text),
         QMessageBox::Ok, owner);
+    box.setDefaultButton(QMessageBox::Ok);
     box.exec();
 }
 

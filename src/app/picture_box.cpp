@@ -3,6 +3,7 @@
 #include "platform/display.h"
 
 #include <QKeyEvent>
+#include <QMetaMethod>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -102,6 +103,11 @@ void PictureBox::mouseDoubleClickEvent(QMouseEvent* event)
 
 void PictureBox::keyPressEvent(QKeyEvent* event)
 {
+    // A box whose owner takes no keys passes them on to its form (Escape on the other screens).
+    if (!isSignalConnected(QMetaMethod::fromSignal(&PictureBox::keyDown))) {
+        event->ignore();
+        return;
+    }
     emit keyDown(event->key());
 }
 

@@ -1,5 +1,6 @@
 #include "app/picture_button.h"
 
+#include <QKeyEvent>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionFocusRect>
@@ -32,18 +33,42 @@ QSize PictureButton::sizeHint() const
     return face_.deviceIndependentSize().toSize();
 }
 
+void PictureButton::setDefault(bool isDefault)
+{
+    default_ = isDefault;
+    update();
+}
+
 void PictureButton::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     const QPixmap& picture = isDown() && !pressedFace_.isNull() ? pressedFace_ : face_;
-    painter.drawPixmap(rect(), picture);
+    QRect faceRect = rect();
+    if (default_) {
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QPen(Qt::black, 1));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 3, 3);
+        faceRect.adjust(1, 1, -1, -1);
+    }
+    painter.drawPixmap(faceRect, picture);
     if (hasFocus()) {
         QStyleOptionFocusRect option;
         option.initFrom(this);
         option.rect = rect().adjusted(4, 4, -4, -4);
         style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
     }
+}
+
+void PictureButton::keyPressEvent(QKeyEvent* event)
+{
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && !event->isAutoRepeat()) {
+        click();
+        return;
+    }
+    QAbstractButton::keyPressEvent(event);
 }
 
 } // namespace soramina

@@ -6,7 +6,9 @@
 namespace soramina {
 
 // A command button whose face is a picture (with its label drawn on it), and a second picture
-// while it is held down. The label is kept as the button's text for accessibility.
+// while it is held down. The label is kept as the button's text for accessibility. Reached with
+// Tab, it shows a focus frame and is pressed with Space, Return or Enter; the default button of
+// a screen wears a dark frame around its face.
 class PictureButton : public QAbstractButton
 {
     Q_OBJECT
@@ -20,12 +22,17 @@ public:
 
     QSize sizeHint() const override;
 
+    void setDefault(bool isDefault);
+    bool isDefault() const { return default_; }
+
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     QPixmap face_;
     QPixmap pressedFace_;
+    bool default_ = false;
 };
 
 } // namespace soramina

@@ -8,6 +8,7 @@
 #include "app/menu/smoothed_overlay.h"
 #include "app/picture_box.h"
 #include "app/picture_button.h"
+#include "app/readout_box.h"
 #include "chart/bar_pitch.h"
 #include "data/market_data.h"
 #include "platform/display.h"
@@ -65,10 +66,7 @@ frmOraMenu::frmOraMenu(AppState& state, QSizeF screenTwips, QWidget* parent)
     Picture1 = NewPictureLabel(QStringLiteral("samurai_portrait.png"), kMainPortraitRect, this);
     Picture2 = NewPictureLabel(QStringLiteral("title_main.png"), kMainBannerRect, this);
 
-    txtBarDisp = new QLineEdit(this);
-    txtBarDisp->setReadOnly(true);
-    txtBarDisp->setFocusPolicy(Qt::ClickFocus);
-    txtBarDisp->setFont(ScreenFont(QStringLiteral("ＭＳ Ｐゴシック"), 9));
+    txtBarDisp = NewReadoutBox(ScreenFont(QStringLiteral("ＭＳ Ｐゴシック"), 9), this);
 
     PicChart = new PictureBox(this);
     Canvas& chart = PicChart->canvas();
@@ -78,6 +76,8 @@ frmOraMenu::frmOraMenu(AppState& state, QSizeF screenTwips, QWidget* parent)
     chart.clear();
     connect(PicChart, &PictureBox::mouseDown, this, [this](QPointF user) { chartMouseDown(user); });
     connect(PicChart, &PictureBox::keyDown, this, &frmOraMenu::chartKeyDown);
+    // Tab leads from the chart through the buttons and back to the chart and its arrow keys.
+    PicChart->setFocusPolicy(Qt::StrongFocus);
 
     PicCalender = new PictureBox(this);
     PicCalender->setFocusPolicy(Qt::NoFocus);
@@ -148,9 +148,8 @@ LoadResult frmOraMenu::load()
 
 void frmOraMenu::applyLayout(const MainLayout& layout)
 {
-    const QRect form = PixelRect(layout.form);
-    setFixedSize(form.size());
-    move(form.topLeft());
+    setFixedSize(PixelRect(layout.form).size());
+    PlaceForm(*this, layout.form);
 
     ChartSurface& surface = state_.surface;
     surface.left = layout.chart.left;

@@ -10,6 +10,7 @@
 #include "platform/display.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QRadioButton>
@@ -61,6 +62,8 @@ void frmOraSTotal::createControls()
 
     txtBcond = new QPlainTextEdit(this);
     txtBcond->setReadOnly(true);
+    // Selectable with the mouse; Tab walks the buttons only.
+    txtBcond->setFocusPolicy(Qt::ClickFocus);
     // A text box without scroll bars: the advice fits, and the wheel still scrolls a long text.
     txtBcond->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     txtBcond->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -97,7 +100,7 @@ void frmOraSTotal::load(QSizeF screenTwips)
 
     layout_ = LayOutTacticsScreen(
         screenTwips, surface.width, surface.height, state_.calendarHeightFraction);
-    setGeometry(PixelRect(layout_.form));
+    PlaceForm(*this, layout_.form);
     surface.top = layout_.surfaceTop;
     surface.left = layout_.surfaceLeft;
     mnuButton->setGeometry(PixelRect(layout_.returnButton));
@@ -154,6 +157,15 @@ void frmOraSTotal::mnuButtonClicked(int index)
 QString frmOraSTotal::adviceText() const
 {
     return adviceBox_->text();
+}
+
+void frmOraSTotal::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        mnuButtonClicked(0);
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void frmOraSTotal::closeEvent(QCloseEvent* event)

@@ -64,6 +64,8 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // Escape does what the close box does.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void createControls();

@@ -5,6 +5,7 @@
 #include "app/page_printer.h"
 #include "app/picture_box.h"
 #include "app/picture_button.h"
+#include "app/readout_box.h"
 #include "chart/bar_pitch.h"
 #include "platform/canvas.h"
 #include "platform/display.h"
@@ -12,6 +13,7 @@
 
 #include <QCloseEvent>
 #include <QDir>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
@@ -43,7 +45,7 @@ frmOraTaisei::frmOraTaisei(TrendScreenState state, PagePrinter& printer, Messeng
     setWindowTitle(
         QStringLiteral("大勢曲線・戦略指数の表示") + QString(kTitleMarginBlanks, QLatin1Char(' ')));
     ApplyFormBackColor(*this);
-    setGeometry(PixelRect(layout_.form));
+    PlaceForm(*this, layout_.form);
     createControls();
 
     ChartSurface& surface = state_.taisei.surface;
@@ -70,9 +72,7 @@ void frmOraTaisei::createControls()
     NewPictureLabel(QStringLiteral("samurai_portrait.png"), kMainPortraitRect, this);
     NewPictureLabel(QStringLiteral("title_trend.png"), kMainBannerRect, this);
 
-    readout_ = new QLineEdit(this);
-    readout_->setReadOnly(true);
-    readout_->setFont(ScreenFont(QStringLiteral("ＭＳ ゴシック"), 9));
+    readout_ = NewReadoutBox(ScreenFont(QStringLiteral("ＭＳ ゴシック"), 9), this);
     readout_->setGeometry(PixelRect(layout_.readout));
 
     // The trend chart and its strip lie over the index chart where display 3 overlaps them.
@@ -145,6 +145,15 @@ void frmOraTaisei::printTrendPage()
     PrintPage(
         printer_, messenger_, this, [&](Canvas& page) { PrintTrendPage(page, print, pictures); });
     readout_->setVisible(true);
+}
+
+void frmOraTaisei::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        emit returnRequested();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void frmOraTaisei::closeEvent(QCloseEvent* event)

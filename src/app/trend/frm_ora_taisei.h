@@ -62,6 +62,8 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // Escape does what the close box does.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void createControls();

@@ -1,0 +1,381 @@
+// What a desktop user expects of every screen: readout boxes that show the date, the keys of a
+// desktop program, and working screens that stand alike on the screen.
+#include "app/app_state.h"
+#include "app/confirmation_screen.h"
+#include "app/locate_screen.h"
+#include "app/menu/main_layout.h"
+#include "app/menu/main_screen.h"
+#include "app/messenger.h"
+#include "app/picture_box.h"
+#include "app/picture_button.h"
+#include "app/screen_router.h"
+#include "app/splash_screen.h"
+#include "app/support/test_services.h"
+#include "app/tactics/tactics_screen.h"
+#include "app/trend/frm_ora_taisei.h"
+#include "support/host_fixture.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace soramina {
+namespace {
+
+const QSizeF kFullHd(28800, 16200); // 1920 x 1080 pixels
+const QSizeF kVga(9600, 7200); // 640 x 480 pixels, where the readout line is wider than its box
+
+// A router in the program directory of a demo-like host installation.
+class DesktopUse : public ::testing::Test
+{
+protected:
+    void start(QSizeF screen = kFullHd)
+    {
+        cwd_.emplace(fixture.programDir());
+        router.emplace(state, test.services(), screen);
+        router->start();
+    }
+
+    void startAtMainScreen(QSizeF screen = kFullHd)
+    {
+        fixture.writeInstallation();
+        start(screen);
+        router->showMainScreen();
+        main = router->mainScreen();
+        ASSERT_NE(main, nullptr);
+    }
+
+    // Makes the window the active one, as a user's click on it would, so that keys go where the
+    // desktop sends them: to the focused control, and from there up to its window.
+    static void activate(QWidget& window)
+    {
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    }
+
+    static void press(Qt::Key key)
+    {
+        QWindow* window = QGuiApplication::focusWindow();
+        ASSERT_NE(window, nullptr);
+        QTest::keyClick(window, key);
+    }
+
+    HostFixture fixture;
+    AppState state;
+    TestServices test;
+    std::optional<ScopedCurrentDir> cwd_;
+    std::optional<ScreenRouter> router;
+    frmOraMenu* main = nullptr;
+};
+
+// ---- Readout boxes -----------------------------------------------------------------------------
+
+TEST_F(DesktopUse, MainReadoutShowsTheDateAfterEveryUpdate)
+{
+    startAtMainScreen(kVga);
+    QLineEdit& box = *main->txtBarDisp;
+    // The line is wider than the box on this screen, so the box has to choose what it shows.
+    ASSERT_GT(box.fontMetrics().horizontalAdvance(box.text()), box.width());
+    EXPECT_EQ(box.cursorPosition(), 0) << "after the load";
+
+    QTest::keyClick(main->PicChart, Qt::Key_Left);
+    EXPECT_EQ(box.cursorPosition(), 0) << "after a key";
+    QTest::mouseClick(main->PicChart, Qt::LeftButton, {}, QPoint(main->PicChart->width() / 2, 20));
+    EXPECT_EQ(box.cursorPosition(), 0) << "after a click";
+
+    // Moved to the end by the user, the box shows its start again at the next readout, even
+    // when that readout is the same text (the cursor on the last bar, pushed further right).
+    QTest::keyClick(main->PicChart, Qt::Key_Down);
+    box.setCursorPosition(int(box.text().size()));
+    QTest::keyClick(main->PicChart, Qt::Key_Right);
+    EXPECT_EQ(box.cursorPosition(), 0) << "after the same readout again";
+
+    QTest::mouseClick(main->mnuButton[2], Qt::LeftButton);
+    EXPECT_EQ(box.cursorPosition(), 0) << "after the overlay";
+    main->SenryakuChart();
+    EXPECT_EQ(box.cursorPosition(), 0) << "after a redraw";
+}
+
+TEST_F(DesktopUse, TrendReadoutShowsTheDateAfterEveryDisplay)
+{
+    startAtMainScreen(kVga);
+    QTest::mouseClick(main->mnuButton[1], Qt::LeftButton);
+    frmOraTaisei* trend = router->trendScreen();
+    ASSERT_NE(trend, nullptr);
+    QLineEdit& box = trend->readout();
+    ASSERT_GT(box.fontMetrics().horizontalAdvance(box.text()), box.width());
+    EXPECT_EQ(box.cursorPosition(), 0) << "after the load";
+    for (int option = 0; option < 3; ++option) {
+        box.setCursorPosition(int(box.text().size()));
+        QTest::mouseClick(&trend->option(option), Qt::LeftButton);
+        EXPECT_EQ(box.cursorPosition(), 0) << "display " << option + 1;
+    }
+}
+
+// ---- Keys
+// ----------------------------------------------------------------------------------------
+
+TEST_F(DesktopUse, ReturnPressesTheConfirmationButton)
+{
+    fixture.writeInstallation();
+    start();
+    router->splashScreen()->timer1Fired();
+    frmKakunin* confirmation = router->confirmationScreen();
+    ASSERT_NE(confirmation, nullptr);
+    EXPECT_TRUE(confirmation->Command1->isDefault());
+    activate(*confirmation);
+    EXPECT_EQ(QApplication::focusWidget(), confirmation->Command1);
+    press(Qt::Key_Return);
+    ASSERT_NE(router->mainScreen(), nullptr);
+    EXPECT_TRUE(router->mainScreen()->isVisible());
+    EXPECT_FALSE(confirmation->isVisible());
+}
+
+TEST_F(DesktopUse, EnterPressesTheConfirmationButtonFromTheWindowToo)
+{
+    fixture.writeInstallation();
+    start();
+    router->splashScreen()->timer1Fired();
+    frmKakunin* confirmation = router->confirmationScreen();
+    QTest::keyClick(confirmation, Qt::Key_Enter);
+    ASSERT_NE(router->mainScreen(), nullptr);
+    EXPECT_TRUE(router->mainScreen()->isVisible());
+}
+
+TEST_F(DesktopUse, ReturnOnTheLocateScreenPressesCancelAndTabMovesTheDefault)
+{
+    fixture.writeInstallation();
+    QFile::remove(fixture.dataDir() + "COMTYPE.TBL");
+    start();
+    CMOpen* locate = router->locateScreen();
+    ASSERT_NE(locate, nullptr);
+    activate(*locate);
+    QPushButton* cancel = locate->Command2[1];
+    EXPECT_EQ(QApplication::focusWidget(), cancel);
+    EXPECT_TRUE(cancel->isDefault());
+
+    // Tab walks the buttons; the focused one shows the default frame and takes Return.
+    press(Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), locate->Command3);
+    EXPECT_TRUE(locate->Command3->isDefault());
+    EXPECT_FALSE(cancel->isDefault());
+    test.fileChooser.choices = {QStringLiteral("/nowhere/x.txt")};
+    press(Qt::Key_Return);
+    EXPECT_EQ(locate->Label2->text(), QStringLiteral("/nowhere/x.txt"));
+    EXPECT_TRUE(test.exitStatuses.empty());
+
+    // Back on キャンセル, Return cancels.
+    press(Qt::Key_Backtab);
+    EXPECT_EQ(QApplication::focusWidget(), cancel);
+    EXPECT_TRUE(cancel->isDefault());
+    press(Qt::Key_Return);
+    EXPECT_EQ(test.messenger.errors, QStringList {CMOpen::cancelText()});
+    EXPECT_EQ(test.exitStatuses, std::vector<int> {1});
+}
+
+TEST_F(DesktopUse, EscapeLeavesTheLocateScreenStanding)
+{
+    fixture.writeInstallation();
+    QFile::remove(fixture.dataDir() + "COMTYPE.TBL");
+    start();
+    CMOpen* locate = router->locateScreen();
+    activate(*locate);
+    press(Qt::Key_Escape);
+    EXPECT_TRUE(locate->isVisible());
+    EXPECT_TRUE(test.exitStatuses.empty());
+    EXPECT_TRUE(test.messenger.errors.isEmpty());
+}
+
+TEST(MessageBoxKeys, ReturnPressesTheOkOfTheErrorMessage)
+{
+    MessageBoxMessenger messenger;
+    QString shown;
+    bool okWasDefault = false;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        shown = box->text();
+        okWasDefault = box->defaultButton() == box->button(QMessageBox::Ok);
+        QTest::keyClick(box, Qt::Key_Return);
+    });
+    bool closedByTheTest = false;
+    QTimer::singleShot(5000, [&] {
+        if (QWidget* box = QApplication::activeModalWidget()) {
+            closedByTheTest = true;
+            box->close();
+        }
+    });
+    messenger.showError(nullptr, QStringLiteral("driver ファイルが見つかりません。"));
+    EXPECT_EQ(shown, QStringLiteral("driver ファイルが見つかりません。"));
+    EXPECT_TRUE(okWasDefault);
+    EXPECT_FALSE(closedByTheTest) << "Return left the message open";
+}
+
+TEST_F(DesktopUse, EscapeOnTheTrendAndTacticsScreensReturnsToTheMainScreen)
+{
+    startAtMainScreen();
+    for (int button : {1, 3}) {
+        QTest::mouseClick(main->mnuButton[button], Qt::LeftButton);
+        QWidget* screen = button == 1 ? static_cast<QWidget*>(router->trendScreen())
+                                      : static_cast<QWidget*>(router->tacticsScreen());
+        ASSERT_NE(screen, nullptr);
+        ASSERT_TRUE(screen->isVisible());
+        activate(*screen);
+        press(Qt::Key_Escape);
+        EXPECT_FALSE(screen->isVisible()) << button;
+        EXPECT_TRUE(main->isVisible()) << button;
+        EXPECT_EQ(state.readoutBox, main->txtBarDisp) << button;
+    }
+
+    // From a chart box or the advice text that took the focus with a click, too.
+    QTest::mouseClick(main->mnuButton[3], Qt::LeftButton);
+    frmOraSTotal* tactics = router->tacticsScreen();
+    activate(*tactics);
+    for (QWidget* inside : std::initializer_list<QWidget*> {tactics->PicChart, tactics->txtBcond}) {
+        if (!tactics->isVisible())
+            QTest::mouseClick(main->mnuButton[3], Qt::LeftButton);
+        activate(*tactics);
+        inside->setFocus(Qt::MouseFocusReason);
+        ASSERT_EQ(QApplication::focusWidget(), inside);
+        press(Qt::Key_Escape);
+        EXPECT_FALSE(tactics->isVisible());
+        EXPECT_TRUE(main->isVisible());
+    }
+    EXPECT_TRUE(test.exitStatuses.empty());
+}
+
+TEST_F(DesktopUse, EscapeOnTheMainScreenDoesNothing)
+{
+    startAtMainScreen();
+    activate(*main);
+    QTest::keyClick(main->PicChart, Qt::Key_Up);
+    const float cursorBar = state.cursorBar;
+    const QString readout = main->txtBarDisp->text();
+    for (QWidget* focus : std::initializer_list<QWidget*> {main->PicChart, main->mnuButton[2]}) {
+        focus->setFocus(Qt::TabFocusReason);
+        press(Qt::Key_Escape);
+        EXPECT_TRUE(main->isVisible());
+        EXPECT_EQ(state.cursorBar, cursorBar);
+        EXPECT_EQ(main->txtBarDisp->text(), readout);
+        EXPECT_EQ(state.smoothShown, 0);
+    }
+    EXPECT_TRUE(test.exitStatuses.empty());
+    EXPECT_EQ(router->trendScreen(), nullptr);
+    EXPECT_EQ(router->tacticsScreen(), nullptr);
+}
+
+TEST_F(DesktopUse, TabWalksTheMainButtonsWithAFocusFrameAndSpaceOrReturnPressOne)
+{
+    startAtMainScreen();
+    activate(*main);
+    ASSERT_EQ(QApplication::focusWidget(), main->PicChart);
+    const QImage unfocused = main->mnuButton[0]->grab().toImage();
+
+    for (int k = 0; k < kMainButtonCount; ++k) {
+        press(Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), main->mnuButton[k]) << k;
+    }
+    // Past the last button the chart has the keyboard again, and its arrow keys.
+    press(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), main->PicChart);
+    const float lastBar = state.market.bars.lastBar;
+    press(Qt::Key_Left);
+    EXPECT_EQ(state.cursorBar, lastBar - 1);
+
+    press(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), main->mnuButton[0]);
+    const QImage focused = main->mnuButton[0]->grab().toImage();
+    EXPECT_NE(focused, unfocused) << "no focus frame";
+
+    // The overlay button, pressed from the keyboard: Space turns it on, Return off again, Enter
+    // on.
+    press(Qt::Key_Tab);
+    press(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), main->mnuButton[2]);
+    press(Qt::Key_Space);
+    EXPECT_EQ(state.smoothShown, 1);
+    press(Qt::Key_Return);
+    EXPECT_EQ(state.smoothShown, 0);
+    press(Qt::Key_Enter);
+    EXPECT_EQ(state.smoothShown, 1);
+
+    // Return on the trend button opens the trend screen.
+    press(Qt::Key_Backtab);
+    ASSERT_EQ(QApplication::focusWidget(), main->mnuButton[1]);
+    press(Qt::Key_Return);
+    ASSERT_NE(router->trendScreen(), nullptr);
+    EXPECT_TRUE(router->trendScreen()->isVisible());
+}
+
+TEST_F(DesktopUse, TabWalksTheButtonsOfTheTrendAndTacticsScreens)
+{
+    startAtMainScreen();
+    QTest::mouseClick(main->mnuButton[1], Qt::LeftButton);
+    frmOraTaisei* trend = router->trendScreen();
+    activate(*trend);
+    trend->printButton().setFocus(Qt::TabFocusReason);
+    // The readout box is passed by; the display options are one stop, as a group of option
+    // buttons is on the desktop (the arrow keys choose within it).
+    const QList<QWidget*> trendChain {
+        &trend->backButton(), &trend->option(0), &trend->printButton()};
+    for (QWidget* next : trendChain) {
+        press(Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), next)
+            << QApplication::focusWidget()->metaObject()->className() << " "
+            << QApplication::focusWidget()->property("text").toString().toStdString();
+    }
+    // Return on the back button returns.
+    press(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), &trend->backButton());
+    press(Qt::Key_Return);
+    EXPECT_FALSE(trend->isVisible());
+    EXPECT_TRUE(main->isVisible());
+
+    QTest::mouseClick(main->mnuButton[3], Qt::LeftButton);
+    frmOraSTotal* tactics = router->tacticsScreen();
+    activate(*tactics);
+    tactics->mnuButton->setFocus(Qt::TabFocusReason);
+    press(Qt::Key_Tab);
+    EXPECT_TRUE(qobject_cast<QRadioButton*>(QApplication::focusWidget()))
+        << "the advice text is passed by";
+    press(Qt::Key_Backtab);
+    ASSERT_EQ(QApplication::focusWidget(), tactics->mnuButton);
+    press(Qt::Key_Space);
+    EXPECT_FALSE(tactics->isVisible());
+    EXPECT_TRUE(main->isVisible());
+}
+
+// ---- Placement
+// -----------------------------------------------------------------------------------
+
+// Every working screen puts its frame where its layout puts the form, and its inside has the
+// form's size, so that the three stand alike under a window manager.
+TEST_F(DesktopUse, WorkingScreensPlaceTheirFrameAtTheFormsPlace)
+{
+    startAtMainScreen();
+    auto expectPlaced = [](QWidget& screen, const TwipsRect& form, const char* name) {
+        const QRect place = PixelRect(form);
+        EXPECT_EQ(screen.frameGeometry().topLeft(), place.topLeft()) << name;
+        EXPECT_EQ(screen.size(), place.size()) << name;
+    };
+    // The desktop gives windows a frame here, so the frame and the inside differ.
+    ASSERT_NE(main->frameGeometry().topLeft(), main->geometry().topLeft());
+    expectPlaced(*main, LayOutMainScreen(kFullHd, 0.05f).form, "main");
+
+    QTest::mouseClick(main->mnuButton[1], Qt::LeftButton);
+    expectPlaced(*router->trendScreen(), router->trendScreen()->layout().form, "trend");
+    QTest::mouseClick(&router->trendScreen()->backButton(), Qt::LeftButton);
+    QTest::mouseClick(main->mnuButton[3], Qt::LeftButton);
+    expectPlaced(*router->tacticsScreen(), router->tacticsScreen()->layout().form, "tactics");
+}
+
+} // namespace
+} // namespace soramina

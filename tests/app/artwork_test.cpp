@@ -1,5 +1,9 @@
 // The pictures the screens and the printed page rely on: present, of the size their boxes
 // expect, and the chart background with its bands where the index levels fall.
+#include "app/menu/main_layout.h"
+#include "app/startup_layout.h"
+#include "app/twips_rect.h"
+
 #include <QFile>
 #include <QImage>
 #include <QString>
@@ -71,7 +75,7 @@ QString demoFile(const char* name)
 TEST(Artwork, DemoInstallationHoldsSplashAndHeaderPictures)
 {
     const Picture files[] = {
-        {"startup3.jpg", 1248, 688},
+        {"startup3.jpg", 1664, 918},
         {"title5.BMP", 333, 73},
         {"SAMURAI5.BMP", 66, 76},
     };
@@ -100,29 +104,50 @@ TEST(Artwork, HeaderBitmapsAre24BitAt96Dpi)
     }
 }
 
+// The splash and the chart background are stretched over their boxes; up to a screen of
+// 2560 x 1440 pixels they are only ever scaled down, so their labels stay sharp.
+TEST(Artwork, ScreenPicturesAreNotEnlargedUpToA2560By1440Screen)
+{
+    const QSizeF screen(2560 * 15, 1440 * 15);
+    const QSize splashBox = PixelRect(SplashRect(screen)).size();
+    const QSize chartBox = PixelRect(LayOutMainScreen(screen, 0.05f).chart).size();
+    const struct
+    {
+        const char* name;
+        QSize box;
+    } pictures[] = {{"startup3.jpg", splashBox}, {"bgimaged.gif", chartBox}};
+    for (const auto& p : pictures) {
+        const QImage img(demoFile(p.name));
+        ASSERT_FALSE(img.isNull()) << p.name;
+        EXPECT_GE(img.width(), p.box.width()) << p.name;
+        EXPECT_GE(img.height(), p.box.height()) << p.name;
+    }
+}
+
 TEST(Artwork, ChartBackgroundBandsStartAtTheLevelRows)
 {
     const QImage img(demoFile("bgimaged.gif"));
-    ASSERT_EQ(img.size(), QSize(625, 295));
+    ASSERT_EQ(img.size(), QSize(1885, 735));
     struct Row
     {
         int row;
         QRgb colour;
     };
-    // First and next-to-last row of each band, at the left where no label stands.
+    // First row of each band and the last one above its seam, at the left where no label
+    // stands: the edges lie at 21.4 %, 49.8 % and 68.8 % of the height.
     const Row rows[] = {
         {0, qRgb(255, 173, 156)},
-        {61, qRgb(255, 173, 156)},
-        {63, qRgb(239, 231, 140)},
-        {145, qRgb(239, 231, 140)},
-        {147, qRgb(255, 255, 255)},
-        {201, qRgb(255, 255, 255)},
-        {203, qRgb(189, 239, 247)},
-        {294, qRgb(189, 239, 247)},
+        {154, qRgb(255, 173, 156)},
+        {157, qRgb(239, 231, 140)},
+        {363, qRgb(239, 231, 140)},
+        {366, qRgb(255, 255, 255)},
+        {503, qRgb(255, 255, 255)},
+        {506, qRgb(189, 239, 247)},
+        {734, qRgb(189, 239, 247)},
     };
     for (const Row& r : rows) {
         EXPECT_EQ(img.pixel(0, r.row) & 0xffffff, r.colour & 0xffffff) << "row " << r.row;
-        EXPECT_EQ(img.pixel(300, r.row) & 0xffffff, r.colour & 0xffffff) << "row " << r.row;
+        EXPECT_EQ(img.pixel(900, r.row) & 0xffffff, r.colour & 0xffffff) << "row " << r.row;
     }
 }
 

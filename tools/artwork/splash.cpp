@@ -11,8 +11,13 @@ namespace soramina::artwork {
 
 namespace {
 
+// The drawing's own units.
 constexpr int kWidth = 1248;
 constexpr int kHeight = 688;
+// The picture is drawn at 4/3 of them: the splash window's size on a 2560 x 1440 screen (0.65 x
+// 0.637 of it, 1664 x 917.3 pixels), so that it is never enlarged up to that screen.
+constexpr int kPictureWidth = 1664;
+constexpr int kPictureHeight = 918;
 
 const QColor goldLight(255, 236, 160);
 const QColor gold(232, 186, 72);
@@ -337,9 +342,10 @@ void paintTitle(QPainter& p)
 
 QImage paintSplash()
 {
-    QImage img = blankImage(kWidth, kHeight, Qt::black);
+    QImage img = blankImage(kPictureWidth, kPictureHeight, Qt::black);
     QPainter p(&img);
     prepare(p);
+    p.scale(qreal(kPictureWidth) / kWidth, qreal(kPictureHeight) / kHeight);
     paintSky(p);
     paintSun(p, QPointF(860, 420), 118);
     paintMountains(p);

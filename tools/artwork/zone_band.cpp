@@ -6,8 +6,21 @@ namespace soramina::artwork {
 
 namespace {
 
-constexpr int kWidth = 625;
-constexpr int kHeight = 295;
+// The chart box on a 2560 x 1440 screen (0.8 x 0.92 of its width, 0.6 x 0.85 of its height:
+// 1884.2 x 734.4 pixels), so that the picture is only ever scaled down up to that screen. Its
+// proportion is that of the box on every 16 : 9 screen, so the labels stand upright there.
+constexpr int kWidth = 1885;
+constexpr int kHeight = 735;
+
+// Sizes of the labels and rules, in pixels of a picture 295 rows high, grown with the picture.
+constexpr qreal kGrowth = kHeight / 295.0;
+
+// The band edges at 21.4 %, 49.8 % and 68.8 % of the height: where the index levels 80, 50 and
+// 30 fall when the box is scaled from 103 at the top to -3 at the bottom.
+int rowAt(qreal fraction)
+{
+    return int(std::lround(fraction * kHeight));
+}
 
 struct Band
 {
@@ -18,23 +31,17 @@ struct Band
     qreal labelLevel; // index level of the label's middle, between two grid lines
 };
 
-// The chart box maps 103 at the top and -3 at the bottom onto 295 rows, so the levels 80, 50
-// and 30 fall on rows 63, 147 and 203.
 const Band bands[] = {
     {0, QColor(255, 173, 156), "極めて危険", QColor(168, 44, 28), 85},
-    {63, QColor(239, 231, 140), "危険", QColor(128, 104, 0), 65},
-    {147, QColor(255, 255, 255), nullptr, {}, 0},
-    {203, QColor(189, 239, 247), "安全", QColor(22, 96, 136), 15},
+    {rowAt(0.214), QColor(239, 231, 140), "危険", QColor(128, 104, 0), 65},
+    {rowAt(0.498), QColor(255, 255, 255), nullptr, {}, 0},
+    {rowAt(0.688), QColor(189, 239, 247), "安全", QColor(22, 96, 136), 15},
 };
 
 qreal rowOfLevel(qreal level)
 {
     return (103 - level) / 106 * kHeight;
 }
-
-// The picture is stretched over a chart box that is wider in proportion (about 2.5 : 1 on a
-// wide display against 2.1 : 1 here); the labels are narrowed to look upright there.
-constexpr qreal kLabelNarrowing = 0.85;
 
 } // namespace
 
@@ -50,11 +57,12 @@ QImage paintZoneBand()
         p.fillRect(
             QRect(0, bands[i].firstRow, kWidth, bottom - bands[i].firstRow), bands[i].colour);
     }
-    // A soft seam on the last row of each band, a shade darker than the band above it.
+    // A soft seam on the last rows of each band, a shade darker than the band above it.
+    const int seamRows = int(std::lround(kGrowth));
     for (int i = 0; i + 1 < count; ++i) {
         const QColor seam
             = mix(mix(bands[i].colour, bands[i + 1].colour, 0.5), QColor(96, 96, 96), 0.18);
-        p.fillRect(QRect(0, bands[i + 1].firstRow - 1, kWidth, 1), seam);
+        p.fillRect(QRect(0, bands[i + 1].firstRow - seamRows, kWidth, seamRows), seam);
     }
     p.end();
 
@@ -64,7 +72,7 @@ QImage paintZoneBand()
     mask.fill(0);
     QPainter m(&mask);
     prepare(m);
-    QFont font = jpFont(Face::PGothic, 12, true);
+    QFont font = jpFont(Face::PGothic, 12 * kGrowth, true);
     font.setHintingPreference(QFont::PreferFullHinting);
     m.setFont(font);
     m.setPen(Qt::black);
@@ -73,16 +81,13 @@ QImage paintZoneBand()
         if (!band.label)
             continue;
         const QString text = QString::fromUtf8(band.label);
-        const qreal textWidth = fm.horizontalAdvance(text) * kLabelNarrowing;
-        const qreal x = std::round(kWidth - 9 - textWidth);
+        const qreal x = std::round(kWidth - 9 * kGrowth - fm.horizontalAdvance(text));
         const qreal mid = rowOfLevel(band.labelLevel);
         // A short rule before the label ties it to its band without reaching the chart texts.
-        m.fillRect(QRectF(x - 15, std::floor(mid), 10, 1), QColor(0, 0, 0, 110));
-        m.save();
-        m.translate(x, std::round(mid + (fm.ascent() - fm.descent()) / 2.0));
-        m.scale(kLabelNarrowing, 1);
-        m.drawText(QPointF(0, 0), text);
-        m.restore();
+        m.fillRect(QRectF(x - std::round(15 * kGrowth), std::floor(mid), std::round(10 * kGrowth),
+                       std::round(kGrowth)),
+            QColor(0, 0, 0, 110));
+        m.drawText(QPointF(x, std::round(mid + (fm.ascent() - fm.descent()) / 2.0)), text);
     }
     m.end();
     for (int i = 0; i < count; ++i) {

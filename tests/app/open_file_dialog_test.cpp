@@ -40,17 +40,21 @@ protected:
         ASSERT_NE(tree, nullptr);
     }
 
-    // The names the dialog lists in its folder, once the model has read it.
-    QStringList shownNames()
+    // The names the dialog lists in its folder. The model reads the folder and applies a filter
+    // in a thread of its own: wait up to 5 s for the expected names.
+    QStringList shownNames(const QStringList& expected)
     {
-        const QModelIndex root = tree->rootIndex();
-        // The model reads the folder in a thread of its own.
-        for (int i = 0; i < 250 && tree->model()->rowCount(root) == 0; ++i)
-            QTest::qWait(20);
         QStringList names;
-        for (int row = 0; row < tree->model()->rowCount(root); ++row)
-            names << tree->model()->index(row, 0, root).data().toString();
-        names.sort();
+        for (int i = 0; i < 250; ++i) {
+            names.clear();
+            const QModelIndex root = tree->rootIndex();
+            for (int row = 0; row < tree->model()->rowCount(root); ++row)
+                names << tree->model()->index(row, 0, root).data().toString();
+            names.sort();
+            if (names == expected)
+                break;
+            QTest::qWait(20);
+        }
         return names;
     }
 
@@ -72,9 +76,11 @@ TEST_F(OpenFileDialog, ShowsTheThreeFiltersOnceEachTextFilesFirst)
 
 TEST_F(OpenFileDialog, FiltersMatchNamesWithoutRegardToCase)
 {
-    EXPECT_EQ(shownNames(), QStringList({"read me.txt"}));
+    const QStringList textFiles {"read me.txt"};
+    EXPECT_EQ(shownNames(textFiles), textFiles);
     dialog->selectNameFilter(CMOpen::nameFilters().value(2));
-    EXPECT_EQ(shownNames(), QStringList({"COMTYPE.TBL", "date.wek", "read me.txt", "title5.BMP"}));
+    const QStringList allFiles {"COMTYPE.TBL", "date.wek", "read me.txt", "title5.BMP"};
+    EXPECT_EQ(shownNames(allFiles), allFiles);
 }
 
 TEST_F(OpenFileDialog, SpeaksJapanese)
@@ -92,7 +98,7 @@ TEST_F(OpenFileDialog, SpeaksJapanese)
 
 TEST_F(OpenFileDialog, ColumnsAreNotCut)
 {
-    shownNames();
+    shownNames({"read me.txt"});
     const QHeaderView* header = tree->header();
     int total = 0;
     for (int column = 0; column < header->count(); ++column) {

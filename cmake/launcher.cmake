@@ -1,6 +1,10 @@
 # soramina-launcher, the program the menu entry starts: it prepares the per-user program
 # directory and starts the viewer there. Installed in libexec; it finds the viewer and the
 # shared files by their paths relative to its own folder, so an unpacked package works too.
+# It belongs to the Linux desktop installation only.
+if(NOT UNIX OR APPLE)
+    return()
+endif()
 include(GNUInstallDirs)
 set(SORAMINA_LAUNCHER_DIR ${CMAKE_INSTALL_LIBEXECDIR}/soramina)
 

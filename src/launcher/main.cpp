@@ -51,10 +51,10 @@ int main(int argc, char** argv)
     const QString ownDir = OwnDir();
     const QString share = QDir::cleanPath(ownDir + QLatin1Char('/') + kToShare);
     const QString viewer = QDir::cleanPath(ownDir + QLatin1Char('/') + kToViewer);
-    const QString dataHome
-        = UserDataHome(qEnvironmentVariable("XDG_DATA_HOME"), QDir::homePath());
+    const QString dataHome = UserDataHome(qEnvironmentVariable("XDG_DATA_HOME"), QDir::homePath());
 
-    const QString dir = dataHome + (demo ? QStringLiteral("/soramina-demo") : QStringLiteral("/soramina"));
+    const QString dir
+        = dataHome + (demo ? QStringLiteral("/soramina-demo") : QStringLiteral("/soramina"));
     const PrepareResult prepared = demo
         ? PrepareDemoDir(share + QStringLiteral("/demo"), dir)
         : PrepareProgramDir(share + QStringLiteral("/program"), dir);
@@ -63,7 +63,9 @@ int main(int argc, char** argv)
 
     const QByteArray viewerPath = QFile::encodeName(viewer);
     if (::chdir(QFile::encodeName(dir).constData()) != 0)
-        return ShowError(argc, argv, ViewerStartFailedMessage(dir, QString::fromLocal8Bit(std::strerror(errno))));
+        return ShowError(argc, argv,
+            ViewerStartFailedMessage(dir, QString::fromLocal8Bit(std::strerror(errno))));
     ::execl(viewerPath.constData(), viewerPath.constData(), static_cast<char*>(nullptr));
-    return ShowError(argc, argv, ViewerStartFailedMessage(viewer, QString::fromLocal8Bit(std::strerror(errno))));
+    return ShowError(
+        argc, argv, ViewerStartFailedMessage(viewer, QString::fromLocal8Bit(std::strerror(errno))));
 }

@@ -15,8 +15,8 @@ const QString kCrLf = QStringLiteral("\r\n");
 PrepareResult Failure(const QString& dir, const QString& reason)
 {
     return {false,
-        QStringLiteral("ソラミナのフォルダを用意できません。") + kCrLf + kCrLf + dir + kCrLf
-            + kCrLf + reason};
+        QStringLiteral("ソラミナのフォルダを用意できません。") + kCrLf + kCrLf + dir + kCrLf + kCrLf
+            + reason};
 }
 
 PrepareResult MakeDir(const QString& dir)
@@ -25,7 +25,8 @@ PrepareResult MakeDir(const QString& dir)
     if (info.exists() && !info.isDir())
         return Failure(dir, QStringLiteral("同じ名前のファイルがあるため、フォルダを作れません。"));
     if (!QDir().mkpath(dir))
-        return Failure(dir, QStringLiteral("フォルダを作れません。書き込みの権限を確かめてください。"));
+        return Failure(
+            dir, QStringLiteral("フォルダを作れません。書き込みの権限を確かめてください。"));
     return {};
 }
 

@@ -24,8 +24,8 @@ namespace soramina {
 namespace {
 
 const QSizeF kScreen(28800, 16200);
-const QStringList kProgramFiles {"OTG_GUSU.TXT", "OTG_KISU.TXT", "SAMURAI5.BMP", "bgimaged.gif",
-    "startup3.jpg", "title5.BMP"};
+const QStringList kProgramFiles {
+    "OTG_GUSU.TXT", "OTG_KISU.TXT", "SAMURAI5.BMP", "bgimaged.gif", "startup3.jpg", "title5.BMP"};
 
 QByteArray ReadAll(const QString& path)
 {
@@ -161,9 +161,11 @@ TEST_F(ProgramDir, BrokenPlacesAreToldInJapanese)
     for (const Case& c : cases) {
         const PrepareResult result = PrepareProgramDir(c.source, c.target);
         EXPECT_FALSE(result.ok) << c.what;
-        EXPECT_TRUE(result.message.startsWith("ソラミナのフォルダを用意できません。\r\n\r\n" + c.target))
+        EXPECT_TRUE(
+            result.message.startsWith("ソラミナのフォルダを用意できません。\r\n\r\n" + c.target))
             << c.what << ": " << result.message.toStdString();
-        EXPECT_TRUE(result.message.endsWith(c.reason)) << c.what << ": " << result.message.toStdString();
+        EXPECT_TRUE(result.message.endsWith(c.reason))
+            << c.what << ": " << result.message.toStdString();
     }
 }
 
@@ -198,10 +200,12 @@ TEST(DemoDir, CopiesTheDemoWithADriverOfItsOwnAndStartsWithTheSplash)
     const QString installed = QStringLiteral(SORAMINA_BUILD_DIR) + "/demo";
     const PrepareResult result = PrepareDemoDir(installed, demo);
     ASSERT_TRUE(result.ok) << result.message.toStdString();
-    const QStringList copied = QStringList(kProgramFiles)
-        << "hostdata/COMTYPE.TBL" << "hostdata/date.wek" << "hostdata/w/1/w1004";
+    const QStringList copied = QStringList(kProgramFiles) << "hostdata/COMTYPE.TBL"
+                                                          << "hostdata/date.wek"
+                                                          << "hostdata/w/1/w1004";
     for (const QString& name : copied)
-        EXPECT_EQ(ReadAll(demo + "/" + name), ReadAll(installed + "/" + name)) << name.toStdString();
+        EXPECT_EQ(ReadAll(demo + "/" + name), ReadAll(installed + "/" + name))
+            << name.toStdString();
     EXPECT_EQ(ReadAll(demo + "/driver"), demo.toLocal8Bit() + "/hostdata/\r\n");
 
     ScopedCurrentDir cwd(demo);

@@ -1,20 +1,74 @@
 #include "app/file_chooser.h"
 
 #include <QFileDialog>
+#include <QHeaderView>
+#include <QListView>
+#include <QScreen>
+#include <QSplitter>
+#include <QTreeView>
+
+#include <algorithm>
 
 namespace soramina {
+namespace {
+
+// Widest item of the dialog's side bar of places.
+int SideBarWidth(const QListView& sideBar)
+{
+    int width = 0;
+    const QAbstractItemModel* model = sideBar.model();
+    for (int row = 0; model && row < model->rowCount(); ++row)
+        width = std::max(width, sideBar.sizeHintForIndex(model->index(row, 0)).width());
+    return width + 2 * sideBar.frameWidth() + 8;
+}
+
+// The size, type and date columns take the width of their texts as the folder's files arrive,
+// the name column the rest; the dialog opens wide enough for all four and the side bar.
+void FitColumns(QFileDialog& dialog)
+{
+    auto* files = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
+    auto* sideBar = dialog.findChild<QListView*>(QStringLiteral("sidebar"));
+    auto* splitter = dialog.findChild<QSplitter*>(QStringLiteral("splitter"));
+    if (!files || !sideBar || !splitter)
+        return;
+    QHeaderView* header = files->header();
+    header->setStretchLastSection(false);
+    header->setSectionResizeMode(QHeaderView::ResizeToContents);
+    header->setSectionResizeMode(0, QHeaderView::Stretch);
+
+    const QFontMetrics metrics(files->font());
+    const int em = metrics.horizontalAdvance(QChar(0x6F22)); // a full-width character
+    const int sideBarWidth = SideBarWidth(*sideBar);
+    QSize size(sideBarWidth + 64 * em, 34 * metrics.height());
+    if (const QScreen* screen = dialog.screen())
+        size = size.boundedTo(screen->availableSize());
+    dialog.resize(size.expandedTo(dialog.minimumSizeHint()));
+    splitter->setSizes({sideBarWidth, dialog.width() - sideBarWidth});
+}
+
+} // namespace
+
+std::unique_ptr<QFileDialog> NewOpenFileDialog(
+    QWidget* owner, const QStringList& nameFilters, const QString& startDir)
+{
+    auto dialog = std::make_unique<QFileDialog>(owner, QString(), startDir);
+    dialog->setOption(QFileDialog::DontUseNativeDialog);
+    dialog->setFileMode(QFileDialog::ExistingFile);
+    dialog->setAcceptMode(QFileDialog::AcceptOpen);
+    dialog->setViewMode(QFileDialog::Detail);
+    dialog->setNameFilters(nameFilters);
+    dialog->selectNameFilter(nameFilters.value(0));
+    FitColumns(*dialog);
+    return dialog;
+}
 
 QString DialogFileChooser::chooseOpenFile(
     QWidget* owner, const QStringList& nameFilters, const QString& startDir)
 {
-    QFileDialog dialog(owner, QString(), startDir);
-    dialog.setFileMode(QFileDialog::ExistingFile);
-    dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    dialog.setNameFilters(nameFilters);
-    dialog.selectNameFilter(nameFilters.value(0));
-    if (dialog.exec() != QDialog::Accepted)
+    const std::unique_ptr<QFileDialog> dialog = NewOpenFileDialog(owner, nameFilters, startDir);
+    if (dialog->exec() != QDialog::Accepted)
         return {};
-    return dialog.selectedFiles().value(0);
+    return dialog->selectedFiles().value(0);
 }
 
 } // namespace soramina

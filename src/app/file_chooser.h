@@ -3,6 +3,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+
+class QFileDialog;
 class QWidget;
 
 namespace soramina {
@@ -24,5 +27,11 @@ public:
     QString chooseOpenFile(
         QWidget* owner, const QStringList& nameFilters, const QString& startDir) override;
 };
+
+// The open-file dialog of DialogFileChooser, not yet shown: Qt's own dialog (so it speaks the
+// program's language on every desktop), each filter shown exactly as given, the first one
+// selected, and wide enough for its columns.
+std::unique_ptr<QFileDialog> NewOpenFileDialog(
+    QWidget* owner, const QStringList& nameFilters, const QString& startDir);
 
 } // namespace soramina

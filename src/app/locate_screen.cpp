@@ -64,8 +64,8 @@ CMOpen::CMOpen(QSizeF screenTwips, const QString& programDir, Messenger& messeng
 
 QStringList CMOpen::nameFilters()
 {
-    return {QStringLiteral("ﾃｷｽﾄﾌｧｲﾙ(*.TXT) (*.txt)"), QStringLiteral("ﾋﾞｯﾄﾏｯﾌﾟ(*.BMP) (*.bmp)"),
-        QStringLiteral("全てのﾌｧｲﾙ(*.*) (*.*)")};
+    return {QStringLiteral("ﾃｷｽﾄﾌｧｲﾙ(*.TXT)"), QStringLiteral("ﾋﾞｯﾄﾏｯﾌﾟ(*.BMP)"),
+        QStringLiteral("全てのﾌｧｲﾙ(*.*)")};
 }
 
 QString CMOpen::notFoundText()

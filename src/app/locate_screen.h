@@ -24,7 +24,8 @@ public:
     CMOpen(QSizeF screenTwips, const QString& programDir, Messenger& messenger,
         FileChooser& fileChooser, QWidget* parent = nullptr);
 
-    // The dialog's filters: text files first, then bitmaps, then every file.
+    // The dialog's filters: text files first, then bitmaps, then every file. Each description
+    // holds its pattern, which matches names without regard to case.
     static QStringList nameFilters();
     static QString notFoundText();
     static QString cancelText();

@@ -2,6 +2,7 @@
 #include "app/file_chooser.h"
 #include "app/messenger.h"
 #include "app/page_printer.h"
+#include "app/qt_japanese.h"
 #include "app/screen_router.h"
 #include "platform/display.h"
 
@@ -12,6 +13,7 @@ int main(int argc, char** argv)
 {
     using namespace soramina;
     QApplication app(argc, argv);
+    InstallQtJapanese(app);
     // Every end of the program is explicit: a hidden screen must not end it, nor a closed message
     // box.
     QApplication::setQuitOnLastWindowClosed(false);

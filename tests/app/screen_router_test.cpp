@@ -180,8 +180,7 @@ TEST_F(StartUp, LocateScreenRefusesBadChoicesAndTakesAGoodOne)
     EXPECT_EQ(driverBytes(), QByteArray("/nowhere/\r\n"));
     EXPECT_EQ(test.fileChooser.lastStartDir, fixture.programDir());
     EXPECT_EQ(test.fileChooser.lastFilters,
-        QStringList(
-            {"ﾃｷｽﾄﾌｧｲﾙ(*.TXT) (*.txt)", "ﾋﾞｯﾄﾏｯﾌﾟ(*.BMP) (*.bmp)", "全てのﾌｧｲﾙ(*.*) (*.*)"}));
+        QStringList({"ﾃｷｽﾄﾌｧｲﾙ(*.TXT)", "ﾋﾞｯﾄﾏｯﾌﾟ(*.BMP)", "全てのﾌｧｲﾙ(*.*)"}));
 
     QTest::mouseClick(locate->Command3, Qt::LeftButton);
     EXPECT_EQ(locate->Label2->text(), common + "ComType.TBL");

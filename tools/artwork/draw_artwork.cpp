@@ -1,6 +1,7 @@
 // Draws every picture of the viewer into one folder; make_artwork.sh sorts them into place.
 
 #include "buttons.h"
+#include "icon.h"
 #include "notice.h"
 #include "paint_kit.h"
 #include "samurai.h"
@@ -93,6 +94,10 @@ bool drawAll(const QDir& out)
         paintSamurai(p, QRectF(crest.rect()), kUprightView);
     }
     save(crest.convertToFormat(QImage::Format_RGB32), "SAMURAI5.BMP");
+
+    // The menu icon at the sizes of the icon theme.
+    for (const int size : {48, 64, 128, 256})
+        save(paintAppIcon(size), QStringLiteral("icon_%1.png").arg(size));
     return ok;
 }
 

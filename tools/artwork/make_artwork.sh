@@ -4,6 +4,8 @@
 #   src/app/artwork/*.png   program pictures (Qt resources ":/artwork/<name>")
 #   demo/files/             pictures of the demo installation (startup3.jpg, bgimaged.gif,
 #                           title5.BMP, SAMURAI5.BMP), copied beside the program by the build
+#   packaging/linux/icons/  the menu icon at 48, 64, 128 and 256 pixels (installed in the
+#                           hicolor icon theme)
 # The drawing program is built here with g++ against Qt 6 Gui; it is no part of the main build.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -19,8 +21,10 @@ QT_QPA_PLATFORM=offscreen "$work/draw_artwork" "$work/out"
 
 program="$root/src/app/artwork"
 demo="$root/demo/files"
-mkdir -p "$program" "$demo"
+icons="$root/packaging/linux/icons"
+mkdir -p "$program" "$demo" "$icons"
 mv "$work/out/bgimaged.png" "$work/bgimaged.png"
+mv "$work/out/"icon_*.png "$icons/"
 cp "$work/out/"*.png "$program/"
 cp "$work/out/startup3.jpg" "$work/out/title5.BMP" "$work/out/SAMURAI5.BMP" "$demo/"
 
@@ -28,4 +32,4 @@ cp "$work/out/startup3.jpg" "$work/out/title5.BMP" "$work/out/SAMURAI5.BMP" "$de
 # every colour exactly; dithering stays off so that the bands are flat (tests/app checks them).
 "$convert" "$work/bgimaged.png" +dither -colors 256 "$demo/bgimaged.gif"
 
-echo "artwork written to $program and $demo"
+echo "artwork written to $program, $demo and $icons"

@@ -1,0 +1,109 @@
+#include "launcher/user_dirs.h"
+
+#include "data/install_paths.h"
+#include "platform/files.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFileInfo>
+
+namespace soramina {
+namespace {
+
+const QString kCrLf = QStringLiteral("\r\n");
+
+PrepareResult Failure(const QString& dir, const QString& reason)
+{
+    return {false,
+        QStringLiteral("ソラミナのフォルダを用意できません。") + kCrLf + kCrLf + dir + kCrLf + kCrLf
+            + reason};
+}
+
+PrepareResult MakeDir(const QString& dir)
+{
+    const QFileInfo info(dir);
+    if (info.exists() && !info.isDir())
+        return Failure(dir, QStringLiteral("同じ名前のファイルがあるため、フォルダを作れません。"));
+    if (!QDir().mkpath(dir))
+        return Failure(
+            dir, QStringLiteral("フォルダを作れません。書き込みの権限を確かめてください。"));
+    return {};
+}
+
+// Copies every file below sourceDir that targetDir lacks, except the names in `skipped` at the
+// top level; makes the folders on the way.
+PrepareResult CopyMissingFiles(
+    const QString& sourceDir, const QString& targetDir, const QStringList& skipped)
+{
+    if (!QFileInfo(sourceDir).isDir())
+        return Failure(targetDir,
+            sourceDir + QStringLiteral(" がありません。") + kCrLf
+                + QStringLiteral("ソラミナのインストールをやり直してください。"));
+    const QDir source(sourceDir);
+    QDirIterator files(sourceDir, QDir::Files, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        const QString from = files.next();
+        const QString name = source.relativeFilePath(from);
+        if (skipped.contains(name))
+            continue;
+        const QString to = targetDir + QLatin1Char('/') + name;
+        if (QFileInfo(to).exists() || QFileInfo(to).isSymLink())
+            continue;
+        if (PrepareResult made = MakeDir(QFileInfo(to).path()); !made.ok)
+            return made;
+        const std::optional<QByteArray> bytes = ReadWholeFile(from);
+        if (!bytes)
+            return Failure(targetDir, from + QStringLiteral(" を読めません。"));
+        QString error;
+        if (!ReplaceFileAtomically(to, *bytes, &error))
+            return Failure(targetDir, name + QStringLiteral(" を書けません: ") + error);
+    }
+    return {};
+}
+
+PrepareResult WriteDriverIfMissing(const QString& dir, const QString& dataDir)
+{
+    if (QFileInfo(dir + QStringLiteral("/driver")).exists())
+        return {};
+    QString error;
+    if (!WriteDriverFile(dir, dataDir, &error))
+        return Failure(dir, QStringLiteral("driver ファイルを書けません: ") + error);
+    return {};
+}
+
+} // namespace
+
+QString UserDataHome(const QString& xdgDataHome, const QString& home)
+{
+    if (QDir::isAbsolutePath(xdgDataHome))
+        return QDir::cleanPath(xdgDataHome);
+    return QDir::cleanPath(home + QStringLiteral("/.local/share"));
+}
+
+PrepareResult PrepareProgramDir(const QString& sourceDir, const QString& programDir)
+{
+    if (PrepareResult made = MakeDir(programDir); !made.ok)
+        return made;
+    if (PrepareResult copied = CopyMissingFiles(sourceDir, programDir, {}); !copied.ok)
+        return copied;
+    return WriteDriverIfMissing(programDir, programDir + kDirSeparator);
+}
+
+PrepareResult PrepareDemoDir(const QString& demoSourceDir, const QString& demoDir)
+{
+    if (PrepareResult made = MakeDir(demoDir); !made.ok)
+        return made;
+    // The installed demo's `driver` names the installed host data; the copy gets its own.
+    const QStringList skipped {QStringLiteral("driver")};
+    if (PrepareResult copied = CopyMissingFiles(demoSourceDir, demoDir, skipped); !copied.ok)
+        return copied;
+    return WriteDriverIfMissing(demoDir, demoDir + QStringLiteral("/hostdata/"));
+}
+
+QString ViewerStartFailedMessage(const QString& viewer, const QString& reason)
+{
+    return QStringLiteral("ソラミナを起動できません。") + kCrLf + kCrLf + viewer + kCrLf + reason
+        + kCrLf + kCrLf + QStringLiteral("ソラミナのインストールをやり直してください。");
+}
+
+} // namespace soramina

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QString>
+
+namespace soramina {
+
+// Prepares the per-user directories that the menu's launcher starts the viewer in. Files the
+// user already has are never replaced: only missing ones are copied, each written whole
+// (through a temporary file and a rename), so that a failed copy leaves nothing half-written
+// that a later start would take for the user's own.
+
+struct PrepareResult
+{
+    bool ok = true;
+    QString message; // Japanese, lines separated by CR LF; empty when ok
+};
+
+// The base of per-user data files: $XDG_DATA_HOME when it is an absolute path, else
+// home/.local/share.
+QString UserDataHome(const QString& xdgDataHome, const QString& home);
+
+// The program directory: made when missing, the pictures and advice texts of sourceDir copied
+// into it where missing, and, with no `driver` yet, one naming the program directory itself,
+// which holds no COMTYPE.TBL: the viewer then opens its locate screen, and the user's choice
+// there rewrites `driver` for good.
+PrepareResult PrepareProgramDir(const QString& sourceDir, const QString& programDir);
+
+// A copy of the demo installation in demoSourceDir (its program files and its host data
+// directory hostdata/), with a `driver` that names the copy's own host data directory.
+PrepareResult PrepareDemoDir(const QString& demoSourceDir, const QString& demoDir);
+
+// Message of a viewer that cannot be started.
+QString ViewerStartFailedMessage(const QString& viewer, const QString& reason);
+
+} // namespace soramina

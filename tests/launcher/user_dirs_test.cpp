@@ -1,0 +1,222 @@
+#include "launcher/user_dirs.h"
+
+#include "app/app_state.h"
+#include "app/locate_screen.h"
+#include "app/splash_screen.h"
+#include "app/support/test_services.h"
+#include "support/host_fixture.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace soramina {
+namespace {
+
+const QSizeF kScreen(28800, 16200);
+const QStringList kProgramFiles {
+    "OTG_GUSU.TXT", "OTG_KISU.TXT", "SAMURAI5.BMP", "bgimaged.gif", "startup3.jpg", "title5.BMP"};
+
+QByteArray ReadAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void WriteAll(const QString& path, const QByteArray& bytes)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+TEST(UserDataHome, TakesAnAbsoluteXdgDataHomeElseTheDefault)
+{
+    struct Case
+    {
+        QString xdg;
+        QString expected;
+    };
+    const Case cases[] = {
+        {"/data/me", "/data/me"},
+        {"/data/me/", "/data/me"},
+        {"", "/home/me/.local/share"},
+        {"relative/dir", "/home/me/.local/share"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(UserDataHome(c.xdg, "/home/me"), c.expected) << c.xdg.toStdString();
+}
+
+// The installed program files in a temporary share folder, and an empty XDG_DATA_HOME.
+class ProgramDir : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(share.isValid() && dataHome.isValid());
+        for (const QString& name : kProgramFiles)
+            WriteAll(source() + "/" + name, "installed " + name.toLatin1());
+    }
+
+    QString source() const { return share.path() + "/program"; }
+    QString programDir() const { return dataHome.path() + "/soramina"; }
+
+    QTemporaryDir share;
+    QTemporaryDir dataHome;
+};
+
+TEST_F(ProgramDir, FirstStartCopiesTheFilesAndLeadsTheViewerToTheLocateScreen)
+{
+    const PrepareResult result = PrepareProgramDir(source(), programDir());
+    ASSERT_TRUE(result.ok) << result.message.toStdString();
+    EXPECT_TRUE(result.message.isEmpty());
+    QStringList made = QDir(programDir()).entryList(QDir::Files);
+    QStringList expected = QStringList(kProgramFiles) << "driver";
+    made.sort();
+    expected.sort();
+    EXPECT_EQ(made, expected);
+    for (const QString& name : kProgramFiles)
+        EXPECT_EQ(ReadAll(programDir() + "/" + name), "installed " + name.toLatin1());
+    EXPECT_EQ(ReadAll(programDir() + "/driver"), programDir().toLocal8Bit() + "/\r\n");
+
+    // The viewer started there opens the locate screen; pointing at a host's COMTYPE.TBL
+    // rewrites `driver`, and the next start goes through the splash.
+    HostFixture host;
+    host.writeInstallation();
+    {
+        ScopedCurrentDir cwd(programDir());
+        AppState state;
+        TestServices test;
+        ScreenRouter router(state, test.services(), kScreen);
+        router.start();
+        EXPECT_EQ(router.splashScreen(), nullptr);
+        CMOpen* locate = router.locateScreen();
+        ASSERT_NE(locate, nullptr);
+        EXPECT_TRUE(locate->isVisible());
+        test.fileChooser.choices = {host.dataDir() + "COMTYPE.TBL"};
+        QTest::mouseClick(locate->Command3, Qt::LeftButton);
+        EXPECT_EQ(test.fileChooser.lastStartDir, programDir());
+        QTest::mouseClick(locate->Command2[0], Qt::LeftButton);
+        EXPECT_TRUE(test.messenger.errors.isEmpty());
+    }
+    EXPECT_EQ(ReadAll(programDir() + "/driver"), host.dataDir().toLocal8Bit() + "\r\n");
+    ASSERT_TRUE(PrepareProgramDir(source(), programDir()).ok);
+    ScopedCurrentDir cwd(programDir());
+    AppState state;
+    TestServices test;
+    ScreenRouter router(state, test.services(), kScreen);
+    router.start();
+    EXPECT_EQ(router.locateScreen(), nullptr);
+    ASSERT_NE(router.splashScreen(), nullptr);
+    EXPECT_TRUE(router.splashScreen()->isVisible());
+}
+
+TEST_F(ProgramDir, LaterStartsKeepTheUsersFilesAndRestoreMissingOnes)
+{
+    ASSERT_TRUE(PrepareProgramDir(source(), programDir()).ok);
+    WriteAll(programDir() + "/OTG_KISU.TXT", "my own advice");
+    WriteAll(programDir() + "/driver", "/mnt/host/DATA/\r\n");
+    QFile::remove(programDir() + "/startup3.jpg");
+    WriteAll(source() + "/OTG_GUSU.TXT", "a newer installed text");
+
+    ASSERT_TRUE(PrepareProgramDir(source(), programDir()).ok);
+    EXPECT_EQ(ReadAll(programDir() + "/OTG_KISU.TXT"), "my own advice");
+    EXPECT_EQ(ReadAll(programDir() + "/OTG_GUSU.TXT"), "installed OTG_GUSU.TXT");
+    EXPECT_EQ(ReadAll(programDir() + "/driver"), "/mnt/host/DATA/\r\n");
+    EXPECT_EQ(ReadAll(programDir() + "/startup3.jpg"), "installed startup3.jpg");
+}
+
+TEST_F(ProgramDir, BrokenPlacesAreToldInJapanese)
+{
+    WriteAll(dataHome.path() + "/in-the-way", "a file");
+    struct Case
+    {
+        const char* what;
+        QString source;
+        QString target;
+        QString reason;
+    };
+    const Case cases[] = {
+        {"a file in the way", source(), dataHome.path() + "/in-the-way",
+            "同じ名前のファイルがあるため、フォルダを作れません。"},
+        {"a folder below a file", source(), dataHome.path() + "/in-the-way/soramina",
+            "フォルダを作れません。書き込みの権限を確かめてください。"},
+        // No one, not even root, makes folders in /proc.
+        {"a place nothing can be written", source(), "/proc/soramina",
+            "フォルダを作れません。書き込みの権限を確かめてください。"},
+        {"no installed files", share.path() + "/missing", programDir(),
+            "ソラミナのインストールをやり直してください。"},
+    };
+    for (const Case& c : cases) {
+        const PrepareResult result = PrepareProgramDir(c.source, c.target);
+        EXPECT_FALSE(result.ok) << c.what;
+        EXPECT_TRUE(
+            result.message.startsWith("ソラミナのフォルダを用意できません。\r\n\r\n" + c.target))
+            << c.what << ": " << result.message.toStdString();
+        EXPECT_TRUE(result.message.endsWith(c.reason))
+            << c.what << ": " << result.message.toStdString();
+    }
+}
+
+// A disk that fills up during the copy (a file size limit in a child process): the copy that
+// failed leaves no half-written file behind, so the next start copies it whole.
+TEST_F(ProgramDir, AFullDiskLeavesNoHalfWrittenFile)
+{
+    WriteAll(source() + "/startup3.jpg", QByteArray(64 * 1024, 'j'));
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit {16 * 1024, 16 * 1024};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        _exit(PrepareProgramDir(source(), programDir()).ok ? 0 : 3);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 3);
+    EXPECT_FALSE(QFileInfo::exists(programDir() + "/startup3.jpg"));
+
+    ASSERT_TRUE(PrepareProgramDir(source(), programDir()).ok);
+    EXPECT_EQ(ReadAll(programDir() + "/startup3.jpg"), QByteArray(64 * 1024, 'j'));
+}
+
+// The per-user copy of the demo installation built by the build (build/demo).
+TEST(DemoDir, CopiesTheDemoWithADriverOfItsOwnAndStartsWithTheSplash)
+{
+    QTemporaryDir dataHome;
+    const QString demo = dataHome.path() + "/soramina-demo";
+    const QString installed = QStringLiteral(SORAMINA_BUILD_DIR) + "/demo";
+    const PrepareResult result = PrepareDemoDir(installed, demo);
+    ASSERT_TRUE(result.ok) << result.message.toStdString();
+    const QStringList copied = QStringList(kProgramFiles) << "hostdata/COMTYPE.TBL"
+                                                          << "hostdata/date.wek"
+                                                          << "hostdata/w/1/w1004";
+    for (const QString& name : copied)
+        EXPECT_EQ(ReadAll(demo + "/" + name), ReadAll(installed + "/" + name))
+            << name.toStdString();
+    EXPECT_EQ(ReadAll(demo + "/driver"), demo.toLocal8Bit() + "/hostdata/\r\n");
+
+    ScopedCurrentDir cwd(demo);
+    AppState state;
+    TestServices test;
+    ScreenRouter router(state, test.services(), kScreen);
+    router.start();
+    ASSERT_NE(router.splashScreen(), nullptr);
+    EXPECT_EQ(state.paths.dataDir, demo + "/hostdata/");
+    EXPECT_EQ(state.paths.hostType, 4);
+}
+
+} // namespace
+} // namespace soramina

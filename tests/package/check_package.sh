@@ -1,0 +1,101 @@
+#!/usr/bin/env bash
+# One check of the Debian package: check_package.sh CHECK BUILD_DIR OUT_DIR
+#   build          makes the package with CPack from BUILD_DIR into OUT_DIR, unpacks it into
+#                  OUT_DIR/root
+#   lintian        no error and no warning
+#   desktop-entry  desktop-file-validate on the menu entry
+#   metainfo       appstreamcli validate --no-net on the AppStream file
+#   file-list      the package holds exactly the files of file_list.txt beside this script
+#   cli-series     the unpacked soramina-cli on the unpacked demo prints the same series as the
+#                  build tree's on build/demo; the demo's driver names the installed host data
+#   launcher       the unpacked launcher on an empty XDG_DATA_HOME makes the program directory
+#                  and starts the viewer in it; a second start keeps a changed advice text;
+#                  --demo starts the viewer on a per-user copy of the demo
+set -euo pipefail
+check=$1
+build=$2
+out=$3
+here=$(cd "$(dirname "$0")" && pwd)
+root=$out/root
+deb() {
+    local found=("$out"/soramina_*.deb)
+    echo "${found[0]}"
+}
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+case $check in
+build)
+    rm -rf "$out"
+    mkdir -p "$out"
+    cpack -G DEB --config "$build/CPackConfig.cmake" -B "$out" >"$out/cpack.log" \
+        || { cat "$out/cpack.log"; fail "cpack"; }
+    dpkg-deb -x "$(deb)" "$root"
+    ;;
+lintian)
+    lintian --fail-on error,warning "$(deb)"
+    ;;
+desktop-entry)
+    desktop-file-validate "$root/usr/share/applications/jp.soramina.Viewer.desktop"
+    ;;
+metainfo)
+    appstreamcli validate --no-net "$root/usr/share/metainfo/jp.soramina.Viewer.metainfo.xml"
+    ;;
+file-list)
+    diff -u "$here/file_list.txt" <(dpkg-deb -c "$(deb)" | awk '$1 !~ /^d/ {print $6}' | sort)
+    ;;
+cli-series)
+    demo=$root/usr/share/soramina/demo
+    "$root/usr/bin/soramina-cli" --install-dir "$demo" --data-dir "$demo/hostdata/" series \
+        >"$out/series-unpacked.csv"
+    "$build/soramina-cli" --install-dir "$build/demo" series >"$out/series-build.csv"
+    cmp "$out/series-build.csv" "$out/series-unpacked.csv" || fail "series differ"
+    cmp <(printf '/usr/share/soramina/demo/hostdata/\r\n') "$demo/driver" \
+        || fail "the installed demo's driver"
+    ;;
+launcher)
+    home=$(mktemp -d)
+    pid=
+    trap 'if [[ -n $pid ]]; then kill "$pid" 2>/dev/null || true; fi; rm -rf "$home"' EXIT
+    export HOME=$home XDG_DATA_HOME=$home/data
+    viewer=$(realpath "$root/usr/bin/soramina")
+    # Starts the launcher, waits until it has become the viewer (same process) and checks the
+    # viewer's working directory, then ends it.
+    start() {
+        local dir=$1
+        shift
+        "$root/usr/libexec/soramina/soramina-launcher" "$@" &
+        pid=$!
+        for _ in $(seq 100); do
+            [[ $(readlink "/proc/$pid/exe" 2>/dev/null) == "$viewer" ]] && break
+            kill -0 "$pid" 2>/dev/null || fail "the launcher ended without starting the viewer"
+            sleep 0.1
+        done
+        [[ $(readlink "/proc/$pid/exe") == "$viewer" ]] || fail "the viewer was not started"
+        [[ $(readlink "/proc/$pid/cwd") == "$dir" ]] || fail "the viewer runs in $(readlink "/proc/$pid/cwd")"
+        kill "$pid"
+        wait "$pid" 2>/dev/null || true
+        pid=
+    }
+    program=$XDG_DATA_HOME/soramina
+    start "$program"
+    for name in startup3.jpg bgimaged.gif title5.BMP SAMURAI5.BMP OTG_KISU.TXT OTG_GUSU.TXT; do
+        cmp "$root/usr/share/soramina/program/$name" "$program/$name"
+    done
+    cmp <(printf '%s/\r\n' "$program") "$program/driver" || fail "driver"
+
+    printf 'my own advice\r\n' >"$program/OTG_KISU.TXT"
+    start "$program"
+    cmp <(printf 'my own advice\r\n') "$program/OTG_KISU.TXT" || fail "a changed advice text was replaced"
+
+    demo=$XDG_DATA_HOME/soramina-demo
+    start "$demo" --demo
+    cmp "$root/usr/share/soramina/demo/hostdata/w/1/w1004" "$demo/hostdata/w/1/w1004"
+    cmp <(printf '%s/hostdata/\r\n' "$demo") "$demo/driver" || fail "the demo copy's driver"
+    ;;
+*)
+    fail "unknown check $check"
+    ;;
+esac

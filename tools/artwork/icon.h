@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QImage>
+
+namespace soramina::artwork {
+
+// The menu icon: a gold sun with the crest of three commas rising over a dawn sky, and the
+// strategy index line climbing across it, on a rounded square. Drawn anew at each size so that
+// the small icons stay sharp.
+QImage paintAppIcon(int size);
+
+} // namespace soramina::artwork

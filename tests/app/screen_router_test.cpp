@@ -313,18 +313,22 @@ TEST_F(Navigation, PrintButtonPrintsTheMainPage)
     EXPECT_TRUE(main->isVisible());
 }
 
-TEST_F(Navigation, APrintWithTheOverlayLeavesTheSmoothedValuesForTheReadout)
+TEST_F(Navigation, APrintWithTheOverlayLeavesTheReadoutOnTheIndex)
 {
     QTest::mouseClick(main->mnuButton[2], Qt::LeftButton);
+    ASSERT_EQ(state.smoothShown, 1);
+    const StrategyIndexSeries before = state.series;
     QTest::mouseClick(main->mnuButton[4], Qt::LeftButton);
-    EXPECT_EQ(state.series.index, state.mainIndex.smoothed);
+    ASSERT_EQ(test.printer.pages, 1);
+    EXPECT_EQ(state.series.index, before.index);
+    EXPECT_EQ(state.series.index, state.mainIndex.index);
     ASSERT_NE(state.mainIndex.smoothed, state.mainIndex.index);
 
-    // The cursor readout reads the index from there until the chart is drawn again.
-    const int bar = int(state.market.bars.lastBar) - 1;
+    const std::size_t bar = std::size_t(state.market.bars.lastBar) - 1;
     QTest::keyClick(main->PicChart, Qt::Key_Left);
-    EXPECT_TRUE(main->txtBarDisp->text().contains(
-        QStringLiteral("指標 ") + IndexText(state.mainIndex.smoothed[std::size_t(bar)]) + "  SM:"));
+    EXPECT_TRUE(main->txtBarDisp->text().contains(QStringLiteral("指標 ")
+        + IndexText(state.mainIndex.index[bar])
+        + "  SM:" + IndexText(state.mainIndex.smoothed[bar])));
 }
 
 TEST_F(Navigation, ReturnsFromTheOtherScreensLeaveTheMainChartAsFirstDrawn)

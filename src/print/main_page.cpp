@@ -50,6 +50,20 @@ float MainPagePitch(const PrintState& state)
     return float(double(surface.barPitch) * state.layout.width / surface.width);
 }
 
+// The readout line at 9 points, or smaller by half points where it would run past the frame's
+// right side (the cursor's readout, with its smoothed index, is longer than the frame at 9).
+void PrintReadout(Canvas& printer, const PrintLayout& layout, const QString& text)
+{
+    constexpr double kSmallest = 1;
+    double size = 9;
+    printer.setFontSize(size);
+    while (size > kSmallest && printer.textWidth(text) > layout.width) {
+        size -= 0.5;
+        printer.setFontSize(size);
+    }
+    printer.print(text);
+}
+
 void CopyBars(const BarSeries& bars, const BarArray& from, BarArray& to)
 {
     const int last = int(std::nearbyint(std::clamp(bars.lastBar, 0.0f, float(kBarSlots))));
@@ -107,8 +121,7 @@ void PrintMainPage(Canvas& printer, PrintState& state, const MainPageSources& so
 
     printer.setCurrentPosition(layout.left, float(top - kReadoutRaise));
     printer.setFontFace(QStringLiteral("ＭＳＰゴシック"));
-    printer.setFontSize(9);
-    printer.print(sources.readoutText);
+    PrintReadout(printer, layout, sources.readoutText);
     printer.setLineWidth(1);
     printer.setLineStyle(LineStyle::Solid);
 

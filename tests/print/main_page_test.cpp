@@ -160,6 +160,24 @@ TEST_F(MainPageTest, WithoutACursorBarNoCursorLineIsPrinted)
         EXPECT_FALSE(op.x1 == op.x2 && op.y1 == 4000);
 }
 
+TEST_F(MainPageTest, ALongReadoutIsSetSmallerToStayInsideTheFrame)
+{
+    const QString cursorReadout = QStringLiteral(
+        "2026年12月25日   週始値29830.69円  高値30026.62円  安値29787.15円  終値29885.77円   "
+        "週出来高 2431.万株  指標 63.7  SM:59.5");
+    for (const QString& text : {QStringLiteral("readout line"), cursorReadout}) {
+        PrintFixture g;
+        PrintState state = g.state();
+        PrintMainPage(g.printer, state, {mainIndex, mainSmoothed, 0, 300, text}, pictures);
+        const std::vector<CanvasOp> readout = g.textsNamed(text);
+        ASSERT_EQ(readout.size(), 1u);
+        EXPECT_FLOAT_EQ(readout[0].x1, 1250);
+        g.printer.setFont(readout[0].font);
+        EXPECT_LE(readout[0].x1 + g.printer.textWidth(text), 10380) << readout[0].font.pointSize;
+        EXPECT_GE(readout[0].font.pointSize, text == cursorReadout ? 6 : 9);
+    }
+}
+
 TEST_F(MainPageTest, PlainTitleInBlackWithoutTheSmoothedLine)
 {
     print(0);

@@ -165,7 +165,11 @@ void frmOraMenu::applyLayout(const MainLayout& layout)
 
 void frmOraMenu::paintBackgroundPicture()
 {
-    Canvas& chart = PicChart->canvas();
+    // Stretching the picture costs more than the rest of the chart; it is done again only when
+    // the box has changed its pixels.
+    RasterCanvas& chart = PicChart->rasterCanvas();
+    if (chart.restoreImage(chartBackground_))
+        return;
     chart.clear();
     if (!backgroundPicture_.isNull()) {
         chart.setPersistentImage(true);
@@ -174,6 +178,7 @@ void frmOraMenu::paintBackgroundPicture()
             float(chart.sizeTwips().height()));
     }
     chart.setPersistentImage(false);
+    chartBackground_ = chart.image();
 }
 
 void frmOraMenu::SenryakuChart()

@@ -66,6 +66,7 @@ private:
     AppState& state_;
     QSizeF screenTwips_;
     QImage backgroundPicture_; // bgimaged.gif, read at the load
+    QImage chartBackground_; // the chart painted with it, for the next drawings to start from
 };
 
 } // namespace soramina

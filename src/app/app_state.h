@@ -46,6 +46,7 @@ struct AppState
     float calendarHeightFraction = 0; // a calendar strip's height over its form's height
     float wideScreen = 0; // 1 on a screen wider than 13000 twips
     std::uint8_t smoothShown = 0; // the smoothed overlay switch of the main screen
+    bool smoothedLineDrawn = false; // the smoothed line is part of the main chart's picture
     float cursorBar = 0; // bar slot read out by the bar cursor
     float cursorX = 0; // left edge of the slot the cursor line stands in, chart units
 

@@ -22,6 +22,7 @@ public:
     ~PictureBox() override;
 
     Canvas& canvas();
+    RasterCanvas& rasterCanvas() { return *canvas_; }
     const RasterCanvas& rasterCanvas() const { return *canvas_; }
     // Places the box on its form; the image keeps what was drawn.
     void setGeometryTwips(const TwipsRect& rect);

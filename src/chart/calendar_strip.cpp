@@ -42,7 +42,7 @@ void DrawCalendar(const ChartSurface& surface, const BarSeries& bars, DataPeriod
     Canvas& calendar = *surface.calendar;
     Canvas& chart = *surface.chart;
     ScaleCalendar(surface, 0, 20, surface.scaleWidth, 0);
-    ScaleChart(surface, 0, 100, surface.scaleWidth, 0);
+    ScaleChartPercent(surface);
     YearMonth current = SplitDate(SlotAt(bars.dateShort, surface.firstShownBar));
     calendar.setLineStyle(LineStyle::Dotted);
     chart.setLineStyle(LineStyle::Dotted);

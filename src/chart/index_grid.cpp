@@ -7,15 +7,30 @@
 
 namespace soramina {
 
+namespace {
+
+double GridMargin(float step)
+{
+    return 0.2 * double(step);
+}
+
+} // namespace
+
+void ScaleIndexChart(const ChartSurface& surface, float step)
+{
+    const double margin = GridMargin(step);
+    ScaleChart(surface, 0, float(double(surface.valueTop) + margin), surface.scaleWidth,
+        float(double(surface.valueBottom) - margin));
+}
+
 void MainIndexGrid(
     const ChartSurface& surface, const BarSeries& bars, float bottomLevel, float step)
 {
     if (!surface.chart)
         return;
     Canvas& chart = *surface.chart;
-    const double margin = 0.2 * double(step);
-    ScaleChart(surface, 0, float(double(surface.valueTop) + margin), surface.scaleWidth,
-        float(double(surface.valueBottom) - margin));
+    const double margin = GridMargin(step);
+    ScaleIndexChart(surface, step);
     chart.setLineStyle(LineStyle::Dotted);
     for (int k = 0; k <= 10; ++k) {
         const float level = float(double(bottomLevel) + k * double(step));

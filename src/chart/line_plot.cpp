@@ -7,7 +7,7 @@ namespace soramina {
 
 namespace {
 
-// Draws the segments and returns x of the slot after the last bar's slot.
+// Draws the segments (when there is a chart) and returns x of the slot after the last bar's slot.
 float PlotSegments(
     const ChartSurface& surface, const BarSeries& bars, int warmUp, const BarArray& series)
 {
@@ -19,8 +19,8 @@ float PlotSegments(
     for (int i = surface.firstShownBar; i <= last - 1; ++i) {
         const float value = SlotAt(series, i);
         const float next = SlotAt(series, i + 1);
-        if (SlotAt(bars.close, i) != 0 && i >= firstUsable && !(value > kMissingValueMark)
-            && !(next > kMissingValueMark)) {
+        if (surface.chart && SlotAt(bars.close, i) != 0 && i >= firstUsable
+            && !(value > kMissingValueMark) && !(next > kMissingValueMark)) {
             surface.chart->line(float(x - pitch / 2), value, float(x + pitch / 2), next, color);
         }
         x = float(x + pitch);
@@ -30,14 +30,13 @@ float PlotSegments(
 
 } // namespace
 
-void ChartLinePlot(const ChartSurface& surface, const BarSeries& bars, int warmUp,
-    const BarArray& series, LineStyle style, float& cursorX)
+float ChartLinePlot(const ChartSurface& surface, const BarSeries& bars, int warmUp,
+    const BarArray& series, LineStyle style)
 {
-    if (!surface.chart)
-        return;
-    surface.chart->setLineStyle(style);
+    if (surface.chart)
+        surface.chart->setLineStyle(style);
     const float x = PlotSegments(surface, bars, warmUp, series);
-    cursorX = float(double(x) - surface.barPitch);
+    return float(double(x) - surface.barPitch);
 }
 
 void SeriesLinePlot(

@@ -16,6 +16,11 @@ void ScaleCalendar(const ChartSurface& surface, float x1, float y1, float x2, fl
         surface.calendar->setScale(x1, y1, x2, y2);
 }
 
+void ScaleChartPercent(const ChartSurface& surface)
+{
+    ScaleChart(surface, 0, 100, surface.scaleWidth, 0);
+}
+
 void ScaleIndicator(const ChartSurface& surface, float x1, float y1, float x2, float y2)
 {
     if (surface.indicator)

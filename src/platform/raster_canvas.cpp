@@ -63,6 +63,16 @@ void RasterCanvas::setDevicePixelRatio(double ratio)
     deviceResize(sizeTwips());
 }
 
+bool RasterCanvas::restoreImage(const QImage& kept)
+{
+    if (kept.isNull() || kept.size() != image_.size()
+        || kept.devicePixelRatio() != image_.devicePixelRatio())
+        return false;
+    image_ = kept;
+    notify();
+    return true;
+}
+
 QPointF RasterCanvas::userToPixels(double x, double y) const
 {
     return userToTwips(x, y) / twipsPerPixel_;

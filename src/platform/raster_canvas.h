@@ -24,6 +24,10 @@ public:
     // Logical pixels of the box (what a widget's paint and mouse events use).
     QPointF userToPixels(double x, double y) const;
     QPointF pixelsToUser(QPointF pixels) const;
+    // Puts back an image taken earlier from image(), e.g. a background kept to start drawings
+    // from. Returns false and changes nothing when the box has since changed its pixel size or
+    // ratio.
+    bool restoreImage(const QImage& kept);
     // Called after every drawing operation, e.g. to schedule a repaint of the widget.
     void setChangedHandler(std::function<void()> handler) { changed_ = std::move(handler); }
 

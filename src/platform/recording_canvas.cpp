@@ -45,6 +45,7 @@ void RecordingCanvas::record(CanvasOp::Kind kind, float x1, float y1, float x2, 
     op.lineStyle = penStyle();
     op.font = font();
     op.text = text;
+    op.scale = QRectF(scaleLeft(), scaleTop(), scaleWidth(), scaleHeight());
     ops_.push_back(op);
 }
 

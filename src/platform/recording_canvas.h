@@ -2,13 +2,15 @@
 
 #include "platform/canvas.h"
 
+#include <QRectF>
+
 #include <vector>
 
 namespace soramina {
 
 // One drawing operation as the caller asked for it, in user coordinates, with the drawing
-// state at that moment. A point uses (x1, y1); text its top-left corner (x1, y1); a picture
-// the rectangle from (x1, y1) to (x2, y2).
+// state at that moment (the user scale among it). A point uses (x1, y1); text its top-left
+// corner (x1, y1); a picture the rectangle from (x1, y1) to (x2, y2).
 struct CanvasOp
 {
     enum class Kind { Point, Line, Box, FilledBox, Text, Picture, Clear, EndDocument };
@@ -22,6 +24,7 @@ struct CanvasOp
     LineStyle lineStyle = LineStyle::Solid;
     CanvasFont font;
     QString text;
+    QRectF scale; // scaleLeft, scaleTop, scaleWidth, scaleHeight
 };
 
 // A canvas that draws nothing and records every operation, for exact assertions in tests.

@@ -41,16 +41,27 @@ constexpr ZoneText kZoneTexts[] = {
     {u"好業績で売買指数が３０以下の銘柄を買いましょう。", 0, 2},
 };
 
-// Segment length: the printed width less the screen's plot margin over the bars beyond one
-// window. With no bar beyond the window that would be 0 or negative; the screen's own bar
-// pitch at page scale serves then.
+// Segment length: one slot of the screen chart at page scale, so that the printed line joins
+// the slot centres as on the screen and the cursor line stands on its bar, whatever number of
+// bars is loaded.
 float MainPagePitch(const PrintState& state)
 {
     const ChartSurface& surface = state.surface;
-    const double beyondWindow = double(state.bars.lastBar) - surface.shownBars - 1;
-    if (beyondWindow > 0)
-        return float((double(state.layout.width) - surface.plotLeft) / beyondWindow);
     return float(double(surface.barPitch) * state.layout.width / surface.width);
+}
+
+// The readout line at 9 points, or smaller by half points where it would run past the frame's
+// right side (the cursor's readout, with its smoothed index, is longer than the frame at 9).
+void PrintReadout(Canvas& printer, const PrintLayout& layout, const QString& text)
+{
+    constexpr double kSmallest = 1;
+    double size = 9;
+    printer.setFontSize(size);
+    while (size > kSmallest && printer.textWidth(text) > layout.width) {
+        size -= 0.5;
+        printer.setFontSize(size);
+    }
+    printer.print(text);
 }
 
 void CopyBars(const BarSeries& bars, const BarArray& from, BarArray& to)
@@ -80,7 +91,9 @@ void PrintMainPage(Canvas& printer, PrintState& state, const MainPageSources& so
         float(double(surface.valueTop) * 1.11), 10);
     printer.setForeColor(foreColor);
 
-    CopyBars(state.bars, sources.index, state.index);
+    // The page's own copy: the shared strategy index, which the screen's readout reads, stays.
+    BarArray printed {};
+    CopyBars(state.bars, sources.index, printed);
 
     printer.setLineWidth(1);
     printer.setLineStyle(LineStyle::Solid);
@@ -95,21 +108,20 @@ void PrintMainPage(Canvas& printer, PrintState& state, const MainPageSources& so
 
     printer.setLineWidth(2);
     surface.lineColor = kDarkBlue;
-    PrintLinePlot(printer, state, 31, state.index, float(kTopValue), LineStyle::Solid);
+    PrintLinePlot(printer, state, 31, printed, float(kTopValue), LineStyle::Solid);
     printer.setLineWidth(1);
 
     if (sources.smoothShown == 1) {
-        CopyBars(state.bars, sources.smoothed, state.index);
+        CopyBars(state.bars, sources.smoothed, printed);
         surface.lineColor = kLightRed;
-        PrintLinePlot(printer, state, 31, state.index, float(kTopValue), LineStyle::Solid);
+        PrintLinePlot(printer, state, 31, printed, float(kTopValue), LineStyle::Solid);
     }
 
     PrintCalendar(printer, state);
 
     printer.setCurrentPosition(layout.left, float(top - kReadoutRaise));
     printer.setFontFace(QStringLiteral("ＭＳＰゴシック"));
-    printer.setFontSize(9);
-    printer.print(sources.readoutText);
+    PrintReadout(printer, layout, sources.readoutText);
     printer.setLineWidth(1);
     printer.setLineStyle(LineStyle::Solid);
 
@@ -138,8 +150,9 @@ void PrintMainPage(Canvas& printer, PrintState& state, const MainPageSources& so
     printer.setFontFace(QStringLiteral("ＭＳゴシック"));
     printer.setFontSize(12);
     if (sources.cursorBar > 0) {
+        // The centre of the cursor bar's slot.
         const float cursorX = float(double(layout.plotLeft)
-            + (double(sources.cursorBar) - surface.shownBars) * layout.pitch);
+            + (double(sources.cursorBar) - surface.firstShownBar + 0.5) * layout.pitch);
         printer.line(cursorX, float(top), cursorX, float(top + layout.height));
     }
 

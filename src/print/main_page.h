@@ -21,8 +21,8 @@ struct MainPageSources
 
 // The strategy index chart page: header, index grid with solid 80/50/35 levels, the index
 // line (and the smoothed line when shown), date band, readout line, title, zone texts, cursor
-// line and frame; then the document ends. Leaves in state.index what it printed last (the
-// smoothed values when they are shown).
+// line and frame; then the document ends. The lines and the cursor line stand on the screen
+// chart's slots at page scale.
 void PrintMainPage(Canvas& printer, PrintState& state, const MainPageSources& sources,
     const HeaderPictures& pictures);
 

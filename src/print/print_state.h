@@ -21,7 +21,7 @@ struct PrintState
     const BarSeries& bars;
     DataPeriod dataPeriod;
     const DateTexts& dates; // the working date texts of the titles
-    BarArray& index; // the shared strategy index series
+    const BarArray& index; // the shared strategy index series, printed by the trend page
     const BarArray& trend; // the shared major trend curve
     float trendTop;
     float trendBottom;

@@ -8,6 +8,7 @@
 #include "app/picture_button.h"
 #include "app/splash_screen.h"
 #include "app/startup_layout.h"
+#include "app/support/image_compare.h"
 #include "app/support/test_services.h"
 #include "app/tactics/tactics_screen.h"
 #include "app/trend/frm_ora_taisei.h"
@@ -311,18 +312,48 @@ TEST_F(Navigation, PrintButtonPrintsTheMainPage)
     EXPECT_TRUE(main->isVisible());
 }
 
-TEST_F(Navigation, APrintWithTheOverlayLeavesTheSmoothedValuesForTheReadout)
+TEST_F(Navigation, APrintWithTheOverlayLeavesTheReadoutOnTheIndex)
 {
     QTest::mouseClick(main->mnuButton[2], Qt::LeftButton);
+    ASSERT_EQ(state.smoothShown, 1);
+    const StrategyIndexSeries before = state.series;
     QTest::mouseClick(main->mnuButton[4], Qt::LeftButton);
-    EXPECT_EQ(state.series.index, state.mainIndex.smoothed);
+    ASSERT_EQ(test.printer.pages, 1);
+    EXPECT_EQ(state.series.index, before.index);
+    EXPECT_EQ(state.series.index, state.mainIndex.index);
     ASSERT_NE(state.mainIndex.smoothed, state.mainIndex.index);
 
-    // The cursor readout reads the index from there until the chart is drawn again.
-    const int bar = int(state.market.bars.lastBar) - 1;
+    const std::size_t bar = std::size_t(state.market.bars.lastBar) - 1;
     QTest::keyClick(main->PicChart, Qt::Key_Left);
-    EXPECT_TRUE(main->txtBarDisp->text().contains(
-        QStringLiteral("指標 ") + IndexText(state.mainIndex.smoothed[std::size_t(bar)]) + "  SM:"));
+    EXPECT_TRUE(main->txtBarDisp->text().contains(QStringLiteral("指標 ")
+        + IndexText(state.mainIndex.index[bar])
+        + "  SM:" + IndexText(state.mainIndex.smoothed[bar])));
+}
+
+TEST_F(Navigation, ReturnsFromTheOtherScreensLeaveTheMainChartAsFirstDrawn)
+{
+    const auto chartImage = [this] { return main->PicChart->rasterCanvas().image(); };
+    const auto roundTrips = [this] {
+        for (int trip = 0; trip < 12; ++trip) {
+            const int button = trip % 2 == 0 ? 3 : 1;
+            QTest::mouseClick(main->mnuButton[button], Qt::LeftButton);
+            QTest::mouseClick(returnButton(button), Qt::LeftButton);
+            ASSERT_TRUE(main->isVisible());
+        }
+    };
+    const QImage first = chartImage();
+    roundTrips();
+    EXPECT_EQ(DifferingPixels(chartImage(), first), 0);
+
+    // With the smoothed line drawn once, switched off again, and drawn again.
+    QTest::mouseClick(main->mnuButton[2], Qt::LeftButton);
+    const QImage withLine = chartImage();
+    QTest::mouseClick(main->mnuButton[2], Qt::LeftButton);
+    roundTrips();
+    EXPECT_EQ(DifferingPixels(chartImage(), withLine), 0);
+    QTest::mouseClick(main->mnuButton[2], Qt::LeftButton);
+    roundTrips();
+    EXPECT_EQ(DifferingPixels(chartImage(), withLine), 0);
 }
 
 // Puts a directory first on the search path of programs for the life of the object.

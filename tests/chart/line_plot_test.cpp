@@ -39,7 +39,7 @@ protected:
 TEST_F(LinePlot, JoinsSlotCentresUpToTheLastBar)
 {
     load(1);
-    ChartLinePlot(surface, bars, 31, series, LineStyle::Solid, cursorX);
+    cursorX = ChartLinePlot(surface, bars, 31, series, LineStyle::Solid);
     const auto segments = chart.ops(Kind::Line);
     ASSERT_EQ(segments.size(), 149u);
     const CanvasOp& first = segments.front();
@@ -57,7 +57,7 @@ TEST_F(LinePlot, JoinsSlotCentresUpToTheLastBar)
 TEST_F(LinePlot, StartsAfterTheWarmUpBarsOfData)
 {
     load(160); // the first 30 bars with data are 160..189
-    ChartLinePlot(surface, bars, 31, series, LineStyle::Dotted, cursorX);
+    cursorX = ChartLinePlot(surface, bars, 31, series, LineStyle::Dotted);
     const auto segments = chart.ops(Kind::Line);
     ASSERT_FALSE(segments.empty());
     EXPECT_EQ(startBar(segments.front()), 190);
@@ -71,7 +71,7 @@ TEST_F(LinePlot, LeavesOutSegmentsTouchingAMissingValue)
     load(1);
     series[200] = 3e9f;
     series[250] = 2147483648.0f; // exactly 2^31 is still a value
-    ChartLinePlot(surface, bars, 31, series, LineStyle::Solid, cursorX);
+    cursorX = ChartLinePlot(surface, bars, 31, series, LineStyle::Solid);
     const auto segments = chart.ops(Kind::Line);
     EXPECT_EQ(segments.size(), 147u);
     std::vector<int> starts;
@@ -87,7 +87,7 @@ TEST_F(LinePlot, SkipsBarsWithoutAClose)
 {
     load(1);
     bars.close[220] = 0;
-    ChartLinePlot(surface, bars, 31, series, LineStyle::Solid, cursorX);
+    cursorX = ChartLinePlot(surface, bars, 31, series, LineStyle::Solid);
     EXPECT_EQ(chart.ops(Kind::Line).size(), 148u);
 }
 

@@ -108,6 +108,26 @@ TEST_F(HiDpiBox, ResizingKeepsTheDrawing)
     EXPECT_EQ(at(600, 5), QColor(Qt::white));
 }
 
+TEST_F(HiDpiBox, AKeptImageIsPutBackWhileTheBoxKeepsItsPixels)
+{
+    canvas.filledBox(0, 100, 300, 90, Qt::red);
+    const QImage kept = canvas.image();
+    canvas.filledBox(0, 100, 3000, 0, Qt::blue);
+    int changes = 0;
+    canvas.setChangedHandler([&changes] { ++changes; });
+    EXPECT_TRUE(canvas.restoreImage(kept));
+    EXPECT_EQ(canvas.image(), kept);
+    EXPECT_EQ(changes, 1);
+    // Drawing again leaves the kept image as it was.
+    canvas.filledBox(0, 100, 3000, 0, Qt::blue);
+    EXPECT_EQ(kept.pixelColor(5, 5), QColor(Qt::red));
+
+    canvas.setDevicePixelRatio(1.0);
+    EXPECT_FALSE(canvas.restoreImage(kept));
+    EXPECT_EQ(at(5, 5), QColor(Qt::blue));
+    EXPECT_FALSE(canvas.restoreImage(QImage()));
+}
+
 TEST_F(HiDpiBox, ClearFillsWithTheBackColourAndNotifies)
 {
     int changes = 0;

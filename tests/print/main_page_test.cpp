@@ -24,7 +24,11 @@ protected:
     }
 
     // Page y of a value of the printed index chart.
-    double pageY(double value) const { return 4000 + (112.11 - value) * f.layout.valueScale; }
+    static double pageY(const PrintFixture& g, double value)
+    {
+        return 4000 + (112.11 - value) * g.layout.valueScale;
+    }
+    double pageY(double value) const { return pageY(f, value); }
     double plotLeft() const { return 1250 + 800 * 9130 / 21196.8; }
     double chartHeight() const { return 9130 * 8262 / 21196.8; }
 };
@@ -81,28 +85,72 @@ TEST_F(MainPageTest, DrawsSolidLevels80_50_35OverTheGridWithTheirLabels)
     EXPECT_EQ(label35[0].font.pointSize, 11);
 }
 
-TEST_F(MainPageTest, SegmentLengthIs8330Over149AndTheCursorOfBar300Is150SegmentsRight)
+TEST_F(MainPageTest, LineAndCursorStandOnTheScreensSlotsForEveryLoadedCount)
 {
-    print(0);
-    EXPECT_FLOAT_EQ(f.layout.pitch, float(8330.0 / 149));
+    // One slot of the screen chart at page scale, and the page x of a slot's centre.
+    const double slot = 135 * 9130 / 21196.8;
+    const auto slotCentre = [&](double k) { return plotLeft() + (k + 0.5) * slot; };
+    const double frameBottom = 4000 + chartHeight() + 400;
 
-    const std::vector<CanvasOp> index = f.linesIn(QColor(0, 0, 128));
-    ASSERT_EQ(index.size(), 149u); // bars 151..299 to their next bar
-    const double firstX = 1250 + (800 + 135) * 9130 / 21196.8;
-    EXPECT_NEAR(index[0].x1, firstX - 8330.0 / 149 / 2, 0.01);
-    EXPECT_NEAR(index[0].x2, firstX + 8330.0 / 149 / 2, 0.01);
-    EXPECT_NEAR(index[0].y1, pageY(mainIndex[151]), 0.01);
-    EXPECT_NEAR(index[0].y2, pageY(mainIndex[152]), 0.01);
-    EXPECT_EQ(index[0].lineWidth, 2);
+    for (int count : {150, 151, 160, 250, 300}) {
+        const int first = count - 149;
+        for (int cursorBar : {count, first, first + 47}) {
+            PrintFixture g;
+            g.bars = WeeklyBarSeries(count);
+            g.surface = PrintFixture::MainSurface(g.bars);
+            PrintState state = g.state();
+            PrintMainPage(g.printer, state,
+                {mainIndex, mainSmoothed, 1, float(cursorBar), QStringLiteral("readout")},
+                pictures);
+            const std::string what
+                = std::to_string(count) + " bars, cursor on " + std::to_string(cursorBar);
+            EXPECT_NEAR(g.layout.pitch, slot, 1e-3) << what;
 
-    std::vector<CanvasOp> verticals;
-    for (const CanvasOp& op : f.lines(LineStyle::Solid, 1)) {
-        if (op.x1 == op.x2 && op.y1 == 4000)
-            verticals.push_back(op);
+            // Both lines join the centres of consecutive slots from the 31st bar on.
+            const int firstDrawn = std::max(first, 31);
+            const struct
+            {
+                QColor color;
+                const BarArray& series;
+                int lineWidth;
+            } lines[] = {{QColor(0, 0, 128), mainIndex, 2}, {QColor(255, 0, 0), mainSmoothed, 1}};
+            for (const auto& line : lines) {
+                const std::vector<CanvasOp> segments = g.linesIn(line.color);
+                ASSERT_EQ(segments.size(), std::size_t(count - firstDrawn)) << what;
+                for (std::size_t j = 0; j < segments.size(); ++j) {
+                    const int bar = firstDrawn + int(j);
+                    const CanvasOp& segment = segments[j];
+                    ASSERT_NEAR(segment.x1, slotCentre(bar - first), 0.01) << what << ", " << bar;
+                    ASSERT_NEAR(segment.x2, slotCentre(bar - first + 1), 0.01) << what;
+                    ASSERT_NEAR(segment.y1, pageY(g, line.series[std::size_t(bar)]), 0.01) << what;
+                    ASSERT_NEAR(segment.y2, pageY(g, line.series[std::size_t(bar + 1)]), 0.01)
+                        << what;
+                    ASSERT_EQ(segment.lineWidth, line.lineWidth) << what;
+                }
+            }
+
+            std::vector<CanvasOp> cursor;
+            for (const CanvasOp& op : g.lines(LineStyle::Solid, 1)) {
+                if (op.x1 == op.x2 && op.y1 == 4000)
+                    cursor.push_back(op);
+            }
+            ASSERT_EQ(cursor.size(), 1u) << what;
+            EXPECT_NEAR(cursor[0].x1, slotCentre(cursorBar - first), 0.01) << what;
+            EXPECT_NEAR(cursor[0].y2, 4000 + chartHeight(), 0.01) << what;
+
+            // Everything below the header stays inside the frame.
+            for (const CanvasOp& op : g.printer.ops()) {
+                if (op.kind != CanvasOp::Kind::Line && op.kind != CanvasOp::Kind::Point)
+                    continue;
+                for (const QPointF end : {QPointF(op.x1, op.y1), QPointF(op.x2, op.y2)}) {
+                    ASSERT_GE(end.x(), 1250 - 0.01) << what;
+                    ASSERT_LE(end.x(), 10380 + 0.01) << what;
+                    ASSERT_GE(end.y(), 3700 - 0.01) << what;
+                    ASSERT_LE(end.y(), frameBottom + 0.01) << what;
+                }
+            }
+        }
     }
-    ASSERT_EQ(verticals.size(), 1u);
-    EXPECT_NEAR(verticals[0].x1, plotLeft() + 150 * 8330.0 / 149, 0.01);
-    EXPECT_NEAR(verticals[0].y2, 4000 + chartHeight(), 0.01);
 }
 
 TEST_F(MainPageTest, WithoutACursorBarNoCursorLineIsPrinted)
@@ -112,15 +160,21 @@ TEST_F(MainPageTest, WithoutACursorBarNoCursorLineIsPrinted)
         EXPECT_FALSE(op.x1 == op.x2 && op.y1 == 4000);
 }
 
-TEST_F(MainPageTest, WithOneWindowOfBarsOrLessTheScreenPitchAtPageScaleIsTheSegmentLength)
+TEST_F(MainPageTest, ALongReadoutIsSetSmallerToStayInsideTheFrame)
 {
-    for (int count : {151, 150}) {
+    const QString cursorReadout = QStringLiteral(
+        "2026年12月25日   週始値29830.69円  高値30026.62円  安値29787.15円  終値29885.77円   "
+        "週出来高 2431.万株  指標 63.7  SM:59.5");
+    for (const QString& text : {QStringLiteral("readout line"), cursorReadout}) {
         PrintFixture g;
-        g.bars = WeeklyBarSeries(count);
-        g.surface = PrintFixture::MainSurface(g.bars);
         PrintState state = g.state();
-        PrintMainPage(g.printer, state, {mainIndex, mainSmoothed, 0, float(count), {}}, pictures);
-        EXPECT_FLOAT_EQ(g.layout.pitch, float(135 * 9130 / 21196.8)) << count;
+        PrintMainPage(g.printer, state, {mainIndex, mainSmoothed, 0, 300, text}, pictures);
+        const std::vector<CanvasOp> readout = g.textsNamed(text);
+        ASSERT_EQ(readout.size(), 1u);
+        EXPECT_FLOAT_EQ(readout[0].x1, 1250);
+        g.printer.setFont(readout[0].font);
+        EXPECT_LE(readout[0].x1 + g.printer.textWidth(text), 10380) << readout[0].font.pointSize;
+        EXPECT_GE(readout[0].font.pointSize, text == cursorReadout ? 6 : 9);
     }
 }
 
@@ -135,10 +189,10 @@ TEST_F(MainPageTest, PlainTitleInBlackWithoutTheSmoothedLine)
     EXPECT_NEAR(title[0].x1, plotLeft() * 1.15, 0.01);
     EXPECT_NEAR(title[0].y1, pageY(110), 0.01);
     EXPECT_EQ(title[0].font.pointSize, 12);
-    EXPECT_EQ(f.index, mainIndex);
+    EXPECT_EQ(f.index, PrintFixture::Ramp(40, 0.1f));
 }
 
-TEST_F(MainPageTest, SmoothedLineAndTitleAndTheSmoothedValuesAreLeftForTheReadout)
+TEST_F(MainPageTest, SmoothedLineAndTitleFromThePagesOwnCopy)
 {
     print(1);
     const std::vector<CanvasOp> smoothed = f.linesIn(QColor(255, 0, 0));
@@ -149,7 +203,8 @@ TEST_F(MainPageTest, SmoothedLineAndTitleAndTheSmoothedValuesAreLeftForTheReadou
     EXPECT_EQ(f.textsNamed(QStringLiteral("戦略指数　スムージング表示    最終日付 2023年11月24日"))
                   .size(),
         1u);
-    EXPECT_EQ(f.index, mainSmoothed);
+    // The shared strategy index, which the screen's readout reads, is left as it was.
+    EXPECT_EQ(f.index, PrintFixture::Ramp(40, 0.1f));
 }
 
 TEST_F(MainPageTest, HeaderReadoutZoneTextsAndFrame)

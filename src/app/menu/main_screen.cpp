@@ -110,7 +110,8 @@ LoadResult frmOraMenu::load()
     const MainLayout layout = LayOutMainScreen(screenTwips_, state_.calendarHeightFraction);
     state_.wideScreen = layout.wideScreen ? 1 : 0;
     applyLayout(layout);
-    paintBackgroundPicture();
+    backgroundPicture_ = QImage(ResolveCaseInsensitive(
+        state_.paths.programDir + kDirSeparator + QStringLiteral("bgimaged.gif")));
     for (int k = 0; k < kMainButtonCount; ++k)
         mnuButton[k]->setGeometry(PixelRect(layout.buttons[k]));
 
@@ -163,22 +164,32 @@ void frmOraMenu::applyLayout(const MainLayout& layout)
 
 void frmOraMenu::paintBackgroundPicture()
 {
-    const QImage picture(ResolveCaseInsensitive(
-        state_.paths.programDir + kDirSeparator + QStringLiteral("bgimaged.gif")));
-    Canvas& chart = PicChart->canvas();
-    if (!picture.isNull()) {
+    // Stretching the picture costs more than the rest of the chart; it is done again only when
+    // the box has changed its pixels.
+    RasterCanvas& chart = PicChart->rasterCanvas();
+    if (chart.restoreImage(chartBackground_))
+        return;
+    chart.clear();
+    if (!backgroundPicture_.isNull()) {
         chart.setPersistentImage(true);
-        chart.drawPicture(
-            picture, 0, 0, float(chart.sizeTwips().width()), float(chart.sizeTwips().height()));
+        chart.setTwipsScale();
+        chart.drawPicture(backgroundPicture_, 0, 0, float(chart.sizeTwips().width()),
+            float(chart.sizeTwips().height()));
     }
     chart.setPersistentImage(false);
+    chartBackground_ = chart.image();
 }
 
 void frmOraMenu::SenryakuChart()
 {
     PicChart->show();
     PicCalender->show();
+    // Every drawing starts from the background picture: anti-aliased text and lines painted over
+    // themselves at each return to this screen would grow bolder.
+    paintBackgroundPicture();
     DrawSenryakuChart(state_, PicChart->canvas(), PicCalender->canvas());
+    if (state_.smoothedLineDrawn)
+        DrawSmoothedLine(state_);
     state_.readoutBox->setText(state_.lastBarReadout);
     moveLine1();
 }

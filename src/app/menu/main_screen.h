@@ -2,6 +2,7 @@
 
 #include "app/menu/main_layout.h"
 
+#include <QImage>
 #include <QSizeF>
 #include <QWidget>
 #include <array>
@@ -27,7 +28,8 @@ public:
     // The load: index code, data, layout, pitches and the first drawing. Fails (and draws nothing)
     // when the data cannot be loaded or hold fewer bars than the chart shows.
     LoadResult load();
-    // Redraws the chart, the calendar strip, the cursor and the readout from the bars.
+    // Redraws the chart over its background picture (with the smoothed line once that has been
+    // drawn), the calendar strip, the cursor and the readout from the bars.
     void SenryakuChart();
     // A press of mnuButton(index).
     void mnuButtonClick(int index);
@@ -63,6 +65,8 @@ private:
 
     AppState& state_;
     QSizeF screenTwips_;
+    QImage backgroundPicture_; // bgimaged.gif, read at the load
+    QImage chartBackground_; // the chart painted with it, for the next drawings to start from
 };
 
 } // namespace soramina

@@ -78,12 +78,12 @@ void DrawSenryakuChart(AppState& state, Canvas& chart, Canvas& calendar)
     surface.chart = &chart;
     chart.setFontSize(11);
     chart.setPersistentImage(true);
-    MainIndexGrid(surface, bars, 0, 10);
+    MainIndexGrid(surface, bars, 0, kMainGridStep);
 
     std::copy_n(state.mainIndex.index.begin() + 1, lastBar, state.series.index.begin() + 1);
     surface.lineColor = kDarkBlue;
     chart.setLineWidth(2);
-    ChartLinePlot(surface, bars, kWarmUpBars, state.series.index, LineStyle::Solid, state.cursorX);
+    state.cursorX = ChartLinePlot(surface, bars, kWarmUpBars, state.series.index, LineStyle::Solid);
 
     chart.setPersistentImage(false);
     chart.setLineWidth(1);

@@ -12,6 +12,9 @@ class Canvas;
 // (cursorBar, cursorX, indexText, volumeText, lastBarReadout).
 void DrawSenryakuChart(AppState& state, Canvas& chart, Canvas& calendar);
 
+// The step of the main chart's index grid: levels 0, 10 ... 100.
+inline constexpr float kMainGridStep = 10;
+
 // The advice texts in the order drawn, with the index level their top stands at.
 struct AdviceText
 {

@@ -1,6 +1,9 @@
 #include "app/menu/smoothed_overlay.h"
 
+#include "app/menu/senryaku_chart.h"
+#include "chart/index_grid.h"
 #include "chart/line_plot.h"
+#include "chart/scales.h"
 #include "platform/canvas.h"
 
 namespace soramina {
@@ -14,18 +17,29 @@ constexpr int kLightRed = 12;
 void ToggleSmoothedOverlay(AppState& state)
 {
     state.market.working = state.market.saved;
-    Canvas& chart = *state.surface.chart;
-    chart.setPersistentImage(false);
+    state.surface.chart->setPersistentImage(false);
     state.smoothShown = state.smoothShown == 0 ? 1 : 0;
+    // Once drawn the line stays; drawing it over itself would only thicken its edges.
+    if (state.smoothShown == 1 && !state.smoothedLineDrawn)
+        DrawSmoothedLine(state);
+}
+
+void DrawSmoothedLine(AppState& state)
+{
+    ChartSurface& surface = state.surface;
+    Canvas& chart = *surface.chart;
     chart.setLineWidth(2);
-    if (state.smoothShown == 1) {
-        chart.setPersistentImage(true);
-        state.surface.lineColor = kLightRed;
-        ChartLinePlot(state.surface, state.market.bars, kWarmUpBars, state.mainIndex.smoothed,
-            LineStyle::Solid, state.cursorX);
-        chart.setPersistentImage(false);
-    }
+    chart.setPersistentImage(true);
+    surface.lineColor = kLightRed;
+    // The calendar strip has left the chart on its 0..100 scale; the index line was drawn on the
+    // grid's scale.
+    ScaleIndexChart(surface, kMainGridStep);
+    ChartLinePlot(
+        surface, state.market.bars, kWarmUpBars, state.mainIndex.smoothed, LineStyle::Solid);
+    ScaleChartPercent(surface);
+    chart.setPersistentImage(false);
     chart.setLineWidth(1);
+    state.smoothedLineDrawn = true;
 }
 
 } // namespace soramina

@@ -4,6 +4,7 @@
 #include "app/menu/bar_cursor.h"
 #include "app/picture_box.h"
 #include "app/picture_button.h"
+#include "app/support/image_compare.h"
 #include "data/install_paths.h"
 #include "data/market_data.h"
 #include "engine/readout_text.h"
@@ -145,9 +146,9 @@ TEST_F(MainScreen, OverlayDrawsTheSmoothedLineOnceTurnedOnAndKeepsIt)
     QTest::mouseClick(main.mnuButton[2], Qt::LeftButton);
     EXPECT_EQ(state.smoothShown, 1);
     EXPECT_TRUE(imageHasColor(lightRed));
-    // The line plot moves cursorX to the last bar, but neither the cursor's bar nor its line.
+    // The cursor stays where it was.
     EXPECT_EQ(state.cursorBar, 150.0f);
-    EXPECT_EQ(state.cursorX, slotLeft(149));
+    EXPECT_EQ(state.cursorX, slotLeft(139));
 
     const QImage withLine = main.PicChart->rasterCanvas().image();
     QTest::mouseClick(main.mnuButton[2], Qt::LeftButton);
@@ -161,6 +162,75 @@ TEST_F(MainScreen, OverlayDrawsTheSmoothedLineOnceTurnedOnAndKeepsIt)
     main.SenryakuChart();
     EXPECT_EQ(state.smoothShown, 1);
     EXPECT_TRUE(imageHasColor(lightRed));
+}
+
+TEST_F(MainScreen, AfterTheOverlayLineAndReadoutStillNameOneBar)
+{
+    const BarSeries& bars = state.market.bars;
+    const RasterCanvas& canvas = main.PicChart->rasterCanvas();
+    const auto expectLineOnSlot = [&](int slot, const char* what) {
+        const auto line = main.PicChart->cursorLinePixels();
+        ASSERT_TRUE(line) << what;
+        EXPECT_NEAR(line->x1(), canvas.userToPixels(slotLeft(slot) + 67.5, 0).x(), 0.5) << what;
+        // From the bottom of the chart to its top.
+        EXPECT_NEAR(line->y1(), canvas.image().height(), 0.5) << what;
+        EXPECT_NEAR(line->y2(), 0, 0.5) << what;
+    };
+
+    struct Case
+    {
+        const char* what;
+        int clickedSlot;
+        float bar; // read out after the click
+    };
+    const Case cases[] = {
+        {"a bar inside the window", 47, 58},
+        {"the empty slot right of the last bar", 150, 160},
+    };
+    for (const Case& c : cases) {
+        QTest::mouseClick(
+            main.PicChart, Qt::LeftButton, {}, chartPixel(slotLeft(c.clickedSlot) + 10, 50));
+        ASSERT_EQ(state.cursorBar, c.bar) << c.what;
+        const QString readout = main.txtBarDisp->text();
+        do
+            QTest::mouseClick(main.mnuButton[2], Qt::LeftButton);
+        while (state.smoothShown != 1);
+        EXPECT_EQ(main.txtBarDisp->text(), readout) << c.what;
+        expectLineOnSlot(c.clickedSlot, c.what);
+
+        // The next key moves from the bar read out, line and bar together.
+        QTest::keyClick(main.PicChart, Qt::Key_Left);
+        const int bar = int(c.bar) - 1;
+        EXPECT_EQ(state.cursorBar, float(bar)) << c.what;
+        EXPECT_EQ(main.txtBarDisp->text(),
+            CursorReadout(bars, bar, state.series.index[bar], state.mainIndex.smoothed[bar]))
+            << c.what;
+        expectLineOnSlot(c.clickedSlot - 1, c.what);
+    }
+}
+
+TEST_F(MainScreen, RedrawsAndOverlayClicksLeaveTheFirstDrawingPixelForPixel)
+{
+    const auto image = [this] { return main.PicChart->rasterCanvas().image(); };
+    const QImage first = image();
+    for (int visit = 0; visit < 12; ++visit)
+        main.SenryakuChart();
+    EXPECT_EQ(DifferingPixels(image(), first), 0);
+
+    QTest::mouseClick(main.mnuButton[2], Qt::LeftButton);
+    const QImage withLine = image();
+    ASSERT_NE(withLine, first);
+    // Off, on, off, on: the line was drawn once and stays as drawn.
+    for (int click = 0; click < 4; ++click) {
+        QTest::mouseClick(main.mnuButton[2], Qt::LeftButton);
+        EXPECT_EQ(DifferingPixels(image(), withLine), 0) << click;
+    }
+    QTest::mouseClick(main.mnuButton[2], Qt::LeftButton);
+    ASSERT_EQ(state.smoothShown, 0);
+    for (int visit = 0; visit < 12; ++visit)
+        main.SenryakuChart();
+    EXPECT_EQ(DifferingPixels(image(), withLine), 0);
+    EXPECT_EQ(state.smoothShown, 0);
 }
 
 TEST_F(MainScreen, OverlayRestoresTheWorkingDateTexts)

@@ -1,5 +1,7 @@
 #include "app/menu/senryaku_chart.h"
 
+#include "app/menu/smoothed_overlay.h"
+
 #include "data/market_data.h"
 #include "engine/readout_text.h"
 #include "platform/recording_canvas.h"
@@ -113,6 +115,33 @@ TEST_F(SenryakuChartTest, IndexLineCursorAndReadoutOfTheLastBar)
     ASSERT_FALSE(calendar.ops().empty());
     EXPECT_EQ(calendar.ops().front().kind, CanvasOp::Kind::Clear);
     // The cursor and readout operations rely on the 0..100 scale left behind.
+    EXPECT_FLOAT_EQ(chart.scaleTop(), 100);
+    EXPECT_FLOAT_EQ(chart.scaleTop() + chart.scaleHeight(), 0);
+}
+
+TEST_F(SenryakuChartTest, SmoothedLineStandsOnTheIndexLinesScale)
+{
+    DrawSenryakuChart(state, chart, calendar);
+    std::vector<QRectF> indexScales;
+    for (const CanvasOp& op : chart.ops(CanvasOp::Kind::Line)) {
+        if (op.color == QColor(0, 0, 128))
+            indexScales.push_back(op.scale);
+    }
+    ASSERT_EQ(indexScales.size(), 149u);
+    const QRectF indexScale = indexScales.front();
+    EXPECT_EQ(indexScale, QRectF(0, 103, 21196.8f, -106));
+
+    chart.forget();
+    ToggleSmoothedOverlay(state);
+    std::vector<CanvasOp> smoothed;
+    for (const CanvasOp& op : chart.ops(CanvasOp::Kind::Line)) {
+        if (op.color == QColor(255, 0, 0))
+            smoothed.push_back(op);
+    }
+    ASSERT_EQ(smoothed.size(), 149u);
+    for (const CanvasOp& op : smoothed)
+        ASSERT_EQ(op.scale, indexScale);
+    // The bar cursor stands on the 0..100 scale afterwards, as after the chart's drawing.
     EXPECT_FLOAT_EQ(chart.scaleTop(), 100);
     EXPECT_FLOAT_EQ(chart.scaleTop() + chart.scaleHeight(), 0);
 }

@@ -16,16 +16,24 @@ namespace {
 
 constexpr float kIndexCode = 1004;
 
-// The text of 300 weekly dates, Fridays from 2018-03-02 on.
-QByteArray WeeklyDates()
+// The market with 300 weekly dates, Fridays from 2018-03-02 on, loaded once: the dates are not
+// what this target varies.
+soramina::MarketData DatedMarket()
 {
+    using namespace soramina;
     QByteArray text;
-    for (int week = 0; week < soramina::kBarSlots; ++week) {
+    for (int week = 0; week < kBarSlots; ++week) {
         const QDate date = QDate(2018, 3, 2).addDays(7 * week);
         text += QByteArray::number(date.year() % 100 * 10000 + date.month() * 100 + date.day());
         text += "\r\n";
     }
-    return text;
+    MarketData market;
+    market.indexCode = kIndexCode;
+    if (!BarDatesFromBytes(text, DateFileName(DataPeriod::Week), market).ok) {
+        std::fprintf(stderr, "the fixed dates do not load\n");
+        std::abort();
+    }
+    return market;
 }
 
 } // namespace
@@ -33,14 +41,9 @@ QByteArray WeeklyDates()
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     using namespace soramina;
-    static const QByteArray dates = WeeklyDates();
+    static const MarketData dated = DatedMarket();
     static const QString pricePath = PriceFilePath(QString(), DataPeriod::Week, kIndexCode);
-    MarketData market;
-    market.indexCode = kIndexCode;
-    if (!BarDatesFromBytes(dates, DateFileName(DataPeriod::Week), market).ok) {
-        std::fprintf(stderr, "the fixed dates do not load\n");
-        std::abort();
-    }
+    MarketData market = dated;
     if (!BarPricesFromBytes(FuzzBytes(data, size, kPriceFileReadLimit), pricePath, market).ok
         || !CompleteMarketData(pricePath, market).ok)
         return 0;

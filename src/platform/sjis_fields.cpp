@@ -39,6 +39,7 @@ QByteArray EncodeCp932(const QString& text, bool* ok)
 
 SjisFieldReader::SjisFieldReader(QByteArray bytes)
     : bytes_(std::move(bytes))
+    , decoder_(kCodePage)
 { }
 
 bool SjisFieldReader::atEnd() const
@@ -83,7 +84,8 @@ bool SjisFieldReader::next(QString& field)
     qsizetype start = 0;
     qsizetype end = 0;
     advance(start, end);
-    field = DecodeCp932(bytes_.mid(start, end - start));
+    decoder_.resetState();
+    field = decoder_.decode(QByteArrayView(bytes_).sliced(start, end - start));
     return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringDecoder>
 
 namespace soramina {
 
@@ -34,6 +35,8 @@ private:
 
     QByteArray bytes_;
     qsizetype pos_ = 0;
+    // One decoder for every field: making one is far dearer than a short field.
+    QStringDecoder decoder_;
 };
 
 } // namespace soramina

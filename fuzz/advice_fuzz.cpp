@@ -1,5 +1,6 @@
 // An advice text file: the four lines of a message read at the positions the selection uses,
-// and the whole file walked as sequential CP932 fields.
+// and the whole file walked as sequential CP932 fields. The bytes go straight to the reader's
+// parsing; the file handling is fuzzed with `driver`.
 #include "fuzz_support.h"
 
 #include "engine/advice.h"
@@ -24,24 +25,25 @@ void Fail(const char* what)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     using namespace soramina;
-    const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
-    ScratchDir::write(QString::fromLatin1(kOddAdviceFile), bytes);
+    const QByteArray bytes = FuzzBytes(data, size, kAdviceReadLimit);
     for (const int position : kPositions) {
-        const QStringList lines = ReadAdviceLines(
-            ScratchDir::path().chopped(1), {QString::fromLatin1(kOddAdviceFile), position});
+        const QStringList lines = AdviceLinesFromBytes(bytes, position);
         if (lines.size() != 4)
             Fail("an advice message without four lines");
     }
 
     SjisFieldReader reader(bytes);
+    SjisFieldReader skipping(bytes);
     QString field;
     std::size_t fields = 0;
     while (reader.next(field)) {
+        if (!skipping.skip())
+            Fail("skipping finds fewer fields than reading");
         // Every field takes at least one byte, or ends the file.
         if (++fields > size + 1)
             Fail("the field reader makes no progress");
     }
-    if (!reader.atEnd())
+    if (!reader.atEnd() || skipping.skip())
         Fail("the field reader stopped before the end");
     return 0;
 }

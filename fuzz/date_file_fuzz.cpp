@@ -1,4 +1,5 @@
 // The weekly date file, and the date texts the screens print for whichever bar is the last.
+// The bytes go straight to the loader's parsing; the file handling is fuzzed with `driver`.
 #include "fuzz_support.h"
 
 #include "data/market_data.h"
@@ -6,9 +7,10 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     using namespace soramina;
-    ScratchDir::write(DateFileName(DataPeriod::Week), data, size);
     MarketData market;
-    if (!LoadBarDates(ScratchDir::path(), market).ok)
+    if (!BarDatesFromBytes(FuzzBytes(data, size, kDateFileReadLimit), QStringLiteral("date.wek"),
+            market)
+             .ok)
         return 0;
     RequireFinite("dateShort", market.bars.dateShort);
     for (int slot = 1; slot <= kBarSlots; ++slot) {

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -55,6 +56,12 @@ void ScratchDir::write(const QString& name, const QByteArray& bytes)
         std::fprintf(stderr, "cannot write %s\n", qPrintable(file));
         std::abort();
     }
+}
+
+QByteArray FuzzBytes(const std::uint8_t* data, std::size_t size, qsizetype limit)
+{
+    return QByteArray::fromRawData(reinterpret_cast<const char*>(data),
+        std::min(static_cast<qsizetype>(size), limit));
 }
 
 void RequireFinite(const char* what, const BarArray& cells)

@@ -10,8 +10,8 @@
 
 namespace soramina {
 
-// A directory that lives as long as the fuzzing process; each input is written into it as the
-// file a reader expects, so the readers are driven through their real paths.
+// A directory that lives as long as the fuzzing process, for the targets whose inputs are
+// written as the file a reader expects, so that the file handling itself is driven.
 class ScratchDir
 {
 public:
@@ -21,6 +21,10 @@ public:
     static void write(const QString& name, const std::uint8_t* data, std::size_t size);
     static void write(const QString& name, const QByteArray& bytes);
 };
+
+// The input as the bytes a reader gets from a file: at most the reader's limit, which is all
+// that the file handling would read of a longer file. The bytes are not copied.
+QByteArray FuzzBytes(const std::uint8_t* data, std::size_t size, qsizetype limit);
 
 // Stops the process with a message when a cell holds NaN or infinity: the loaded bars and every
 // engine output must stay finite whatever the files hold.

@@ -44,9 +44,10 @@ HostLocation LocateHostData(const QString& programDir, const QString& chosenPath
                 "ソラミナのデータフォルダにある ComType.TBL ファイルを選んでください。"));
 
     const HostTypeRead type = ReadHostType(*directory);
-    if (type.status == HostTypeStatus::CannotOpen)
-        return Refused(QStringLiteral("ComType.TBL ファイルを開けません。") + kParagraph
-            + QStringLiteral("別の ComType.TBL ファイルを選んでください。"));
+    if (type.status == HostTypeStatus::CannotOpen || type.status == HostTypeStatus::Unreadable)
+        return Refused(QStringLiteral("ComType.TBL ファイルを開けません。")
+            + (type.reason.isEmpty() ? QString() : QStringLiteral("\r\n") + type.reason)
+            + kParagraph + QStringLiteral("別の ComType.TBL ファイルを選んでください。"));
     if (type.status == HostTypeStatus::NoNumber)
         return Refused(QStringLiteral("ComType.TBL ファイルに種別の番号がありません。") + kParagraph
             + QStringLiteral("別の ComType.TBL ファイルを選んでください。"));

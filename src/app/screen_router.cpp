@@ -66,6 +66,7 @@ void ScreenRouter::start()
     const HostTypeRead hostType = ReadHostType(state_.paths.dataDir);
     switch (hostType.status) {
     case HostTypeStatus::CannotOpen:
+    case HostTypeStatus::Unreadable:
         showLocateScreen();
         return;
     case HostTypeStatus::NoNumber:

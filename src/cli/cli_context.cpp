@@ -37,7 +37,7 @@ std::optional<QString> FindDataDir(const CliOptions& options, InstallPaths& path
     case DriverStatus::Empty:
         return DriverEmptyMessage();
     case DriverStatus::Unreadable:
-        return DriverUnreadableMessage();
+        return DriverUnreadableMessage(driver.reason);
     case DriverStatus::Ok:
         break;
     }
@@ -69,6 +69,8 @@ std::optional<QString> LoadCliContext(const CliOptions& options, CliContext& con
         const QString hostTypeFile = paths.currentDataDir + QStringLiteral("COMTYPE.TBL");
         if (hostType.status == HostTypeStatus::CannotOpen)
             return FileMessage(HostTypeMissingMessage(), hostTypeFile);
+        if (hostType.status == HostTypeStatus::Unreadable)
+            return FileMessage(HostTypeUnreadableMessage(hostType.reason), hostTypeFile);
         if (hostType.status == HostTypeStatus::NoNumber)
             return FileMessage(HostTypeNoNumberMessage(), hostTypeFile);
     }

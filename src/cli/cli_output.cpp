@@ -1,5 +1,7 @@
 #include "cli/cli_output.h"
 
+#include "data/file_message.h"
+
 #include <QRegularExpression>
 
 #include <charconv>
@@ -32,7 +34,11 @@ QString ShortestText(std::int32_t value)
 QString OneLine(const QString& message)
 {
     static const QRegularExpression lineBreaks(QStringLiteral("[\\r\\n]+"));
-    return message.split(lineBreaks, Qt::SkipEmptyParts).join(QLatin1Char(' '));
+    const QStringList lines = message.split(lineBreaks, Qt::SkipEmptyParts);
+    QStringList shown;
+    for (const QString& line : lines)
+        shown.append(ShownPath(line));
+    return shown.join(QLatin1Char(' '));
 }
 
 int CliFail(CliContext& context, const QString& message)

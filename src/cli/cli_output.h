@@ -14,7 +14,9 @@ QString ShortestText(float value);
 QString ShortestText(double value);
 QString ShortestText(std::int32_t value);
 
-// A message of one or more lines (CR LF) as one line: the lines joined by a blank.
+// A message of one or more lines (CR LF) as one line: the lines joined by a blank, each with its
+// control characters escaped and shortened in the middle as ShownPath does (an echoed argument
+// may be anything).
 QString OneLine(const QString& message);
 
 // Writes the message as one line to the context's error stream; returns exit status 1.

@@ -63,10 +63,23 @@ QString DateFilePath(const QString& currentDataDir, DataPeriod period)
 LoadResult LoadBarDates(const QString& currentDataDir, MarketData& data)
 {
     const QString path = DateFilePath(currentDataDir, data.dataPeriod);
-    const std::optional<QByteArray> bytes = ReadWholeFile(path);
-    if (!bytes)
+    const FileRead file = ReadFileHead(path, kDateFileReadLimit);
+    switch (file.status) {
+    case FileReadStatus::Missing:
         return {false, FileMessage(QStringLiteral("日付ファイルが見つかりません。"), path)};
-    const QList<QByteArray> tokens = DateTokens(*bytes, kBarSlots);
+    case FileReadStatus::Unreadable:
+        return {false,
+            UnreadableFileMessage(
+                QStringLiteral("日付ファイルを読み込めません。"), file.reason, path)};
+    case FileReadStatus::Ok:
+        break;
+    }
+    return BarDatesFromBytes(file.bytes, path, data);
+}
+
+LoadResult BarDatesFromBytes(const QByteArray& bytes, const QString& path, MarketData& data)
+{
+    const QList<QByteArray> tokens = DateTokens(bytes, kBarSlots);
     if (tokens.size() < kBarSlots) {
         return {false,
             FileMessage(

@@ -6,7 +6,6 @@
 #include "platform/numtext.h"
 
 #include <cmath>
-#include <optional>
 
 namespace soramina {
 namespace {
@@ -69,12 +68,25 @@ QString PriceFilePath(const QString& currentDataDir, DataPeriod period, float in
 LoadResult LoadBarPrices(const QString& currentDataDir, MarketData& data)
 {
     const QString path = PriceFilePath(currentDataDir, data.dataPeriod, data.indexCode);
-    const std::optional<QByteArray> file = ReadWholeFile(path);
-    if (!file)
+    const FileRead file = ReadFileHead(path, kPriceFileReadLimit);
+    switch (file.status) {
+    case FileReadStatus::Missing:
         return {false, FileMessage(QStringLiteral("株価ファイルが見つかりません。"), path)};
+    case FileReadStatus::Unreadable:
+        return {false,
+            UnreadableFileMessage(
+                QStringLiteral("株価ファイルを読み込めません。"), file.reason, path)};
+    case FileReadStatus::Ok:
+        break;
+    }
+    return BarPricesFromBytes(file.bytes, path, data);
+}
+
+LoadResult BarPricesFromBytes(const QByteArray& bytes, const QString& path, MarketData& data)
+{
     BarSeries& bars = data.bars;
     for (int slot = 1; slot <= kBarSlots; ++slot) {
-        PriceRecord record = PriceRecordAt(*file, slot);
+        PriceRecord record = PriceRecordAt(bytes, slot);
         // Rounding to 15 digits carries a volume at the very top of the double range past it.
         if (IsFinite(record))
             record.volume = RoundVolume(record.volume);

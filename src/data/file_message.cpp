@@ -1,10 +1,49 @@
 #include "data/file_message.h"
 
 namespace soramina {
+namespace {
+
+bool IsControl(QChar c)
+{
+    return c.unicode() < 0x20 || (c.unicode() >= 0x7f && c.unicode() < 0xa0);
+}
+
+// A cut position in the middle of a surrogate pair moved by `step` (-1 or 1) onto its edge.
+qsizetype WholeCharacters(const QString& text, qsizetype position, int step)
+{
+    return position > 0 && position < text.size() && text[position].isLowSurrogate()
+        ? position + step
+        : position;
+}
+
+} // namespace
 
 QString FileMessage(const QString& text, const QString& path)
 {
-    return text + QStringLiteral("\r\n\r\n") + path;
+    return text + QStringLiteral("\r\n\r\n") + ShownPath(path);
+}
+
+QString UnreadableFileMessage(const QString& text, const QString& reason, const QString& path)
+{
+    return FileMessage(text + QStringLiteral("\r\n") + reason, path);
+}
+
+QString ShownPath(const QString& path)
+{
+    QString shown;
+    for (const QChar c : path) {
+        if (IsControl(c))
+            shown += QStringLiteral("\\x")
+                + QString::number(c.unicode(), 16).rightJustified(2, QLatin1Char('0')).toUpper();
+        else
+            shown += c;
+    }
+    if (shown.size() <= kShownPathLength)
+        return shown;
+    const qsizetype head = WholeCharacters(shown, kShownPathLength / 2, -1);
+    const qsizetype tailStart = WholeCharacters(
+        shown, shown.size() - (kShownPathLength - kShownPathLength / 2 - 1), 1);
+    return shown.left(head) + QChar(0x2026) + shown.mid(tailStart);
 }
 
 } // namespace soramina

@@ -4,7 +4,17 @@
 
 namespace soramina {
 
-// A message about a data file: the text, a blank line, then the file's path.
+// A message about a data file: the text, a blank line, then the file's path as ShownPath gives it.
 QString FileMessage(const QString& text, const QString& path);
+
+// The message about a file that exists but cannot be read: the text, the reason on its own
+// line, a blank line, then the path.
+QString UnreadableFileMessage(const QString& text, const QString& reason, const QString& path);
+
+// A path as messages show it: control characters written as \xHH, so that none reaches a
+// terminal or splits the message, and the middle of a path longer than kShownPathLength
+// characters replaced by "…".
+QString ShownPath(const QString& path);
+inline constexpr qsizetype kShownPathLength = 300;
 
 } // namespace soramina

@@ -3,8 +3,6 @@
 #include "platform/files.h"
 #include "platform/sjis_fields.h"
 
-#include <QFile>
-#include <QFileInfo>
 #include <QLocale>
 
 #include <cmath>
@@ -21,9 +19,9 @@ QString DriverPath(const QString& programDir)
     return ResolveCaseInsensitive(programDir + kDirSeparator + QStringLiteral("driver"));
 }
 
-QString ReinstallMessage(const QString& firstLine)
+QString ReinstallMessage(const QString& firstLine, const QString& reason = {})
 {
-    return firstLine + kCrLf + kCrLf
+    return firstLine + (reason.isEmpty() ? QString() : kCrLf + reason) + kCrLf + kCrLf
         + QStringLiteral("ソラミナのインストールをやり直してください。");
 }
 
@@ -46,17 +44,25 @@ std::optional<QString> DriverField(const QString& dir)
 
 DriverRead ReadDriverFile(const QString& programDir)
 {
-    const QString path = DriverPath(programDir);
-    if (!QFileInfo::exists(path))
-        return {DriverStatus::Missing, {}};
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {DriverStatus::Unreadable, {}};
-    SjisFieldReader reader(file.readAll());
+    const FileRead file = ReadFileHead(DriverPath(programDir), kDriverReadLimit);
+    switch (file.status) {
+    case FileReadStatus::Missing:
+        return {DriverStatus::Missing, {}, {}};
+    case FileReadStatus::Unreadable:
+        return {DriverStatus::Unreadable, {}, file.reason};
+    case FileReadStatus::Ok:
+        break;
+    }
+    return DriverFromBytes(file.bytes);
+}
+
+DriverRead DriverFromBytes(const QByteArray& bytes)
+{
+    SjisFieldReader reader(bytes);
     QString field;
     if (!reader.next(field) || field.isEmpty())
-        return {DriverStatus::Empty, {}};
-    return {DriverStatus::Ok, field};
+        return {DriverStatus::Empty, {}, {}};
+    return {DriverStatus::Ok, field, {}};
 }
 
 bool WriteDriverFile(const QString& programDir, const QString& currentDataDir, QString* error)
@@ -80,22 +86,33 @@ bool WriteDriverFile(const QString& programDir, const QString& currentDataDir, Q
 
 HostTypeRead ReadHostType(const QString& dataDir)
 {
-    std::optional<SjisFieldReader> reader
-        = SjisFieldReader::open(dataDir + QStringLiteral("COMTYPE.TBL"));
-    if (!reader)
-        return {HostTypeStatus::CannotOpen, 0};
+    const FileRead file = ReadFileHead(dataDir + QStringLiteral("COMTYPE.TBL"), kHostTypeReadLimit);
+    switch (file.status) {
+    case FileReadStatus::Missing:
+        return {HostTypeStatus::CannotOpen, 0, {}};
+    case FileReadStatus::Unreadable:
+        return {HostTypeStatus::Unreadable, 0, file.reason};
+    case FileReadStatus::Ok:
+        break;
+    }
+    return HostTypeFromBytes(file.bytes);
+}
+
+HostTypeRead HostTypeFromBytes(const QByteArray& bytes)
+{
+    SjisFieldReader reader(bytes);
     QString field;
-    if (!reader->next(field))
-        return {HostTypeStatus::NoNumber, 0};
+    if (!reader.next(field))
+        return {HostTypeStatus::NoNumber, 0, {}};
     bool isNumber = false;
     const double value = QLocale::c().toDouble(field.trimmed(), &isNumber);
     if (!isNumber || !std::isfinite(value))
-        return {HostTypeStatus::NoNumber, 0};
+        return {HostTypeStatus::NoNumber, 0, {}};
     const double whole = std::nearbyint(value);
     if (whole < std::numeric_limits<std::int16_t>::min()
         || whole > std::numeric_limits<std::int16_t>::max())
-        return {HostTypeStatus::NoNumber, 0};
-    return {HostTypeStatus::Ok, static_cast<std::int16_t>(whole)};
+        return {HostTypeStatus::NoNumber, 0, {}};
+    return {HostTypeStatus::Ok, static_cast<std::int16_t>(whole), {}};
 }
 
 float IndexCodeForHostType(std::int16_t hostType)
@@ -113,14 +130,19 @@ QString DriverEmptyMessage()
     return ReinstallMessage(QStringLiteral("driver ファイルにデータフォルダが書かれていません。"));
 }
 
-QString DriverUnreadableMessage()
+QString DriverUnreadableMessage(const QString& reason)
 {
-    return ReinstallMessage(QStringLiteral("driver ファイルを読み込めません。"));
+    return ReinstallMessage(QStringLiteral("driver ファイルを読み込めません。"), reason);
 }
 
 QString HostTypeMissingMessage()
 {
     return ReinstallMessage(QStringLiteral("ComType.TBL ファイルがありません。"));
+}
+
+QString HostTypeUnreadableMessage(const QString& reason)
+{
+    return ReinstallMessage(QStringLiteral("ComType.TBL ファイルを読み込めません。"), reason);
 }
 
 QString HostTypeNoNumberMessage()

@@ -21,10 +21,18 @@ struct DriverRead
 {
     DriverStatus status = DriverStatus::Missing;
     QString dataDir; // the first field of `driver` (Ok only)
+    QString reason; // why it cannot be read (Unreadable only)
 };
+
+// `driver` holds one line, a directory: far more than the longest path is read, never more.
+inline constexpr qsizetype kDriverReadLimit = 64 * 1024;
+// COMTYPE.TBL holds one number.
+inline constexpr qsizetype kHostTypeReadLimit = 64 * 1024;
 
 // Reads the first field of programDir/driver.
 DriverRead ReadDriverFile(const QString& programDir);
+// The first field of the bytes of a `driver` file that could be read.
+DriverRead DriverFromBytes(const QByteArray& bytes);
 
 // Replaces programDir/driver with one line, the directory and CR LF, in the Japanese code page;
 // a directory that the first field could not give back whole (a comma, a line break, a leading
@@ -32,16 +40,20 @@ DriverRead ReadDriverFile(const QString& programDir);
 // *error (when given) then says why.
 bool WriteDriverFile(const QString& programDir, const QString& currentDataDir, QString* error);
 
-enum class HostTypeStatus { Ok, CannotOpen, NoNumber };
+// CannotOpen: the file is missing; Unreadable: it exists but cannot be read.
+enum class HostTypeStatus { Ok, CannotOpen, Unreadable, NoNumber };
 
 struct HostTypeRead
 {
     HostTypeStatus status = HostTypeStatus::CannotOpen;
     std::int16_t hostType = 0;
+    QString reason; // why it cannot be read (Unreadable only)
 };
 
 // Reads the host type, the first field of dataDir + "COMTYPE.TBL", as a whole number.
 HostTypeRead ReadHostType(const QString& dataDir);
+// The host type from the bytes of a COMTYPE.TBL that could be read.
+HostTypeRead HostTypeFromBytes(const QByteArray& bytes);
 
 // The market index the system shows for a host type: 1004 for types 0 and 4, else 1001.
 float IndexCodeForHostType(std::int16_t hostType);
@@ -49,8 +61,10 @@ float IndexCodeForHostType(std::int16_t hostType);
 // Messages of the start-up failures, lines separated by CR LF.
 QString DriverMissingMessage();
 QString DriverEmptyMessage();
-QString DriverUnreadableMessage();
+// The reason, when given, follows the first line.
+QString DriverUnreadableMessage(const QString& reason = {});
 QString HostTypeMissingMessage();
+QString HostTypeUnreadableMessage(const QString& reason);
 QString HostTypeNoNumberMessage();
 
 } // namespace soramina

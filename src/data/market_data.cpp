@@ -28,15 +28,20 @@ LoadResult LoadMarketData(const QString& currentDataDir, MarketData& data)
     result = LoadBarPrices(currentDataDir, data);
     if (!result.ok)
         return result;
+    return CompleteMarketData(PriceFilePath(currentDataDir, data.dataPeriod, data.indexCode), data);
+}
+
+LoadResult CompleteMarketData(const QString& priceFilePath, MarketData& data)
+{
     if (!AdjustForSplits(data.bars)) {
         return {false,
             FileMessage(QStringLiteral("株価ファイルの分割率では調整後の株価を計算できません。"),
-                PriceFilePath(currentDataDir, data.dataPeriod, data.indexCode))};
+                priceFilePath)};
     }
     data.savedLastBar = data.bars.lastBar;
     data.working = LastBarDateTexts(data.bars);
     data.saved = data.working;
-    return result;
+    return {true, {}};
 }
 
 QString TooFewBarsMessage()

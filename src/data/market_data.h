@@ -2,6 +2,7 @@
 
 #include "data/bar_series.h"
 #include "data/data_period.h"
+#include "data/price_record.h"
 #include "data/split_adjustment.h"
 
 #include <QString>
@@ -40,11 +41,20 @@ inline constexpr float kMinimumLastBar = 150;
 QString DateFilePath(const QString& currentDataDir, DataPeriod period);
 QString PriceFilePath(const QString& currentDataDir, DataPeriod period, float indexCode);
 
+// What the loaders read of the host files: the price file's 300 records, and of the date file
+// far more than 300 dates with any separators between them.
+inline constexpr qsizetype kDateFileReadLimit = 1024 * 1024;
+inline constexpr qsizetype kPriceFileReadLimit = qsizetype(kBarSlots) * kPriceRecordBytes;
+
 // The date file into dateShort and dateLong of slots 1..300.
 LoadResult LoadBarDates(const QString& currentDataDir, MarketData& data);
+// The same from the bytes of the date file at path (named in messages).
+LoadResult BarDatesFromBytes(const QByteArray& bytes, const QString& path, MarketData& data);
 
 // The price file into the raw arrays; then lastBar, the volume floor, gap filling and firstBar.
 LoadResult LoadBarPrices(const QString& currentDataDir, MarketData& data);
+// The same from the bytes of the price file at path (named in messages).
+LoadResult BarPricesFromBytes(const QByteArray& bytes, const QString& path, MarketData& data);
 
 DateTexts LastBarDateTexts(const BarSeries& bars);
 
@@ -52,6 +62,9 @@ DateTexts LastBarDateTexts(const BarSeries& bars);
 // savedLastBar and both sets of date texts. The bar count is not checked against
 // kMinimumLastBar: the callers that draw do that (TooFewBarsMessage).
 LoadResult LoadMarketData(const QString& currentDataDir, MarketData& data);
+// The steps of LoadMarketData after both files are read: the split adjustment of the price file
+// at path, savedLastBar and the date texts.
+LoadResult CompleteMarketData(const QString& priceFilePath, MarketData& data);
 
 QString TooFewBarsMessage();
 

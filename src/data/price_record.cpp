@@ -4,7 +4,6 @@
 
 #include <QtEndian>
 
-#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <cstring>
@@ -45,10 +44,9 @@ PriceRecord PriceRecordAt(const QByteArray& file, int n)
 {
     std::array<char, kPriceRecordBytes> bytes {};
     const qsizetype offset = qsizetype(n - 1) * kPriceRecordBytes;
-    if (offset >= 0 && offset < file.size()) {
-        const qsizetype available = std::min<qsizetype>(kPriceRecordBytes, file.size() - offset);
-        std::memcpy(bytes.data(), file.constData() + offset, static_cast<std::size_t>(available));
-    }
+    // A record cut by the end of the file (a host interrupted while appending) is no record.
+    if (offset >= 0 && file.size() - offset >= kPriceRecordBytes)
+        std::memcpy(bytes.data(), file.constData() + offset, bytes.size());
     PriceRecord record;
     record.open = TakeLittleEndian<float>(bytes, 0);
     record.high = TakeLittleEndian<float>(bytes, 4);

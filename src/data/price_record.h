@@ -19,7 +19,8 @@ struct PriceRecord
 
 inline constexpr int kPriceRecordBytes = 26;
 
-// Record n (counting from 1) of the file's bytes; bytes past the end of the file read as 0.
+// Record n (counting from 1) of the file's bytes; a record past the end of the file, or cut by
+// it, reads as 0 in every field.
 PriceRecord PriceRecordAt(const QByteArray& file, int n);
 
 QByteArray EncodePriceRecord(const PriceRecord& record);

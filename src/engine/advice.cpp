@@ -204,18 +204,23 @@ QString AdviceHeader(float dateShort, float index)
 
 QStringList ReadAdviceLines(const QString& dir, const AdviceChoice& choice)
 {
+    const FileRead file = ReadFileHead(dir + kDirSeparator + choice.fileName, kAdviceReadLimit);
+    if (file.status != FileReadStatus::Ok)
+        return QStringList(4);
+    return AdviceLinesFromBytes(file.bytes, choice.position);
+}
+
+QStringList AdviceLinesFromBytes(const QByteArray& bytes, int position)
+{
     const QStringList empty(4);
-    std::optional<SjisFieldReader> reader
-        = SjisFieldReader::open(dir + kDirSeparator + choice.fileName);
-    if (!reader)
-        return empty;
-    QString field;
-    for (int skipped = 1; skipped < choice.position; ++skipped)
-        if (!reader->next(field))
+    SjisFieldReader reader(bytes);
+    for (int skipped = 1; skipped < position; ++skipped)
+        if (!reader.skip())
             return empty;
     QStringList lines;
+    QString field;
     while (lines.size() < 4) {
-        if (!reader->next(field))
+        if (!reader.next(field))
             return empty;
         lines.append(field);
     }

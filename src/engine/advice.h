@@ -47,6 +47,10 @@ QString AdviceHeader(float dateShort, float index);
 // The four lines of the message: fields position .. position + 3 of the file in `dir`
 // (position 0 reads like 1). A missing file or too few fields give four empty lines.
 QStringList ReadAdviceLines(const QString& dir, const AdviceChoice& choice);
+// The same from the bytes of an advice file.
+QStringList AdviceLinesFromBytes(const QByteArray& bytes, int position);
+// An advice file is a few hundred short messages: what lies past this is never read.
+inline constexpr qsizetype kAdviceReadLimit = 4 * 1024 * 1024;
 
 // The advice box text: the header, an empty line and the four lines, joined by CR LF.
 QString OracleText(const QString& header, const QStringList& lines);

@@ -1,14 +1,48 @@
 #include "platform/headless.h"
 
+#include <QByteArray>
 #include <QDir>
 #include <QFile>
 #include <QString>
 
 #ifdef Q_OS_UNIX
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
 #endif
 
 namespace soramina {
+namespace {
+
+#ifdef Q_OS_UNIX
+// The path names a directory of this user that no one else may enter, checked on the entry
+// itself: a symbolic link (perhaps planted by another user in the shared temporary
+// directory) never passes, and nothing is changed to make it pass.
+bool IsPrivateDirectory(const QByteArray& path)
+{
+    struct stat info {};
+    return ::lstat(path.constData(), &info) == 0 && S_ISDIR(info.st_mode)
+        && info.st_uid == ::getuid() && (info.st_mode & 0777) == 0700;
+}
+
+// The runtime directory of this user in the temporary directory: the fixed one when it is
+// made now or is already private, else a fresh one with a random name.
+QByteArray PrivateRuntimeDirectory()
+{
+    const QByteArray base
+        = QFile::encodeName(QDir::tempPath() + QStringLiteral("/runtime-soramina-%1").arg(getuid()));
+    if ((::mkdir(base.constData(), 0700) == 0 || errno == EEXIST) && IsPrivateDirectory(base))
+        return base;
+    QByteArray fresh = base + "-XXXXXX";
+    if (::mkdtemp(fresh.data()) != nullptr && IsPrivateDirectory(fresh))
+        return fresh;
+    return {};
+}
+#endif
+
+} // namespace
 
 void PrepareHeadlessQt()
 {
@@ -16,11 +50,9 @@ void PrepareHeadlessQt()
         qputenv("QT_QPA_PLATFORM", "offscreen");
 #ifdef Q_OS_UNIX
     if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
-        const QString dir = QDir::tempPath() + QStringLiteral("/runtime-soramina-%1").arg(getuid());
-        if (QDir().mkpath(dir)
-            && QFile::setPermissions(
-                dir, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner))
-            qputenv("XDG_RUNTIME_DIR", QFile::encodeName(dir));
+        const QByteArray dir = PrivateRuntimeDirectory();
+        if (!dir.isEmpty())
+            qputenv("XDG_RUNTIME_DIR", dir);
     }
 #endif
 }

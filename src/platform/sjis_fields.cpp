@@ -1,7 +1,5 @@
 #include "platform/sjis_fields.h"
 
-#include "platform/files.h"
-
 #include <QStringDecoder>
 #include <QStringEncoder>
 
@@ -41,15 +39,8 @@ QByteArray EncodeCp932(const QString& text, bool* ok)
 
 SjisFieldReader::SjisFieldReader(QByteArray bytes)
     : bytes_(std::move(bytes))
+    , decoder_(kCodePage)
 { }
-
-std::optional<SjisFieldReader> SjisFieldReader::open(const QString& path)
-{
-    std::optional<QByteArray> bytes = ReadWholeFile(path);
-    if (!bytes)
-        return std::nullopt;
-    return SjisFieldReader(std::move(*bytes));
-}
 
 bool SjisFieldReader::atEnd() const
 {
@@ -90,9 +81,29 @@ bool SjisFieldReader::next(QString& field)
 {
     if (atEnd())
         return false;
+    qsizetype start = 0;
+    qsizetype end = 0;
+    advance(start, end);
+    decoder_.resetState();
+    field = decoder_.decode(QByteArrayView(bytes_).sliced(start, end - start));
+    return true;
+}
+
+bool SjisFieldReader::skip()
+{
+    if (atEnd())
+        return false;
+    qsizetype start = 0;
+    qsizetype end = 0;
+    advance(start, end);
+    return true;
+}
+
+void SjisFieldReader::advance(qsizetype& start, qsizetype& end)
+{
     skipBlanks();
-    qsizetype start = pos_;
-    qsizetype end = pos_;
+    start = pos_;
+    end = pos_;
     if (!atEnd() && bytes_[pos_] == '"') {
         start = ++pos_;
         while (!atEnd() && bytes_[pos_] != '"')
@@ -108,8 +119,6 @@ bool SjisFieldReader::next(QString& field)
         end = pos_;
     }
     skipDelimiter();
-    field = DecodeCp932(bytes_.mid(start, end - start));
-    return true;
 }
 
 } // namespace soramina

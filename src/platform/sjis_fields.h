@@ -2,8 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
-
-#include <optional>
+#include <QStringDecoder>
 
 namespace soramina {
 
@@ -21,20 +20,23 @@ class SjisFieldReader
 public:
     explicit SjisFieldReader(QByteArray bytes);
 
-    // The file looked up without regard to case; nothing when it cannot be opened.
-    static std::optional<SjisFieldReader> open(const QString& path);
-
     // The next field; false (and field untouched) at the end of the file.
     bool next(QString& field);
+    // Passes over the next field as next() would, without decoding it; false at the end.
+    bool skip();
     bool atEnd() const;
 
 private:
     void skipBlanks();
     void skipDelimiter();
     bool atLineEnd() const;
+    // Passes over the next field (not at the end); its bytes are [start, end).
+    void advance(qsizetype& start, qsizetype& end);
 
     QByteArray bytes_;
     qsizetype pos_ = 0;
+    // One decoder for every field: making one is far dearer than a short field.
+    QStringDecoder decoder_;
 };
 
 } // namespace soramina

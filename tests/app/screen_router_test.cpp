@@ -15,6 +15,7 @@
 #include "data/install_paths.h"
 #include "data/market_data.h"
 #include "engine/readout_text.h"
+#include "support/child_process.h"
 #include "support/host_fixture.h"
 
 #include <QDeadlineTimer>
@@ -194,6 +195,39 @@ TEST_F(StartUp, LocateScreenRefusesBadChoicesAndTakesAGoodOne)
     ASSERT_NE(router->mainScreen(), nullptr);
     EXPECT_TRUE(router->mainScreen()->isVisible());
     EXPECT_EQ(router->confirmationScreen(), nullptr);
+}
+
+// The disk is full when 終了 rewrites `driver`: the old file stays whole, the locate screen
+// says why and stays, and the main screen does not open.
+TEST_F(StartUp, LocateScreenStaysWhenDriverCannotBeWritten)
+{
+    fixture.writeInstallation();
+    const QString typeFile = fixture.dataDir() + "ComType.TBL";
+    QFile::rename(fixture.dataDir() + "COMTYPE.TBL", fixture.dataDir() + "elsewhere.TBL");
+    fixture.writeDriver("/nowhere/\r\n");
+    startRouter();
+    ASSERT_NE(router->locateScreen(), nullptr);
+    QFile::rename(fixture.dataDir() + "elsewhere.TBL", typeFile);
+    const QStringList entries = QDir(fixture.programDir()).entryList(QDir::AllEntries | QDir::Hidden);
+
+    ChildLimits fullDisk;
+    fullDisk.fileSizeLimit = 4;
+    const ChildResult child = RunInChild(
+        [&] {
+            CMOpen* locate = router->locateScreen();
+            test.fileChooser.choices = {typeFile};
+            QTest::mouseClick(locate->Command3, Qt::LeftButton);
+            QTest::mouseClick(locate->Command2[0], Qt::LeftButton);
+            const bool stayed = locate->isVisible() && router->mainScreen() == nullptr;
+            return std::string(stayed ? "stayed|" : "went on|")
+                + test.messenger.errors.join("|").toStdString();
+        },
+        fullDisk);
+    ASSERT_TRUE(child.finished) << "signal " << child.signal;
+    EXPECT_EQ(QString::fromStdString(child.output),
+        QString("stayed|driver ファイルに書き込めません。\r\n\r\nファイルが大きすぎます。"));
+    EXPECT_EQ(driverBytes(), QByteArray("/nowhere/\r\n"));
+    EXPECT_EQ(QDir(fixture.programDir()).entryList(QDir::AllEntries | QDir::Hidden), entries);
 }
 
 TEST_F(StartUp, LocateScreenCancelIsToldAndEnds)

@@ -208,6 +208,58 @@ TEST_F(CliRunTest, BadInstallationsStopWithOneLineAndLeaveDriverAlone)
     }
 }
 
+// A host interrupted while appending leaves a record cut short at the end of the price file:
+// it is no bar, and every command prints what it prints without it.
+TEST(CliRun, ACutLastRecordIsNoBar)
+{
+    const QStringList commands[] = {{QStringLiteral("info")}, {QStringLiteral("bars")},
+        {QStringLiteral("series")}, {QStringLiteral("components")}, {QStringLiteral("advice")},
+        {QStringLiteral("advice"), QStringLiteral("--last-week")}, {QStringLiteral("readout")},
+        {QStringLiteral("readout"), QStringLiteral("--bar"), QStringLiteral("201")}};
+    HostFixture whole;
+    whole.writeInstallation(200);
+    QByteArray records;
+    for (const PriceRecord& record : HostFixture::SteadyBars(201))
+        records += EncodePriceRecord(record);
+    for (const int cut : {1, 13, kPriceRecordBytes - 1}) {
+        SCOPED_TRACE(cut);
+        HostFixture cutShort;
+        cutShort.writeInstallation(200);
+        cutShort.writePriceFile(1004, records.left(200 * kPriceRecordBytes + cut));
+        for (const QStringList& command : commands) {
+            SCOPED_TRACE(command.join(QLatin1Char(' ')).toStdString());
+            const CliResult expected
+                = RunTool(QStringList {QStringLiteral("--install-dir"), whole.programDir()} + command);
+            const CliResult result = RunTool(
+                QStringList {QStringLiteral("--install-dir"), cutShort.programDir()} + command);
+            ASSERT_EQ(expected.status, 0) << expected.err.toStdString();
+            EXPECT_EQ(result.status, 0);
+            // info names the installation's own directories; the rest must match to the byte.
+            QString out = result.out;
+            EXPECT_EQ(out.replace(cutShort.programDir(), whole.programDir())
+                          .replace(cutShort.dataDir(), whole.dataDir()),
+                expected.out);
+            EXPECT_EQ(result.err, expected.err);
+        }
+        for (const char* screen : {"main", "tactics"}) {
+            SCOPED_TRACE(screen);
+            QByteArray pictures[2];
+            for (const HostFixture* host : {&whole, &cutShort}) {
+                const QString png = host->programDir() + QStringLiteral("/screen.png");
+                const CliResult result = RunTool({QStringLiteral("--install-dir"),
+                    host->programDir(), QStringLiteral("render"), QStringLiteral("--screen"),
+                    QString::fromLatin1(screen), QStringLiteral("--out"), png});
+                ASSERT_EQ(result.status, 0) << result.err.toStdString();
+                QFile file(png);
+                ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+                pictures[host == &whole ? 0 : 1] = file.readAll();
+            }
+            EXPECT_FALSE(pictures[0].isEmpty());
+            EXPECT_TRUE(pictures[0] == pictures[1]);
+        }
+    }
+}
+
 TEST(CliRun, ArgumentFaultsAreOneLine)
 {
     const struct

@@ -200,16 +200,18 @@ TEST_F(LoadBarPricesTest, AShortFileReadsItsMissingRecordsAsEmpty)
     EXPECT_EQ(data_.bars.lastBar, 200.0f);
     EXPECT_EQ(data_.bars.open[201], 0.0f);
 
+    // A host interrupted while appending leaves record 160 cut: it is missing, not a bar (its
+    // open and high, whole in the file, would otherwise make it the newest one).
     QByteArray bytes;
     for (const PriceRecord& record : HostFixture::SteadyBars(160))
         bytes += EncodePriceRecord(record);
-    bytes.chop(kPriceRecordBytes - 8); // record 160 keeps its open and high only
+    bytes.chop(kPriceRecordBytes - 8);
     host_.writePriceFile(1004, bytes);
     ASSERT_TRUE(LoadBarPrices(host_.dataDir(), data_).ok);
-    EXPECT_EQ(data_.bars.lastBar, 160.0f);
-    EXPECT_EQ(data_.bars.open[160], 1160.0f);
-    EXPECT_EQ(data_.bars.close[160], 0.0f);
-    EXPECT_EQ(data_.bars.volume[160], 1.0);
+    EXPECT_EQ(data_.bars.lastBar, 159.0f);
+    EXPECT_EQ(data_.bars.open[160], 0.0f);
+    EXPECT_EQ(data_.bars.high[160], 0.0f);
+    EXPECT_EQ(data_.bars.volume[160], 0.0);
 }
 
 TEST_F(LoadBarPricesTest, ReportsMissingFileNoDataAndNonFiniteNumbers)

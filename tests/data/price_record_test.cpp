@@ -50,21 +50,23 @@ TEST(PriceRecord, EncodesLittleEndianAndReadsBack)
     EXPECT_EQ(back.splitPercent, -100);
 }
 
-TEST(PriceRecord, BytesPastTheEndReadAsZero)
+TEST(PriceRecord, ARecordCutByTheEndOrPastItReadsAsZero)
 {
     const PriceRecord full {1, 2, 3, 4, 5, 6};
-    const QByteArray file = EncodePriceRecord(full) + EncodePriceRecord(full).left(10);
-    const PriceRecord partial = PriceRecordAt(file, 2);
-    EXPECT_EQ(partial.open, 1.0f);
-    EXPECT_EQ(partial.high, 2.0f);
-    // Only the two low-order bytes of the low remain, zero for 3.0f.
-    EXPECT_EQ(partial.low, 0.0f);
-    EXPECT_EQ(partial.close, 0.0f);
-    EXPECT_EQ(partial.volume, 0.0);
-    EXPECT_EQ(partial.splitPercent, 0);
-    const PriceRecord beyond = PriceRecordAt(file, 3);
-    EXPECT_EQ(beyond.open, 0.0f);
-    EXPECT_EQ(beyond.volume, 0.0);
+    for (const int kept : {1, 8, 10, 13, kPriceRecordBytes - 1}) {
+        SCOPED_TRACE(kept);
+        const QByteArray file = EncodePriceRecord(full) + EncodePriceRecord(full).left(kept);
+        EXPECT_EQ(PriceRecordAt(file, 1).close, 4.0f);
+        for (const int n : {2, 3}) {
+            const PriceRecord empty = PriceRecordAt(file, n);
+            EXPECT_EQ(empty.open, 0.0f);
+            EXPECT_EQ(empty.high, 0.0f);
+            EXPECT_EQ(empty.low, 0.0f);
+            EXPECT_EQ(empty.close, 0.0f);
+            EXPECT_EQ(empty.volume, 0.0);
+            EXPECT_EQ(empty.splitPercent, 0);
+        }
+    }
 }
 
 } // namespace

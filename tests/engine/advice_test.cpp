@@ -1,6 +1,7 @@
 #include "engine/advice.h"
 
 #include "platform/sjis_fields.h"
+#include "support/child_process.h"
 
 #include <QDir>
 #include <QFile>
@@ -9,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <string>
 
 namespace soramina {
 namespace {
@@ -127,6 +129,26 @@ TEST_F(AdviceFiles, AMissingFileOrTooFewFieldsGiveFourEmptyLines)
     EXPECT_EQ(ReadAdviceLines(dir.path(), {QStringLiteral("OTG_GUSU.TXT"), 1}), QStringList(4));
     const QString text = OracleText(QStringLiteral(" 最終日付"), QStringList(4));
     EXPECT_EQ(text, QStringLiteral(" 最終日付\r\n\r\n\r\n\r\n\r\n"));
+}
+
+TEST_F(AdviceFiles, WhatIsNotAFileGivesFourEmptyLinesAtOnce)
+{
+    for (const NotAFile kind : kNotAFileKinds) {
+        SCOPED_TRACE(NameOf(kind));
+        QTemporaryDir place;
+        ASSERT_TRUE(PlaceNotAFile(place.path() + QStringLiteral("/OTG_KISU.TXT"), kind));
+        ChildLimits quick;
+        quick.timeoutSeconds = 5;
+        const ChildResult child = RunInChild(
+            [&] {
+                const QStringList lines
+                    = ReadAdviceLines(place.path(), {QStringLiteral("OTG_KISU.TXT"), 1});
+                return lines == QStringList(4) ? std::string("empty") : std::string("lines");
+            },
+            quick);
+        ASSERT_TRUE(child.finished) << "signal " << child.signal;
+        EXPECT_EQ(child.output, "empty");
+    }
 }
 
 TEST_F(AdviceFiles, ShowIndexOracleTextComposesHeaderAndLines)

@@ -1,4 +1,5 @@
 #include "platform/files.h"
+#include "support/child_process.h"
 #include "support/qt_printers.h"
 
 #include <QDir>
@@ -6,6 +7,9 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <cerrno>
+#include <utility>
 
 namespace soramina {
 namespace {
@@ -63,10 +67,63 @@ TEST_F(FilesTest, ResolvesRelativePaths)
     QDir::setCurrent(previous);
 }
 
-TEST_F(FilesTest, ReadsWholeFiles)
+TEST_F(FilesTest, ReadsFilesUpToTheLimit)
 {
-    EXPECT_EQ(ReadWholeFile(root_ + QStringLiteral("/DATA/comtype.tbl")), QByteArray("4"));
-    EXPECT_FALSE(ReadWholeFile(root_ + QStringLiteral("/nothing")).has_value());
+    const FileRead read = ReadFileHead(root_ + QStringLiteral("/DATA/comtype.tbl"), 100);
+    EXPECT_EQ(read.status, FileReadStatus::Ok);
+    EXPECT_EQ(read.bytes, QByteArray("4"));
+    EXPECT_EQ(ReadFileHead(root_ + QStringLiteral("/nothing"), 100).status, FileReadStatus::Missing);
+    EXPECT_EQ(ReadFileHead(root_ + QStringLiteral("/nothing/deeper"), 100).status,
+        FileReadStatus::Missing);
+    EXPECT_EQ(ReadFileHead(QString(), 100).status, FileReadStatus::Missing);
+    EXPECT_EQ(ReadFileHead(root_ + QChar(0) + QStringLiteral("x"), 100).status,
+        FileReadStatus::Missing);
+
+    // Longer than any buffer step, and longer than the limit.
+    QByteArray big;
+    for (int i = 0; i < 100000; ++i)
+        big += char('a' + i % 26);
+    WriteFile(root_ + QStringLiteral("/big"), big);
+    for (const qsizetype limit : {qsizetype(0), qsizetype(1), qsizetype(4096), qsizetype(99999),
+             qsizetype(100000), qsizetype(1) << 20}) {
+        SCOPED_TRACE(limit);
+        const FileRead head = ReadFileHead(root_ + QStringLiteral("/big"), limit);
+        EXPECT_EQ(head.status, FileReadStatus::Ok);
+        EXPECT_EQ(head.bytes, big.left(limit));
+    }
+}
+
+TEST_F(FilesTest, WhatIsNotAFileIsUnreadable)
+{
+    for (const NotAFile kind : kNotAFileKinds) {
+        SCOPED_TRACE(NameOf(kind));
+        const QString path = root_ + QStringLiteral("/odd");
+        QFile::remove(path);
+        QDir(path).removeRecursively();
+        ASSERT_TRUE(PlaceNotAFile(path, kind));
+        const FileRead read = ReadFileHead(path, 1 << 20);
+        EXPECT_EQ(read.status, FileReadStatus::Unreadable);
+        EXPECT_EQ(read.reason, NotRegularFileText());
+        EXPECT_TRUE(read.bytes.isEmpty());
+    }
+}
+
+TEST(SystemErrorText, TellsTheCommonErrorsInJapanese)
+{
+    const std::pair<int, const char*> cases[] = {
+        {EACCES, "アクセスする権限がありません。"},
+        {EPERM, "アクセスする権限がありません。"},
+        {ENOSPC, "ディスクの空き容量が足りません。"},
+        {EDQUOT, "ディスクの空き容量が足りません。"},
+        {EROFS, "読み取り専用のディスクです。"},
+        {EFBIG, "ファイルが大きすぎます。"},
+        {EIO, "ディスクの読み書きでエラーが起きました。"},
+        {EISDIR, "ファイルではなくフォルダです。"},
+        {ENAMETOOLONG, "パスが長すぎます。"},
+        {EPROTO, "システムエラーが起きました（エラー番号 71）。"},
+    };
+    for (const auto& [number, text] : cases)
+        EXPECT_EQ(SystemErrorText(number), QString::fromUtf8(text)) << number;
 }
 
 TEST_F(FilesTest, ReplacesAFileWhole)

@@ -75,21 +75,30 @@ TEST(Cp932, EncodesAndRefusesWhatItCannotHold)
     EXPECT_EQ(DecodeCp932(EncodeCp932(QStringLiteral("戦略指数"))), QStringLiteral("戦略指数"));
 }
 
-TEST(SjisFieldReader, OpensWithoutRegardToCase)
+TEST(SjisFieldReader, SkipPassesOverWhatNextReads)
 {
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    QFile file(dir.filePath(QStringLiteral("ComType.TBL")));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("4\r\n");
-    file.close();
-
-    auto reader = SjisFieldReader::open(dir.path() + QStringLiteral("/COMTYPE.TBL"));
-    ASSERT_TRUE(reader.has_value());
+    const QByteArray bytes = "  one,\"t,w\r\no\" tail,three\r\n\r\nfive";
+    QStringList fields;
+    SjisFieldReader reader(bytes);
     QString field;
-    ASSERT_TRUE(reader->next(field));
-    EXPECT_EQ(field, QStringLiteral("4"));
-    EXPECT_FALSE(SjisFieldReader::open(dir.path() + QStringLiteral("/missing.txt")).has_value());
+    while (reader.next(field))
+        fields.append(field);
+    ASSERT_EQ(fields,
+        QStringList({QStringLiteral("one"), QStringLiteral("t,w\r\no"), QStringLiteral("three"),
+            QString(), QStringLiteral("five")}));
+    for (qsizetype skipped = 0; skipped <= fields.size(); ++skipped) {
+        SCOPED_TRACE(skipped);
+        SjisFieldReader skipping(bytes);
+        for (qsizetype i = 0; i < skipped; ++i)
+            ASSERT_TRUE(skipping.skip());
+        if (skipped == fields.size()) {
+            EXPECT_FALSE(skipping.skip());
+            EXPECT_TRUE(skipping.atEnd());
+        } else {
+            ASSERT_TRUE(skipping.next(field));
+            EXPECT_EQ(field, fields[skipped]);
+        }
+    }
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "launcher/user_dirs.h"
 
+#include "data/file_message.h"
 #include "data/install_paths.h"
 #include "platform/files.h"
 
@@ -7,10 +8,14 @@
 #include <QDirIterator>
 #include <QFileInfo>
 
+#include <cerrno>
+
 namespace soramina {
 namespace {
 
 const QString kCrLf = QStringLiteral("\r\n");
+// Far above any installed picture, advice text or demo file; a larger file is refused, never cut.
+constexpr qsizetype kCopyLimit = 64 * 1024 * 1024;
 
 PrepareResult Failure(const QString& dir, const QString& reason)
 {
@@ -51,11 +56,15 @@ PrepareResult CopyMissingFiles(
             continue;
         if (PrepareResult made = MakeDir(QFileInfo(to).path()); !made.ok)
             return made;
-        const std::optional<QByteArray> bytes = ReadWholeFile(from);
-        if (!bytes)
-            return Failure(targetDir, from + QStringLiteral(" を読めません。"));
+        const FileRead read = ReadFileHead(from, kCopyLimit + 1);
+        if (read.status != FileReadStatus::Ok || read.bytes.size() > kCopyLimit) {
+            const QString reason
+                = read.status == FileReadStatus::Ok ? SystemErrorText(EFBIG) : read.reason;
+            return Failure(
+                targetDir, ShownPath(from) + QStringLiteral(" を読めません。") + kCrLf + reason);
+        }
         QString error;
-        if (!ReplaceFileAtomically(to, *bytes, &error))
+        if (!ReplaceFileAtomically(to, read.bytes, &error))
             return Failure(targetDir, name + QStringLiteral(" を書けません: ") + error);
     }
     return {};

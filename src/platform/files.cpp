@@ -25,6 +25,11 @@ QString MatchingEntry(const QString& directory, const QString& name)
 
 } // namespace
 
+QString SystemPath(const QString& qtPath)
+{
+    return QDir::toNativeSeparators(qtPath);
+}
+
 QString ResolveCaseInsensitive(const QString& path)
 {
     if (path.isEmpty() || QFileInfo::exists(path))

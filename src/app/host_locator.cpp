@@ -25,7 +25,7 @@ std::optional<QString> LocatedDirectory(const QString& chosenPath)
     const QFileInfo file(chosenPath);
     if (file.fileName().compare(kTypeFileName, Qt::CaseInsensitive) != 0)
         return std::nullopt;
-    QString directory = file.path();
+    QString directory = SystemPath(file.path());
     if (!directory.endsWith(kDirSeparator))
         directory += kDirSeparator;
     return directory;

@@ -41,7 +41,7 @@ ScreenRouter::~ScreenRouter() = default;
 
 void ScreenRouter::start()
 {
-    QString programDir = QDir::currentPath();
+    QString programDir = SystemPath(QDir::currentPath());
     if (programDir.endsWith(kDirSeparator))
         programDir.chop(1);
     state_.paths.programDir = programDir;

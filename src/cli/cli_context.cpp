@@ -10,7 +10,8 @@ namespace {
 
 QString ProgramDirOf(const QString& installDir)
 {
-    QString dir = QDir(installDir.isEmpty() ? QDir::currentPath() : installDir).absolutePath();
+    QString dir
+        = SystemPath(QDir(installDir.isEmpty() ? QDir::currentPath() : installDir).absolutePath());
     if (dir.endsWith(kDirSeparator))
         dir.chop(1);
     return dir;
@@ -27,7 +28,7 @@ QString WithSeparator(QString dir)
 std::optional<QString> FindDataDir(const CliOptions& options, InstallPaths& paths)
 {
     if (!options.dataDir.isEmpty()) {
-        paths.dataDir = WithSeparator(QDir(options.dataDir).absolutePath());
+        paths.dataDir = WithSeparator(SystemPath(QDir(options.dataDir).absolutePath()));
         return std::nullopt;
     }
     const DriverRead driver = ReadDriverFile(paths.programDir);

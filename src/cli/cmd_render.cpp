@@ -9,6 +9,7 @@
 #include "cli/screen_size.h"
 #include "cli/viewer_session.h"
 #include "platform/display.h"
+#include "platform/files.h"
 
 #include <QDir>
 #include <QPixmap>
@@ -120,7 +121,7 @@ int runRender(CliContext& context, const QStringList& args)
     if (const std::optional<QString> fault = session.message())
         return CliFail(context, QStringLiteral("render: ") + *fault);
 
-    const QString path = QDir(context.callerDir).absoluteFilePath(out);
+    const QString path = SystemPath(QDir(context.callerDir).absoluteFilePath(out));
     if (!window->grab().save(path, "PNG"))
         return CliFail(context, QStringLiteral("render: cannot write %1").arg(path));
     *context.out << path << '\n';

@@ -41,6 +41,19 @@ QString MapFontFace(const QString& windowsFace)
     QString name = windowsFace.startsWith(QLatin1Char('@')) ? windowsFace.mid(1) : windowsFace;
     name.remove(QLatin1Char(' '));
     name.remove(QChar(0x3000));
+#ifdef Q_OS_WIN
+    // The faces themselves, by their English names: the offscreen font database of the
+    // command-line tool knows no other, the Windows one knows both.
+    if (name == QStringLiteral("ＭＳゴシック"))
+        return QStringLiteral("MS Gothic");
+    if (name == QStringLiteral("ＭＳＰゴシック"))
+        return QStringLiteral("MS PGothic");
+    if (name == QStringLiteral("ＭＳ明朝"))
+        return QStringLiteral("MS Mincho");
+    if (name == QStringLiteral("ＭＳＰ明朝"))
+        return QStringLiteral("MS PMincho");
+#else
+    // The IPA faces of Debian's packages stand for them elsewhere.
     if (name == QStringLiteral("ＭＳゴシック"))
         return QStringLiteral("IPAGothic");
     if (name == QStringLiteral("ＭＳＰゴシック"))
@@ -49,6 +62,7 @@ QString MapFontFace(const QString& windowsFace)
         return QStringLiteral("IPAMincho");
     if (name == QStringLiteral("ＭＳＰ明朝"))
         return QStringLiteral("IPAPMincho");
+#endif
     return windowsFace;
 }
 

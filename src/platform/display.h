@@ -19,8 +19,9 @@ QSizeF ScreenSizeTwips();
 double TwipsToPixels(double twips);
 double PixelsToTwips(double pixels);
 
-// The installed face that stands for a Windows face name ("ＭＳ ゴシック" -> IPAGothic ...);
-// a vertical-writing "@" face is drawn as its plain face. Unknown names pass unchanged.
+// The installed face that stands for a Windows face name ("ＭＳ ゴシック" -> IPAGothic ...;
+// on Windows the face itself, "MS Gothic"); a vertical-writing "@" face is drawn as its plain
+// face. Unknown names pass unchanged.
 QString MapFontFace(const QString& windowsFace);
 // A font for widgets (labels, text boxes, buttons): the mapped face at the point size.
 QFont ScreenFont(const QString& windowsFace, double pointSize, bool bold = false);

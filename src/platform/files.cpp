@@ -189,6 +189,11 @@ std::optional<QString> ReplaceFile(const QString& path, const QByteArray& bytes)
 
 } // namespace
 
+QString SystemPath(const QString& qtPath)
+{
+    return QDir::toNativeSeparators(qtPath);
+}
+
 QString ResolveCaseInsensitive(const QString& path)
 {
     if (path.isEmpty() || IsImpossiblePath(path) || QFileInfo::exists(path))

@@ -7,7 +7,14 @@
 namespace soramina {
 
 // The directory separator of the paths the system builds and of the directory in `driver`.
+#ifdef Q_OS_WIN
+inline constexpr QChar kDirSeparator = QLatin1Char('\\');
+#else
 inline constexpr QChar kDirSeparator = QLatin1Char('/');
+#endif
+
+// A path as Qt reports it (always with "/") written with the system's own separator.
+QString SystemPath(const QString& qtPath);
 
 // The path with each component that does not exist under its exact name replaced by an entry
 // of the same name in another case (COMTYPE.TBL finds ComType.TBL). Returns the path

@@ -55,6 +55,13 @@ void PrepareHeadlessQt()
             qputenv("XDG_RUNTIME_DIR", dir);
     }
 #endif
+#ifdef Q_OS_WIN
+    // The offscreen platform reads fonts from one folder, by default one beside Qt's libraries,
+    // which a self-contained program does not have: take the system's font folder.
+    const QString windows = qEnvironmentVariable("SystemRoot", qEnvironmentVariable("windir"));
+    if (qEnvironmentVariableIsEmpty("QT_QPA_FONTDIR") && !windows.isEmpty())
+        qputenv("QT_QPA_FONTDIR", (windows + QStringLiteral("\\Fonts")).toLocal8Bit());
+#endif
 }
 
 } // namespace soramina

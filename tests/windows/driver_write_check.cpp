@@ -1,0 +1,108 @@
+// Checks the replacement of `driver` on Windows (run under wine by scripts/test-windows): the
+// file is written through a temporary file renamed over it, which works differently there.
+// The first argument is an empty scratch folder; exits with 0 when every case holds.
+#include "data/install_paths.h"
+#include "platform/files.h"
+#include "platform/sjis_fields.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTextStream>
+
+namespace {
+
+using namespace soramina;
+
+const QString kDataDir = QStringLiteral("Z:\\ホスト\\データ\\");
+
+QByteArray DriverBytes(const QString& dir)
+{
+    QFile file(dir + kDirSeparator + QStringLiteral("driver"));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QStringList Entries(const QString& dir)
+{
+    return QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+}
+
+class Checker
+{
+public:
+    explicit Checker(QTextStream& out)
+        : out_(out)
+    { }
+    void expect(bool holds, const QString& what)
+    {
+        out_ << (holds ? "ok: " : "FAILED: ") << what << '\n';
+        failed_ = failed_ || !holds;
+    }
+    bool failed() const { return failed_; }
+
+private:
+    QTextStream& out_;
+    bool failed_ = false;
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    QTextStream out(stdout);
+    if (QCoreApplication::arguments().size() != 2) {
+        out << "usage: driver_write_check SCRATCH_FOLDER\n";
+        return 2;
+    }
+    const QString scratch = SystemPath(QCoreApplication::arguments().at(1));
+    const QByteArray expected = EncodeCp932(kDataDir + QStringLiteral("\r\n"));
+    Checker check(out);
+    QString error;
+
+    const QString fresh = scratch + kDirSeparator + QStringLiteral("fresh");
+    QDir().mkpath(fresh);
+    check.expect(WriteDriverFile(fresh, kDataDir, &error) && DriverBytes(fresh) == expected,
+        QStringLiteral("a new driver holds the directory in CP932 with CR LF ") + error);
+    check.expect(ReadDriverFile(fresh).dataDir == kDataDir,
+        QStringLiteral("the written driver reads back as the same directory"));
+    check.expect(Entries(fresh) == QStringList{QStringLiteral("driver")},
+        QStringLiteral("no temporary file is left beside it"));
+
+    const QString replaced = scratch + kDirSeparator + QStringLiteral("replaced");
+    QDir().mkpath(replaced);
+    QFile old(replaced + kDirSeparator + QStringLiteral("driver"));
+    check.expect(old.open(QIODevice::WriteOnly) && old.write("C:\\OLD\\DATA\\\r\nsecond line\r\n") > 0,
+        QStringLiteral("an old driver is written"));
+    old.close();
+    check.expect(WriteDriverFile(replaced, kDataDir, &error) && DriverBytes(replaced) == expected,
+        QStringLiteral("an old driver is replaced whole ") + error);
+    check.expect(Entries(replaced) == QStringList{QStringLiteral("driver")},
+        QStringLiteral("no temporary file is left after the replacement"));
+
+    const QString readOnly = scratch + kDirSeparator + QStringLiteral("read-only");
+    QDir().mkpath(readOnly);
+    const QByteArray before = "C:\\KEEP\\\r\n";
+    QFile kept(readOnly + kDirSeparator + QStringLiteral("driver"));
+    check.expect(kept.open(QIODevice::WriteOnly) && kept.write(before) == before.size(),
+        QStringLiteral("a driver to keep is written"));
+    kept.close();
+    kept.setPermissions(QFileDevice::ReadOwner | QFileDevice::ReadUser);
+    const bool written = WriteDriverFile(readOnly, kDataDir, &error);
+    const QByteArray after = DriverBytes(readOnly);
+    check.expect(written ? after == expected : after == before && !error.isEmpty(),
+        QStringLiteral("a read-only driver is either replaced whole or kept whole with a reason (")
+            + (written ? QStringLiteral("replaced") : QStringLiteral("kept: ") + error)
+            + QLatin1Char(')'));
+    kept.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+
+    const QString missing = scratch + kDirSeparator + QStringLiteral("missing");
+    error.clear();
+    check.expect(!WriteDriverFile(missing, kDataDir, &error) && !error.isEmpty()
+            && !QFileInfo::exists(missing),
+        QStringLiteral("a missing folder is reported and not made: ") + error);
+
+    out << (check.failed() ? "driver write: FAILED\n" : "driver write: all cases hold\n");
+    return check.failed() ? 1 : 0;
+}

@@ -64,16 +64,10 @@ LoadResult LoadBarDates(const QString& currentDataDir, MarketData& data)
 {
     const QString path = DateFilePath(currentDataDir, data.dataPeriod);
     const FileRead file = ReadFileHead(path, kDateFileReadLimit);
-    switch (file.status) {
-    case FileReadStatus::Missing:
-        return {false, FileMessage(QStringLiteral("日付ファイルが見つかりません。"), path)};
-    case FileReadStatus::Unreadable:
+    if (file.status != FileReadStatus::Ok)
         return {false,
-            UnreadableFileMessage(
-                QStringLiteral("日付ファイルを読み込めません。"), file.reason, path)};
-    case FileReadStatus::Ok:
-        break;
-    }
+            FailedReadMessage(file, QStringLiteral("日付ファイルが見つかりません。"),
+                QStringLiteral("日付ファイルを読み込めません。"), path)};
     return BarDatesFromBytes(file.bytes, path, data);
 }
 

@@ -69,16 +69,10 @@ LoadResult LoadBarPrices(const QString& currentDataDir, MarketData& data)
 {
     const QString path = PriceFilePath(currentDataDir, data.dataPeriod, data.indexCode);
     const FileRead file = ReadFileHead(path, kPriceFileReadLimit);
-    switch (file.status) {
-    case FileReadStatus::Missing:
-        return {false, FileMessage(QStringLiteral("株価ファイルが見つかりません。"), path)};
-    case FileReadStatus::Unreadable:
+    if (file.status != FileReadStatus::Ok)
         return {false,
-            UnreadableFileMessage(
-                QStringLiteral("株価ファイルを読み込めません。"), file.reason, path)};
-    case FileReadStatus::Ok:
-        break;
-    }
+            FailedReadMessage(file, QStringLiteral("株価ファイルが見つかりません。"),
+                QStringLiteral("株価ファイルを読み込めません。"), path)};
     return BarPricesFromBytes(file.bytes, path, data);
 }
 

@@ -28,6 +28,14 @@ QString UnreadableFileMessage(const QString& text, const QString& reason, const 
     return FileMessage(text + QStringLiteral("\r\n") + reason, path);
 }
 
+QString FailedReadMessage(
+    const FileRead& file, const QString& notFound, const QString& unreadable, const QString& path)
+{
+    return file.status == FileReadStatus::Unreadable
+        ? UnreadableFileMessage(unreadable, file.reason, path)
+        : FileMessage(notFound, path);
+}
+
 QString ShownPath(const QString& path)
 {
     QString shown;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/files.h"
+
 #include <QString>
 
 namespace soramina {
@@ -10,6 +12,11 @@ QString FileMessage(const QString& text, const QString& path);
 // The message about a file that exists but cannot be read: the text, the reason on its own
 // line, a blank line, then the path.
 QString UnreadableFileMessage(const QString& text, const QString& reason, const QString& path);
+
+// The message of a read that failed: notFound for a missing file, unreadable with the reason
+// for one that cannot be read.
+QString FailedReadMessage(
+    const FileRead& file, const QString& notFound, const QString& unreadable, const QString& path);
 
 // A path as messages show it: control characters written as \xHH, so that none reaches a
 // terminal or splits the message, and the middle of a path longer than kShownPathLength

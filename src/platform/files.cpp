@@ -246,13 +246,20 @@ bool ReplaceFileAtomically(const QString& path, const QByteArray& bytes, QString
 #ifdef Q_OS_UNIX
         failure = ReplaceFile(path, bytes);
 #else
+        const QFileInfo old(path);
         QSaveFile file(path);
         // Never write the target in place, even where no temporary file can be made beside it.
         file.setDirectWriteFallback(false);
-        // write() only fills a buffer and commit() overlooks an error of the final flush: the
-        // flush is checked before the commit, and a failed one drops the temporary file.
-        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush()
-            || !file.commit()) {
+        // A file the user may not write is not replaced either (the rename would fail on
+        // Windows anyway, with a less telling reason).
+        if (old.exists() && !old.isWritable()) {
+            failure = SystemErrorText(EACCES);
+        } else if (!old.dir().exists()) {
+            failure = SystemErrorText(ENOENT);
+        } else if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()
+            || !file.flush() || !file.commit()) {
+            // write() only fills a buffer and commit() overlooks an error of the final flush:
+            // the flush is checked before the commit, and a failed one drops the temporary file.
             failure = SystemErrorText(
                 file.error() == QFileDevice::PermissionsError ? EACCES : EIO);
             file.cancelWriting();

@@ -11,6 +11,8 @@
 #include <QFileInfo>
 #include <QTextStream>
 
+#include <cerrno>
+
 namespace {
 
 using namespace soramina;
@@ -63,7 +65,9 @@ int main(int argc, char** argv)
 
     const QString fresh = scratch + kDirSeparator + QStringLiteral("fresh");
     QDir().mkpath(fresh);
-    check.expect(WriteDriverFile(fresh, kDataDir, &error) && DriverBytes(fresh) == expected,
+    // The reason is read after the write: arguments are evaluated in no fixed order.
+    const bool freshWritten = WriteDriverFile(fresh, kDataDir, &error);
+    check.expect(freshWritten && DriverBytes(fresh) == expected,
         QStringLiteral("a new driver holds the directory in CP932 with CR LF ") + error);
     check.expect(ReadDriverFile(fresh).dataDir == kDataDir,
         QStringLiteral("the written driver reads back as the same directory"));
@@ -76,7 +80,8 @@ int main(int argc, char** argv)
     check.expect(old.open(QIODevice::WriteOnly) && old.write("C:\\OLD\\DATA\\\r\nsecond line\r\n") > 0,
         QStringLiteral("an old driver is written"));
     old.close();
-    check.expect(WriteDriverFile(replaced, kDataDir, &error) && DriverBytes(replaced) == expected,
+    const bool replacedWritten = WriteDriverFile(replaced, kDataDir, &error);
+    check.expect(replacedWritten && DriverBytes(replaced) == expected,
         QStringLiteral("an old driver is replaced whole ") + error);
     check.expect(Entries(replaced) == QStringList{QStringLiteral("driver")},
         QStringLiteral("no temporary file is left after the replacement"));
@@ -91,16 +96,16 @@ int main(int argc, char** argv)
     kept.setPermissions(QFileDevice::ReadOwner | QFileDevice::ReadUser);
     const bool written = WriteDriverFile(readOnly, kDataDir, &error);
     const QByteArray after = DriverBytes(readOnly);
-    check.expect(written ? after == expected : after == before && !error.isEmpty(),
-        QStringLiteral("a read-only driver is either replaced whole or kept whole with a reason (")
+    check.expect(!written && after == before && error == SystemErrorText(EACCES),
+        QStringLiteral("a read-only driver is kept whole, for want of permission (")
             + (written ? QStringLiteral("replaced") : QStringLiteral("kept: ") + error)
             + QLatin1Char(')'));
     kept.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 
     const QString missing = scratch + kDirSeparator + QStringLiteral("missing");
     error.clear();
-    check.expect(!WriteDriverFile(missing, kDataDir, &error) && !error.isEmpty()
-            && !QFileInfo::exists(missing),
+    const bool missingWritten = WriteDriverFile(missing, kDataDir, &error);
+    check.expect(!missingWritten && error == SystemErrorText(ENOENT) && !QFileInfo::exists(missing),
         QStringLiteral("a missing folder is reported and not made: ") + error);
 
     out << (check.failed() ? "driver write: FAILED\n" : "driver write: all cases hold\n");

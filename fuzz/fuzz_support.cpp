@@ -1,5 +1,6 @@
 #include "fuzz_support.h"
 
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -33,7 +34,36 @@ template <typename Cells> void RequireFiniteCells(const char* what, const Cells&
     }
 }
 
+constexpr float kIndexCode = 1004;
+
+// The market with 300 weekly dates, Fridays from 2018-03-02 on, loaded once.
+MarketData DatedMarket()
+{
+    QByteArray text;
+    for (int week = 0; week < kBarSlots; ++week) {
+        const QDate date = QDate(2018, 3, 2).addDays(7 * week);
+        text += QByteArray::number(date.year() % 100 * 10000 + date.month() * 100 + date.day());
+        text += "\r\n";
+    }
+    MarketData market;
+    market.indexCode = kIndexCode;
+    if (!BarDatesFromBytes(text, DateFileName(DataPeriod::Week), market).ok) {
+        std::fprintf(stderr, "the fixed dates do not load\n");
+        std::abort();
+    }
+    return market;
+}
+
 } // namespace
+
+bool LoadFuzzedPriceFile(const std::uint8_t* data, std::size_t size, MarketData& market)
+{
+    static const MarketData dated = DatedMarket();
+    static const QString pricePath = PriceFilePath(QString(), DataPeriod::Week, kIndexCode);
+    market = dated;
+    return BarPricesFromBytes(FuzzBytes(data, size, kPriceFileReadLimit), pricePath, market).ok
+        && CompleteMarketData(pricePath, market).ok;
+}
 
 const QString& ScratchDir::path()
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/bar_series.h"
+#include "data/market_data.h"
 #include "engine/bar_array.h"
 
 #include <QString>
@@ -25,6 +26,11 @@ public:
 // The input as the bytes a reader gets from a file: at most the reader's limit, which is all
 // that the file handling would read of a longer file. The bytes are not copied.
 QByteArray FuzzBytes(const std::uint8_t* data, std::size_t size, qsizetype limit);
+
+// The price file bytes loaded as the weekly price file of a market whose 300 weekly dates are
+// fixed (the dates are not what the price targets vary): the whole load, with gap filling,
+// split adjustment and the date texts. False where the loader refuses the file.
+bool LoadFuzzedPriceFile(const std::uint8_t* data, std::size_t size, MarketData& market);
 
 // Stops the process with a message when a cell holds NaN or infinity: the loaded bars and every
 // engine output must stay finite whatever the files hold.

@@ -4,7 +4,9 @@
 
 #include <QtEndian>
 
+#include <algorithm>
 #include <array>
+#include <charconv>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -75,11 +77,15 @@ double RoundVolume(double stored)
         return 0;
     const SignificantDigits d = RoundToSignificantDigits(stored, kVolumeDigits);
     // The digits up to the first decimal make the volume in tenths; the next digit rounds it.
+    // They are read back as "<tenths>e-1", or with all the digits and a larger power where the
+    // volume has no decimals left (so no zeros are written out).
     const int kept = d.exponent + 2;
     std::string tenths = "0";
+    int power = -1;
     bool roundUp = false;
     if (kept >= kVolumeDigits) {
-        tenths = d.digits + std::string(static_cast<std::size_t>(kept - kVolumeDigits), '0');
+        tenths = d.digits;
+        power = kept - kVolumeDigits - 1;
     } else if (kept > 0) {
         tenths = d.digits.substr(0, static_cast<std::size_t>(kept));
         roundUp = d.digits[static_cast<std::size_t>(kept)] >= '5';
@@ -88,8 +94,14 @@ double RoundVolume(double stored)
     }
     if (roundUp)
         IncrementDigits(tenths);
-    const std::string text = (d.negative ? "-" : "") + tenths + "e-1";
-    return std::strtod(text.c_str(), nullptr);
+    std::array<char, 32> text {};
+    char* out = text.data();
+    if (d.negative)
+        *out++ = '-';
+    out = std::copy(tenths.begin(), tenths.end(), out);
+    *out++ = 'e';
+    *std::to_chars(out, text.data() + text.size() - 1, power).ptr = '\0';
+    return std::strtod(text.data(), nullptr);
 }
 
 } // namespace soramina

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace soramina {
 
@@ -40,11 +41,24 @@ inline double checked(double value)
     return value;
 }
 
-inline double quotient(double dividend, double divisor)
+// The quotient, or nothing where dividing faults (a zero or non-finite operand, an overflow):
+// for statements that skip themselves rather than end a step.
+inline std::optional<double> quotientIfAny(double dividend, double divisor)
 {
     if (divisor == 0 || !std::isfinite(divisor) || !std::isfinite(dividend))
+        return std::nullopt;
+    const double result = dividend / divisor;
+    if (!std::isfinite(result))
+        return std::nullopt;
+    return result;
+}
+
+inline double quotient(double dividend, double divisor)
+{
+    const std::optional<double> result = quotientIfAny(dividend, divisor);
+    if (!result)
         throw ArithmeticFault {};
-    return checked(dividend / divisor);
+    return *result;
 }
 
 // Percent deviation of a from b.

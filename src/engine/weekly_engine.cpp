@@ -6,6 +6,7 @@
 #include "engine/strategy_index.h"
 
 #include <array>
+#include <optional>
 #include <utility>
 
 namespace soramina {
@@ -14,10 +15,37 @@ namespace {
 
 using DoubleSlots = SlotArray<double>;
 
-// Runs one statement; an overflow or division by zero skips it and the run goes on.
-template <typename Statement> void statement(Statement&& work)
+// Every statement checks its values itself: a value that the variable cannot hold (an overflow,
+// or a division by zero) is not stored, and the run goes on with the next statement.
+void assign(double& target, double value)
 {
-    endOnArithmeticFault(work);
+    if (std::isfinite(value))
+        target = value;
+}
+
+void assign(float& target, double value)
+{
+    if (std::fabs(value) < kSingleOverflow)
+        target = static_cast<float>(value);
+}
+
+template <typename Cell> void assignQuotient(Cell& target, double dividend, double divisor)
+{
+    if (divisor != 0)
+        assign(target, dividend / divisor);
+}
+
+// The percent of a quotient, stored where the quotient exists and the percent fits.
+void assignPercent(float& target, std::optional<double> quotient)
+{
+    if (quotient)
+        assign(target, *quotient * 100);
+}
+
+// Percent deviation of a from b, evaluated as (a - b) / b * 100.
+void assignPercentDeviation(float& target, double a, double b)
+{
+    assignPercent(target, quotientIfAny(a - b, b));
 }
 
 // The first bar each component is computed for.
@@ -46,7 +74,10 @@ void relativeStrength(const BarArray& close, int p, BarArray& out)
         const double averageDown = down / window;
         if (averageUp == 0)
             averageUp = 0.000001;
-        statement([&] { cell = toSingle(quotient(100, quotient(averageDown, averageUp) + 1)); });
+        if (const std::optional<double> ratio = quotientIfAny(averageDown, averageUp)) {
+            if (const std::optional<double> strength = quotientIfAny(100, *ratio + 1))
+                assign(cell, *strength);
+        }
     }
 }
 
@@ -58,28 +89,8 @@ void psychologicalLine(const BarArray& close, int p, BarArray& out)
     for (int k = kFirstPsychologicalBar; k <= p; ++k) {
         const int count = slot(rising, k);
         float& cell = slot(out, k);
-        statement([&] { cell = toSingle(quotient(count, window) * 100); });
+        assignPercent(cell, quotientIfAny(count, window));
     }
-}
-
-// The statements of the hot loops check their values themselves: a value that the variable
-// cannot hold (an overflow, or a division by zero) is not stored.
-void assign(double& target, double value)
-{
-    if (std::isfinite(value))
-        target = value;
-}
-
-void assign(float& target, double value)
-{
-    if (std::fabs(value) < kSingleOverflow)
-        target = static_cast<float>(value);
-}
-
-template <typename Cell> void assignQuotient(Cell& target, double dividend, double divisor)
-{
-    if (divisor != 0)
-        assign(target, dividend / divisor);
 }
 
 // Rolling averages of value(bar) weighted by weight(bar) over windows that start at slot 1, for
@@ -141,7 +152,7 @@ void shortLongDeviation(
         const float shortValue = slot(shortAverage, i);
         const float longValue = slot(longAverage, i);
         float& cell = slot(out, i);
-        statement([&] { cell = toSingle(percentDeviation(shortValue, longValue)); });
+        assignPercentDeviation(cell, shortValue, longValue);
     }
 }
 
@@ -157,7 +168,7 @@ void extremeDeviation(const BarSeries& bars, const BarArray& average13, int p, B
         }
         const float mean = slot(average13, i);
         const float extreme = mean < close ? slot(bars.adjHigh, i) : slot(bars.adjLow, i);
-        statement([&] { cell = toSingle(percentDeviation(extreme, mean)); });
+        assignPercentDeviation(cell, extreme, mean);
     }
 }
 
@@ -178,10 +189,8 @@ void percentRange(const BarSeries& bars, int p, BarArray& out)
         const WindowExtremes range = slot(extremes, i);
         const float close = slot(bars.adjClose, i);
         float& cell = slot(out, i);
-        statement([&] {
-            cell = toSingle(
-                quotient(double(range.high) - close, double(range.high) - range.low) * 100);
-        });
+        assignPercent(
+            cell, quotientIfAny(double(range.high) - close, double(range.high) - range.low));
     }
 }
 
@@ -197,7 +206,7 @@ void averageDeviation(const BarSeries& bars, int p, BarArray& out)
         const float close = slot(bars.adjClose, i);
         const double mean = slot(average, i);
         float& cell = slot(out, i);
-        statement([&] { cell = toSingle(percentDeviation(close, mean)); });
+        assignPercentDeviation(cell, close, mean);
     }
 }
 
@@ -239,7 +248,8 @@ void rankCorrelation(const BarArray& close, int p, BarArray& out)
             squares += gap * gap;
         }
         float& cell = slot(out, i);
-        statement([&] { cell = toSingle((1 - quotient(6 * squares, divisor)) * 100); });
+        if (const std::optional<double> share = quotientIfAny(6 * squares, divisor))
+            assign(cell, (1 - *share) * 100);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "platform/numtext.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -77,18 +78,24 @@ QString GeneralTextOf(double value, int count)
 
 SignificantDigits RoundToSignificantDigits(double value, int count)
 {
-    // glibc's printf rounds the exact binary value correctly, ties to even.
+    // to_chars rounds the exact binary value correctly, an exact tie to even, as printf does.
     char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%+.*e", count - 1, value);
+    const std::to_chars_result written = std::to_chars(
+        buffer, buffer + sizeof buffer, value, std::chars_format::scientific, count - 1);
+    const char* const end = written.ptr;
     SignificantDigits result;
     result.negative = buffer[0] == '-' && value != 0;
-    const char* p = buffer + 1;
-    for (; *p != '\0' && *p != 'e'; ++p) {
+    const char* p = buffer[0] == '-' ? buffer + 1 : buffer;
+    for (; p != end && *p != 'e'; ++p) {
         if (*p != '.')
             result.digits += *p;
     }
-    if (*p == 'e')
-        result.exponent = std::atoi(p + 1);
+    if (p != end) {
+        ++p;
+        if (*p == '+')
+            ++p;
+        std::from_chars(p, end, result.exponent);
+    }
     return result;
 }
 

@@ -3,6 +3,8 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 
+#include <algorithm>
+#include <cstring>
 #include <utility>
 
 namespace soramina {
@@ -15,9 +17,15 @@ bool IsBlank(char c)
 {
     return c == ' ' || c == '\t';
 }
-bool IsLineEnd(char c)
+// The bytes that end an unquoted field.
+constexpr std::array<char, 3> kDelimiters {',', '\r', '\n'};
+
+// The first `byte` at or after `from`, or the end.
+qsizetype ByteFrom(const QByteArray& bytes, char byte, qsizetype from)
 {
-    return c == '\r' || c == '\n';
+    const void* found
+        = std::memchr(bytes.constData() + from, byte, std::size_t(bytes.size() - from));
+    return found ? static_cast<const char*>(found) - bytes.constData() : bytes.size();
 }
 
 } // namespace
@@ -45,11 +53,6 @@ SjisFieldReader::SjisFieldReader(QByteArray bytes)
 bool SjisFieldReader::atEnd() const
 {
     return pos_ >= bytes_.size();
-}
-
-bool SjisFieldReader::atLineEnd() const
-{
-    return !atEnd() && IsLineEnd(bytes_[pos_]);
 }
 
 void SjisFieldReader::skipBlanks()
@@ -99,24 +102,29 @@ bool SjisFieldReader::skip()
     return true;
 }
 
+qsizetype SjisFieldReader::delimiterFrom()
+{
+    qsizetype end = bytes_.size();
+    for (std::size_t k = 0; k < kDelimiters.size(); ++k) {
+        qsizetype& next = nextDelimiter_[k];
+        if (next < pos_)
+            next = ByteFrom(bytes_, kDelimiters[k], pos_);
+        end = std::min(end, next);
+    }
+    return end;
+}
+
 void SjisFieldReader::advance(qsizetype& start, qsizetype& end)
 {
     skipBlanks();
-    start = pos_;
-    end = pos_;
     if (!atEnd() && bytes_[pos_] == '"') {
         start = ++pos_;
-        while (!atEnd() && bytes_[pos_] != '"')
-            ++pos_;
-        end = pos_;
-        if (!atEnd())
-            ++pos_;
-        while (!atEnd() && bytes_[pos_] != ',' && !atLineEnd())
-            ++pos_;
+        end = ByteFrom(bytes_, '"', pos_);
+        pos_ = std::min(end + 1, bytes_.size());
+        pos_ = delimiterFrom();
     } else {
-        while (!atEnd() && bytes_[pos_] != ',' && !atLineEnd())
-            ++pos_;
-        end = pos_;
+        start = pos_;
+        end = pos_ = delimiterFrom();
     }
     skipDelimiter();
 }

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringDecoder>
 
+#include <array>
+
 namespace soramina {
 
 // Text of the Windows Japanese code page (CP932). Bytes that do not decode become U+001A.
@@ -29,12 +31,17 @@ public:
 private:
     void skipBlanks();
     void skipDelimiter();
-    bool atLineEnd() const;
     // Passes over the next field (not at the end); its bytes are [start, end).
     void advance(qsizetype& start, qsizetype& end);
+    // The first comma or line end at or after the position, or the end of the file.
+    qsizetype delimiterFrom();
 
     QByteArray bytes_;
     qsizetype pos_ = 0;
+    // Where the next comma, CR and LF were last found (the end when there is none): each kind of
+    // byte is searched again only once the reader has passed it, so a walk through the whole
+    // file reads every byte a few times at most.
+    std::array<qsizetype, 3> nextDelimiter_ {-1, -1, -1};
     // One decoder for every field: making one is far dearer than a short field.
     QStringDecoder decoder_;
 };

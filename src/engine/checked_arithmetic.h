@@ -11,9 +11,9 @@ namespace soramina {
 // Faults of the engine's arithmetic. Every value is evaluated in double precision and checked
 // explicitly, so no NaN or infinity ever reaches a stored cell.
 //
-// An ArithmeticFault (overflow or division by zero) ends the current step of an engine run, or
-// skips the single statement in the weekly engine. An IndexFault (a slot outside 0..300) ends
-// the whole run.
+// An ArithmeticFault (overflow or division by zero) ends the current step of an engine run; the
+// weekly engine's statements check their own values instead and skip themselves (a fault is
+// frequent there, and a throw dear). An IndexFault (a slot outside 0..300) ends the whole run.
 struct ArithmeticFault
 {
 };
@@ -97,8 +97,8 @@ inline int barNumber(float value)
     return static_cast<int>(std::min(whole, 1e6));
 }
 
-// Runs one protected unit of work (an engine step, or a single statement of the weekly
-// engine): an overflow or division by zero ends it where it happened and the caller goes on.
+// Runs one protected unit of work (an engine step): an overflow or division by zero ends it
+// where it happened and the caller goes on.
 template <typename Work> void endOnArithmeticFault(Work&& work)
 {
     try {

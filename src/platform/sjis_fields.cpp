@@ -17,6 +17,7 @@ bool IsBlank(char c)
 {
     return c == ' ' || c == '\t';
 }
+
 // The bytes that end an unquoted field.
 constexpr std::array<char, 3> kDelimiters {',', '\r', '\n'};
 

@@ -23,6 +23,19 @@ mode_t ModeOf(const QString& path)
     return ::lstat(QFile::encodeName(path).constData(), &info) == 0 ? info.st_mode & 07777 : 0;
 }
 
+// The runtime directory PrepareHeadlessQt picks, in a child, with TMPDIR at `tmp` and no
+// XDG_RUNTIME_DIR.
+ChildResult RuntimeDirChosenIn(const QString& tmp)
+{
+    return RunInChild([&] {
+        ::setenv("TMPDIR", QFile::encodeName(tmp).constData(), 1);
+        ::unsetenv("XDG_RUNTIME_DIR");
+        PrepareHeadlessQt();
+        const char* dir = std::getenv("XDG_RUNTIME_DIR");
+        return std::string(dir ? dir : "");
+    });
+}
+
 // Another user of the machine plants a symbolic link where the runtime directory goes, aiming
 // at a directory of the victim: the victim's directory keeps its mode, and the tool uses a
 // private directory of its own.
@@ -39,13 +52,7 @@ TEST(PrepareHeadlessQt, NeverFollowsAPlantedLink)
     const QString planted = temp.path() + QStringLiteral("/runtime-soramina-%1").arg(getuid());
     ASSERT_TRUE(QFile::link(victim, planted));
 
-    const ChildResult child = RunInChild([&] {
-        ::setenv("TMPDIR", QFile::encodeName(temp.path()).constData(), 1);
-        ::unsetenv("XDG_RUNTIME_DIR");
-        PrepareHeadlessQt();
-        const char* dir = std::getenv("XDG_RUNTIME_DIR");
-        return std::string(dir ? dir : "");
-    });
+    const ChildResult child = RuntimeDirChosenIn(temp.path());
     ASSERT_TRUE(child.finished);
     EXPECT_EQ(ModeOf(victim), mode_t(0755));
     const QString used = QString::fromStdString(child.output);
@@ -61,13 +68,7 @@ TEST(PrepareHeadlessQt, MakesAndKeepsUsingItsPrivateDirectory)
     const QString expected = temp.path() + QStringLiteral("/runtime-soramina-%1").arg(getuid());
     for (int run = 0; run < 2; ++run) {
         SCOPED_TRACE(run);
-        const ChildResult child = RunInChild([&] {
-            ::setenv("TMPDIR", QFile::encodeName(temp.path()).constData(), 1);
-            ::unsetenv("XDG_RUNTIME_DIR");
-            PrepareHeadlessQt();
-            const char* dir = std::getenv("XDG_RUNTIME_DIR");
-            return std::string(dir ? dir : "");
-        });
+        const ChildResult child = RuntimeDirChosenIn(temp.path());
         ASSERT_TRUE(child.finished);
         EXPECT_EQ(QString::fromStdString(child.output), expected);
         EXPECT_EQ(ModeOf(expected), mode_t(0700));

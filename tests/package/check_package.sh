@@ -84,7 +84,8 @@ launcher)
     for name in startup3.jpg bgimaged.gif title5.BMP SAMURAI5.BMP OTG_KISU.TXT OTG_GUSU.TXT; do
         cmp "$root/usr/share/soramina/program/$name" "$program/$name"
     done
-    cmp <(printf '%s/\r\n' "$program") "$program/driver" || fail "driver"
+    # Relative to the program directory, where the viewer runs.
+    cmp <(printf './\r\n') "$program/driver" || fail "driver"
 
     printf 'my own advice\r\n' >"$program/OTG_KISU.TXT"
     start "$program"
@@ -93,7 +94,7 @@ launcher)
     demo=$XDG_DATA_HOME/soramina-demo
     start "$demo" --demo
     cmp "$root/usr/share/soramina/demo/hostdata/w/1/w1004" "$demo/hostdata/w/1/w1004"
-    cmp <(printf '%s/hostdata/\r\n' "$demo") "$demo/driver" || fail "the demo copy's driver"
+    cmp <(printf 'hostdata/\r\n') "$demo/driver" || fail "the demo copy's driver"
     ;;
 *)
     fail "unknown check $check"

@@ -347,7 +347,7 @@ int PrepareStandardOutput()
     if (::fcntl(STDOUT_FILENO, F_GETFD) >= 0 || errno != EBADF)
         return 0;
     // The lowest free number is 1 here, unless standard input is closed too.
-    const int held = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+    const int held = ::open("/dev/null", O_WRONLY);
     if (held >= 0 && held != STDOUT_FILENO) {
         ::dup2(held, STDOUT_FILENO);
         ::close(held);

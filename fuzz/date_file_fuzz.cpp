@@ -8,8 +8,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     using namespace soramina;
     MarketData market;
-    if (!BarDatesFromBytes(FuzzBytes(data, size, kDateFileReadLimit), QStringLiteral("date.wek"),
-            market)
+    if (!BarDatesFromBytes(
+            FuzzBytes(data, size, kDateFileReadLimit + 1), QStringLiteral("date.wek"), market)
              .ok)
         return 0;
     RequireFinite("dateShort", market.bars.dateShort);

@@ -5,6 +5,7 @@
 #include "app/widgets/messenger.h"
 #include "app/widgets/qt_japanese.h"
 #include "platform/display.h"
+#include "platform/files.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -12,6 +13,8 @@
 int main(int argc, char** argv)
 {
     using namespace soramina;
+    IgnoreFileSizeSignal();
+    KeepNoDialogSettings();
     QApplication app(argc, argv);
     InstallQtJapanese(app);
     // Every end of the program is explicit: a hidden screen must not end it, nor a closed message

@@ -59,7 +59,7 @@ void ScreenRouter::start()
         state_.paths.dataDir.clear();
         break;
     case DriverStatus::Ok:
-        state_.paths.dataDir = driver.dataDir;
+        state_.paths.dataDir = DataDirFromDriver(programDir, driver.dataDir);
         break;
     }
 

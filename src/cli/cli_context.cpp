@@ -59,11 +59,7 @@ std::optional<QString> LoadCliContext(const CliOptions& options, CliContext& con
     paths.programDir = ProgramDirOf(options.installDir);
     if (std::optional<QString> message = FindDataDir(options, paths))
         return message;
-    // A relative directory in `driver` is relative to the program directory, the viewer's
-    // working directory.
-    paths.currentDataDir = QDir::isRelativePath(paths.dataDir)
-        ? WithSeparator(QDir(paths.programDir).absoluteFilePath(paths.dataDir))
-        : paths.dataDir;
+    paths.currentDataDir = DataDirFromDriver(paths.programDir, paths.dataDir);
 
     const HostTypeRead hostType = ReadHostType(paths.currentDataDir);
     if (!options.indexCode) {

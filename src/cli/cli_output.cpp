@@ -1,6 +1,7 @@
 #include "cli/cli_output.h"
 
 #include "data/file_message.h"
+#include "platform/files.h"
 
 #include <QRegularExpression>
 
@@ -43,7 +44,25 @@ QString OneLine(const QString& message)
 
 int CliFail(CliContext& context, const QString& message)
 {
+    CliWarn(context, message);
+    return 1;
+}
+
+void CliWarn(CliContext& context, const QString& message)
+{
     *context.err << OneLine(message) << Qt::endl;
+}
+
+int FinishOutput(int status, const QByteArray& result, int closedOutput, QTextStream& err)
+{
+    if (result.isEmpty())
+        return status;
+    const int failure = closedOutput ? closedOutput : WriteStandardOutput(result);
+    if (failure == 0)
+        return status;
+    err << OneLine(
+        QStringLiteral("結果を標準出力に書き込めません。\r\n") + SystemErrorText(failure))
+        << Qt::endl;
     return 1;
 }
 

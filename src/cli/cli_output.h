@@ -21,5 +21,13 @@ QString OneLine(const QString& message);
 
 // Writes the message as one line to the context's error stream; returns exit status 1.
 int CliFail(CliContext& context, const QString& message);
+// Writes the message as one line to the context's error stream, for a fault the command
+// overcomes (its exit status stays as it is).
+void CliWarn(CliContext& context, const QString& message);
+
+// Writes a command's result to standard output, checked to the last byte and the close. When
+// that fails, or standard output was closed from the start (closedOutput: its error number,
+// else 0), one line goes to err and the exit status is 1; else it is `status`.
+int FinishOutput(int status, const QByteArray& result, int closedOutput, QTextStream& err);
 
 } // namespace soramina

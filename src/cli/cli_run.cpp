@@ -142,8 +142,11 @@ QString UsageText()
         "\n"
         "Numbers are printed in their shortest exact form: the shortest decimal text that reads\n"
         "back as the same single- or double-precision value.\n"
-        "On failure (a missing or damaged file, a bad argument) one line goes to standard error\n"
-        "and the exit status is 1.\n");
+        "On failure (a missing or damaged file, a bad argument, a result that cannot be\n"
+        "written in full to standard output or to its file) one line goes to standard error\n"
+        "and the exit status is 1; a file written (render, print) is replaced whole or not at\n"
+        "all. A picture or advice text that is there but cannot be read is told on standard\n"
+        "error too, and left out as a missing one is.\n");
     return text;
 }
 

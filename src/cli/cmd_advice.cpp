@@ -2,6 +2,7 @@
 #include "cli/command_args.h"
 #include "cli/commands.h"
 #include "cli/weekly_run.h"
+#include "data/file_message.h"
 #include "engine/advice.h"
 
 namespace soramina {
@@ -41,8 +42,13 @@ int runAdvice(CliContext& context, const QStringList& args)
         << "position=" << ShortestText(std::int32_t(choice.position)) << '\n';
     const float date = run.p >= 0 && run.p <= kBarSlots ? bars.dateShort[run.p] : 0;
     out << AdviceHeader(date, values.x) << '\n';
-    for (const QString& line : ReadAdviceLines(context.paths.programDir, choice))
-        out << line << '\n';
+    const AdviceRead advice = ReadAdvice(context.paths.programDir, choice);
+    // The advice is optional: without it the four lines stay empty, as on the screen.
+    if (!advice.fault.isEmpty())
+        CliWarn(context, advice.fault);
+    // The texts come from a file: nothing in them may steer the terminal or hide other text.
+    for (const QString& line : advice.lines)
+        out << EscapedText(line) << '\n';
     return 0;
 }
 

@@ -4,6 +4,7 @@
 #include "cli/cli_output.h"
 #include "cli/command_args.h"
 #include "cli/commands.h"
+#include "cli/picture_check.h"
 #include "cli/screen_size.h"
 #include "cli/viewer_session.h"
 #include "platform/display.h"
@@ -97,6 +98,7 @@ int runPrint(CliContext& context, const QStringList& args)
     }
     if (const std::optional<QString> fault = session.message())
         return CliFail(context, printer.error().isEmpty() ? *fault : printer.error());
+    WarnAboutPictures(context, {QStringLiteral("title5.BMP"), QStringLiteral("SAMURAI5.BMP")});
     return 0;
 }
 

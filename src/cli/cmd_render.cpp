@@ -6,11 +6,13 @@
 #include "cli/cli_output.h"
 #include "cli/command_args.h"
 #include "cli/commands.h"
+#include "cli/picture_check.h"
 #include "cli/screen_size.h"
 #include "cli/viewer_session.h"
 #include "platform/display.h"
 #include "platform/files.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QPixmap>
 #include <QRadioButton>
@@ -61,12 +63,13 @@ struct RenderedScreen
 {
     const char* name;
     ShowScreen show;
+    const char* picture; // the picture file it shows, if any
 };
 
 constexpr RenderedScreen kScreens[] = {
-    {"main", ShowMainScreen},
-    {"tactics", ShowTacticsScreen},
-    {"trend", ShowTrendScreen},
+    {"main", ShowMainScreen, "bgimaged.gif"},
+    {"tactics", ShowTacticsScreen, nullptr},
+    {"trend", ShowTrendScreen, nullptr},
 };
 
 const RenderedScreen* FindScreen(const QString& name)
@@ -120,10 +123,22 @@ int runRender(CliContext& context, const QStringList& args)
                 .arg(options.rest().join(QLatin1Char(' ')), screenName));
     if (const std::optional<QString> fault = session.message())
         return CliFail(context, QStringLiteral("render: ") + *fault);
+    if (screen->picture)
+        WarnAboutPictures(context, {QString::fromLatin1(screen->picture)});
 
     const QString path = SystemPath(QDir(context.callerDir).absoluteFilePath(out));
-    if (!window->grab().save(path, "PNG"))
-        return CliFail(context, QStringLiteral("render: cannot write %1").arg(path));
+    // Made in memory and written whole, as `driver` is: a failed write leaves the old file or
+    // none, never a cut one, and no library reports the failure on its own.
+    QBuffer png;
+    png.open(QIODevice::WriteOnly);
+    QString reason;
+    if (!window->grab().save(&png, "PNG"))
+        reason = QStringLiteral("PNG を作れません。");
+    else
+        ReplaceFileAtomically(path, png.data(), &reason);
+    if (!reason.isEmpty())
+        return CliFail(
+            context, QStringLiteral("render: %1 に書き込めません。\r\n").arg(path) + reason);
     *context.out << path << '\n';
     return 0;
 }

@@ -1,16 +1,28 @@
 // soramina-cli: the viewer's loading and computing, without a display.
+#include "cli/cli_output.h"
 #include "cli/cli_run.h"
+#include "platform/files.h"
 #include "platform/headless.h"
 
 #include <QApplication>
+#include <QByteArray>
+#include <QIODevice>
 #include <QTextStream>
 
 int main(int argc, char** argv)
 {
+    using namespace soramina;
+    IgnoreFileSizeSignal();
+    const int closedOutput = PrepareStandardOutput();
     // Commands that draw need a GUI application but never a display.
-    soramina::PrepareHeadlessQt();
+    const HeadlessQt headless;
     QApplication app(argc, argv);
-    QTextStream out(stdout);
+    // The result is written at the end and checked to the last byte, so that a lost or cut
+    // output is never reported as success.
+    QByteArray result;
+    QTextStream out(&result, QIODevice::WriteOnly);
     QTextStream err(stderr);
-    return soramina::RunCli(QCoreApplication::arguments().mid(1), out, err);
+    const int status = RunCli(QCoreApplication::arguments().mid(1), out, err);
+    out.flush();
+    return FinishOutput(status, result, closedOutput, err);
 }

@@ -26,8 +26,9 @@ bool IsSeparator(char c)
 }
 
 // The numbers of a date file: separated by commas, blanks or line breaks, a run of them
-// counting as one separator.
-QList<QByteArray> DateTokens(const QByteArray& bytes, qsizetype wanted)
+// counting as one separator. When the bytes are only the start of the file (`cut`), a number
+// that reaches their end may go on in the file and is not taken.
+QList<QByteArray> DateTokens(const QByteArray& bytes, qsizetype wanted, bool cut)
 {
     QList<QByteArray> tokens;
     qsizetype pos = 0;
@@ -37,7 +38,7 @@ QList<QByteArray> DateTokens(const QByteArray& bytes, qsizetype wanted)
         const qsizetype start = pos;
         while (pos < bytes.size() && !IsSeparator(bytes[pos]))
             ++pos;
-        if (pos > start)
+        if (pos > start && !(cut && pos == bytes.size()))
             tokens.append(bytes.mid(start, pos - start));
     }
     return tokens;
@@ -63,7 +64,7 @@ QString DateFilePath(const QString& currentDataDir, DataPeriod period)
 LoadResult LoadBarDates(const QString& currentDataDir, MarketData& data)
 {
     const QString path = DateFilePath(currentDataDir, data.dataPeriod);
-    const FileRead file = ReadFileHead(path, kDateFileReadLimit);
+    const FileRead file = ReadFileHead(path, kDateFileReadLimit + 1);
     if (file.status != FileReadStatus::Ok)
         return {false,
             FailedReadMessage(file, QStringLiteral("日付ファイルが見つかりません。"),
@@ -73,7 +74,17 @@ LoadResult LoadBarDates(const QString& currentDataDir, MarketData& data)
 
 LoadResult BarDatesFromBytes(const QByteArray& bytes, const QString& path, MarketData& data)
 {
-    const QList<QByteArray> tokens = DateTokens(bytes, kBarSlots);
+    // The byte past the bound only tells whether the file goes on.
+    const bool cut = bytes.size() > kDateFileReadLimit;
+    const QList<QByteArray> tokens = DateTokens(bytes.left(kDateFileReadLimit + 1), kBarSlots, cut);
+    if (tokens.size() < kBarSlots && cut) {
+        return {false,
+            FileMessage(QStringLiteral("日付ファイルが長すぎます（先頭の %1 バイトに %2 件の日付が"
+                                       "ありません）。")
+                            .arg(kDateFileReadLimit)
+                            .arg(kBarSlots),
+                path)};
+    }
     if (tokens.size() < kBarSlots) {
         return {false,
             FileMessage(

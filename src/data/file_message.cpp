@@ -8,6 +8,14 @@ bool IsControl(QChar c)
     return c.unicode() < 0x20 || (c.unicode() >= 0x7f && c.unicode() < 0xa0);
 }
 
+// Line and paragraph separators, bidirectional embeddings and overrides, isolates.
+bool HidesOrReorders(QChar c)
+{
+    const char16_t u = c.unicode();
+    return u == 0x2028 || u == 0x2029 || (u >= 0x202a && u <= 0x202e)
+        || (u >= 0x2066 && u <= 0x2069);
+}
+
 // A cut position in the middle of a surrogate pair moved by `step` (-1 or 1) onto its edge.
 qsizetype WholeCharacters(const QString& text, qsizetype position, int step)
 {
@@ -36,16 +44,24 @@ QString FailedReadMessage(
         : FileMessage(notFound, path);
 }
 
-QString ShownPath(const QString& path)
+QString EscapedText(const QString& text)
 {
     QString shown;
-    for (const QChar c : path) {
+    for (const QChar c : text) {
         if (IsControl(c))
             shown += QStringLiteral("\\x")
                 + QString::number(c.unicode(), 16).rightJustified(2, QLatin1Char('0')).toUpper();
+        else if (HidesOrReorders(c))
+            shown += QStringLiteral("\\u") + QString::number(c.unicode(), 16).toUpper();
         else
             shown += c;
     }
+    return shown;
+}
+
+QString ShownPath(const QString& path)
+{
+    const QString shown = EscapedText(path);
     if (shown.size() <= kShownPathLength)
         return shown;
     const qsizetype head = WholeCharacters(shown, kShownPathLength / 2, -1);

@@ -18,9 +18,15 @@ QString UnreadableFileMessage(const QString& text, const QString& reason, const 
 QString FailedReadMessage(
     const FileRead& file, const QString& notFound, const QString& unreadable, const QString& path);
 
-// A path as messages show it: control characters written as \xHH, so that none reaches a
-// terminal or splits the message, and the middle of a path longer than kShownPathLength
-// characters replaced by "…".
+// A text from outside as it is echoed: every character that can steer a terminal, break the
+// line or hide or reorder the text around it written as \xHH or \uHHHH: the control
+// characters (ESC among them), the line and paragraph separators and the bidirectional
+// embeddings, overrides and isolates.
+QString EscapedText(const QString& text);
+
+// A path as messages show it: escaped as EscapedText does, so that nothing reaches a terminal
+// or splits the message, and the middle of a path longer than kShownPathLength characters
+// replaced by "…".
 QString ShownPath(const QString& path);
 inline constexpr qsizetype kShownPathLength = 300;
 

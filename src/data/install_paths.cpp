@@ -3,6 +3,7 @@
 #include "platform/files.h"
 #include "platform/sjis_fields.h"
 
+#include <QDir>
 #include <QLocale>
 
 #include <cmath>
@@ -41,6 +42,16 @@ std::optional<QString> DriverField(const QString& dir)
 }
 
 } // namespace
+
+QString DataDirFromDriver(const QString& programDir, const QString& dataDir)
+{
+    if (!QDir::isRelativePath(dataDir))
+        return dataDir;
+    QString dir = SystemPath(QDir(programDir).absoluteFilePath(dataDir));
+    if (!dir.endsWith(kDirSeparator))
+        dir += kDirSeparator;
+    return dir;
+}
 
 DriverRead ReadDriverFile(const QString& programDir)
 {

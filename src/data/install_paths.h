@@ -29,6 +29,10 @@ inline constexpr qsizetype kDriverReadLimit = 64 * 1024;
 // COMTYPE.TBL holds one number.
 inline constexpr qsizetype kHostTypeReadLimit = 64 * 1024;
 
+// The data directory `driver` names, ending with a separator: a relative one is taken from the
+// program directory, where the viewer runs.
+QString DataDirFromDriver(const QString& programDir, const QString& dataDir);
+
 // Reads the first field of programDir/driver.
 DriverRead ReadDriverFile(const QString& programDir);
 // The first field of the bytes of a `driver` file that could be read.

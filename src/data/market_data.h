@@ -42,13 +42,15 @@ QString DateFilePath(const QString& currentDataDir, DataPeriod period);
 QString PriceFilePath(const QString& currentDataDir, DataPeriod period, float indexCode);
 
 // What the loaders read of the host files: the price file's 300 records, and of the date file
-// far more than 300 dates with any separators between them.
+// far more than 300 dates with any separators between them. Only dates that lie whole within
+// the date file's bound count; the byte after it is read to tell a date that goes on past it.
 inline constexpr qsizetype kDateFileReadLimit = 1024 * 1024;
 inline constexpr qsizetype kPriceFileReadLimit = qsizetype(kBarSlots) * kPriceRecordBytes;
 
 // The date file into dateShort and dateLong of slots 1..300.
 LoadResult LoadBarDates(const QString& currentDataDir, MarketData& data);
-// The same from the bytes of the date file at path (named in messages).
+// The same from the bytes of the date file at path (named in messages): at most
+// kDateFileReadLimit + 1 of them, the last of which only shows that the file goes on.
 LoadResult BarDatesFromBytes(const QByteArray& bytes, const QString& path, MarketData& data);
 
 // The price file into the raw arrays; then lastBar, the volume floor, gap filling and firstBar.

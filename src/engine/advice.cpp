@@ -1,5 +1,6 @@
 #include "engine/advice.h"
 
+#include "data/file_message.h"
 #include "platform/files.h"
 #include "platform/numtext.h"
 #include "platform/sjis_fields.h"
@@ -204,10 +205,24 @@ QString AdviceHeader(float dateShort, float index)
 
 QStringList ReadAdviceLines(const QString& dir, const AdviceChoice& choice)
 {
-    const FileRead file = ReadFileHead(dir + kDirSeparator + choice.fileName, kAdviceReadLimit);
-    if (file.status != FileReadStatus::Ok)
-        return QStringList(4);
-    return AdviceLinesFromBytes(file.bytes, choice.position);
+    return ReadAdvice(dir, choice).lines;
+}
+
+AdviceRead ReadAdvice(const QString& dir, const AdviceChoice& choice)
+{
+    const QString path = dir + kDirSeparator + choice.fileName;
+    const FileRead file = ReadFileHead(path, kAdviceReadLimit);
+    switch (file.status) {
+    case FileReadStatus::Missing:
+        return {QStringList(4), {}};
+    case FileReadStatus::Unreadable:
+        return {QStringList(4),
+            UnreadableFileMessage(
+                QStringLiteral("戦略指示のファイルを読み込めません。"), file.reason, path)};
+    case FileReadStatus::Ok:
+        break;
+    }
+    return {AdviceLinesFromBytes(file.bytes, choice.position), {}};
 }
 
 QStringList AdviceLinesFromBytes(const QByteArray& bytes, int position)

@@ -45,8 +45,17 @@ AdviceChoice SelectAdvice(const OracleValues& values);
 QString AdviceHeader(float dateShort, float index);
 
 // The four lines of the message: fields position .. position + 3 of the file in `dir`
-// (position 0 reads like 1). A missing file or too few fields give four empty lines.
+// (position 0 reads like 1). A missing or unreadable file or too few fields give four empty
+// lines.
 QStringList ReadAdviceLines(const QString& dir, const AdviceChoice& choice);
+
+struct AdviceRead
+{
+    QStringList lines; // as ReadAdviceLines gives them
+    QString fault; // the message about a file that is there but cannot be read; empty otherwise
+};
+// The lines, and what kept an advice file that is there from being read.
+AdviceRead ReadAdvice(const QString& dir, const AdviceChoice& choice);
 // The same from the bytes of an advice file.
 QStringList AdviceLinesFromBytes(const QByteArray& bytes, int position);
 // An advice file is a few hundred short messages: what lies past this is never read.

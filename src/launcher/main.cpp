@@ -6,6 +6,7 @@
 #include "app/widgets/messenger.h"
 #include "app/widgets/qt_japanese.h"
 #include "launcher/user_dirs.h"
+#include "platform/files.h"
 
 #include <QApplication>
 #include <QDir>
@@ -43,6 +44,7 @@ QString OwnDir()
 
 int main(int argc, char** argv)
 {
+    IgnoreFileSizeSignal();
     const bool demo = argc == 2 && std::strcmp(argv[1], "--demo") == 0;
     if (argc > 2 || (argc == 2 && !demo)) {
         std::fprintf(stderr, "usage: soramina-launcher [--demo]\n");
@@ -51,7 +53,7 @@ int main(int argc, char** argv)
     const QString ownDir = OwnDir();
     const QString share = QDir::cleanPath(ownDir + QLatin1Char('/') + kToShare);
     const QString viewer = QDir::cleanPath(ownDir + QLatin1Char('/') + kToViewer);
-    const QString dataHome = UserDataHome(qEnvironmentVariable("XDG_DATA_HOME"), QDir::homePath());
+    const QString dataHome = UserDataHome(qEnvironmentVariable("XDG_DATA_HOME"), HomeDirectory());
 
     const QString dir
         = dataHome + (demo ? QStringLiteral("/soramina-demo") : QStringLiteral("/soramina"));

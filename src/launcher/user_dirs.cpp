@@ -6,9 +6,16 @@
 
 #include <QDir>
 #include <QDirIterator>
+#include <QFile>
 #include <QFileInfo>
 
 #include <cerrno>
+#include <optional>
+
+#ifdef Q_OS_UNIX
+#include <pwd.h>
+#include <unistd.h>
+#endif
 
 namespace soramina {
 namespace {
@@ -29,10 +36,31 @@ PrepareResult MakeDir(const QString& dir)
     const QFileInfo info(dir);
     if (info.exists() && !info.isDir())
         return Failure(dir, QStringLiteral("同じ名前のファイルがあるため、フォルダを作れません。"));
-    if (!QDir().mkpath(dir))
-        return Failure(
-            dir, QStringLiteral("フォルダを作れません。書き込みの権限を確かめてください。"));
+    if (const std::optional<QString> reason = MakeDirectories(dir))
+        return Failure(dir, QStringLiteral("フォルダを作れません。") + *reason);
     return {};
+}
+
+// The user's own file, under this name in any case (the viewer finds it so), or a link of
+// theirs, even one that leads nowhere.
+bool AlreadyThere(const QString& path)
+{
+    const QFileInfo found(ResolveCaseInsensitive(path));
+    return found.exists() || found.isSymLink();
+}
+
+// A folder on the way from dir to its relative path `name` that is a symbolic link: what lies
+// behind it is the user's, and nothing is written through it.
+bool BehindALink(const QString& dir, const QString& name)
+{
+    QString folder = dir;
+    const QStringList parts = name.split(QLatin1Char('/'));
+    for (qsizetype i = 0; i + 1 < parts.size(); ++i) {
+        folder += QLatin1Char('/') + parts[i];
+        if (QFileInfo(ResolveCaseInsensitive(folder)).isSymLink())
+            return true;
+    }
+    return false;
 }
 
 // Copies every file below sourceDir that targetDir lacks, except the names in `skipped` at the
@@ -52,7 +80,7 @@ PrepareResult CopyMissingFiles(
         if (skipped.contains(name))
             continue;
         const QString to = targetDir + QLatin1Char('/') + name;
-        if (QFileInfo(to).exists() || QFileInfo(to).isSymLink())
+        if (BehindALink(targetDir, name) || AlreadyThere(to))
             continue;
         if (PrepareResult made = MakeDir(QFileInfo(to).path()); !made.ok)
             return made;
@@ -70,9 +98,11 @@ PrepareResult CopyMissingFiles(
     return {};
 }
 
+// The data directory is written relative to the program directory, where the viewer runs, so that
+// `driver` holds no part of the user's own path (which the Japanese code page may not hold).
 PrepareResult WriteDriverIfMissing(const QString& dir, const QString& dataDir)
 {
-    if (QFileInfo(dir + QStringLiteral("/driver")).exists())
+    if (AlreadyThere(dir + QStringLiteral("/driver")))
         return {};
     QString error;
     if (!WriteDriverFile(dir, dataDir, &error))
@@ -81,6 +111,19 @@ PrepareResult WriteDriverIfMissing(const QString& dir, const QString& dataDir)
 }
 
 } // namespace
+
+QString HomeDirectory()
+{
+    const QString home = qEnvironmentVariable("HOME");
+    if (!home.isEmpty())
+        return home;
+#ifdef Q_OS_UNIX
+    // Without HOME, the home directory the system has for the user, as a login shell would set it.
+    if (const passwd* entry = ::getpwuid(::getuid()); entry && entry->pw_dir && *entry->pw_dir)
+        return QFile::decodeName(entry->pw_dir);
+#endif
+    return QDir::homePath();
+}
 
 QString UserDataHome(const QString& xdgDataHome, const QString& home)
 {
@@ -95,7 +138,7 @@ PrepareResult PrepareProgramDir(const QString& sourceDir, const QString& program
         return made;
     if (PrepareResult copied = CopyMissingFiles(sourceDir, programDir, {}); !copied.ok)
         return copied;
-    return WriteDriverIfMissing(programDir, programDir + kDirSeparator);
+    return WriteDriverIfMissing(programDir, QLatin1Char('.') + kDirSeparator);
 }
 
 PrepareResult PrepareDemoDir(const QString& demoSourceDir, const QString& demoDir)
@@ -106,7 +149,7 @@ PrepareResult PrepareDemoDir(const QString& demoSourceDir, const QString& demoDi
     const QStringList skipped {QStringLiteral("driver")};
     if (PrepareResult copied = CopyMissingFiles(demoSourceDir, demoDir, skipped); !copied.ok)
         return copied;
-    return WriteDriverIfMissing(demoDir, demoDir + QStringLiteral("/hostdata/"));
+    return WriteDriverIfMissing(demoDir, QStringLiteral("hostdata") + kDirSeparator);
 }
 
 QString ViewerStartFailedMessage(const QString& viewer, const QString& reason)

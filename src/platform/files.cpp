@@ -3,17 +3,21 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 
 #include <algorithm>
 #include <cerrno>
 #include <optional>
 
 #ifdef Q_OS_UNIX
+#include <csignal>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #else
 #include <QSaveFile>
+
+#include <cstdio>
 #endif
 
 namespace soramina {
@@ -46,6 +50,12 @@ FileRead Unreadable(const QString& reason)
 }
 
 #ifdef Q_OS_UNIX
+
+QString ReplacedButNotSyncedText(int errorNumber)
+{
+    return QStringLiteral("新しい内容に置き換えましたが、ディスクへの保存を確かめられません。")
+        + SystemErrorText(errorNumber);
+}
 
 FileRead ErrorRead(int errorNumber)
 {
@@ -118,16 +128,19 @@ FileRead ReadRegularFile(const QByteArray& name, qsizetype maxBytes)
     return {FileReadStatus::Ok, bytes, {}};
 }
 
-// The file that a replacement writes: the target of a symbolic link, as a link is kept.
-QByteArray ReplacedName(const QString& path)
+// The file that a replacement writes: the end of a chain of symbolic links, as links are kept,
+// also when the last one leads nowhere yet. Nothing for a chain that does not end.
+std::optional<QByteArray> ReplacedName(const QString& path)
 {
-    const QFileInfo info(path);
-    if (info.isSymLink()) {
-        const QString target = info.canonicalFilePath();
-        if (!target.isEmpty())
-            return QFile::encodeName(target);
+    constexpr int kMostLinks = 40;
+    QString name = path;
+    for (int link = 0; link <= kMostLinks; ++link) {
+        const QFileInfo info(name);
+        if (!info.isSymLink())
+            return QFile::encodeName(name);
+        name = info.symLinkTarget();
     }
-    return QFile::encodeName(path);
+    return std::nullopt;
 }
 
 // Writes everything, retrying partial writes; false (errno set) on failure.
@@ -146,18 +159,32 @@ bool WriteAll(int fd, const QByteArray& bytes)
     return true;
 }
 
-// The mode of a new file: what the process's file creation mask leaves of rw-rw-rw-.
-mode_t NewFileMode()
+// A new file beside the target with a name no one else uses, made with rw-rw-rw- so that the
+// kernel applies the file creation mask and the directory's default ACL as to any new file.
+int CreateTemporaryFile(const QByteArray& target, QByteArray& name)
 {
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    return 0666 & ~mask;
+    static constexpr char kLetters[]
+        = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    constexpr int kTries = 100;
+    for (int attempt = 0; attempt < kTries; ++attempt) {
+        name = target + '.';
+        for (int i = 0; i < 6; ++i)
+            name += kLetters[QRandomGenerator::system()->bounded(int(sizeof kLetters - 1))];
+        const int fd
+            = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0666);
+        if (fd >= 0 || errno != EEXIST)
+            return fd;
+    }
+    return -1;
 }
 
 // Nothing when the file was replaced, else the reason.
 std::optional<QString> ReplaceFile(const QString& path, const QByteArray& bytes)
 {
-    const QByteArray target = ReplacedName(path);
+    const std::optional<QByteArray> name = ReplacedName(path);
+    if (!name)
+        return SystemErrorText(ELOOP);
+    const QByteArray& target = *name;
     struct stat old {};
     const bool exists = ::stat(target.constData(), &old) == 0;
     if (exists && !S_ISREG(old.st_mode))
@@ -165,11 +192,12 @@ std::optional<QString> ReplaceFile(const QString& path, const QByteArray& bytes)
     // A file the user may not write is not replaced either, though its directory would allow it.
     if (exists && ::faccessat(AT_FDCWD, target.constData(), W_OK, AT_EACCESS) != 0)
         return SystemErrorText(errno);
-    QByteArray temporary = target + ".XXXXXX";
-    Descriptor fd(::mkostemp(temporary.data(), O_CLOEXEC));
+    QByteArray temporary;
+    Descriptor fd(CreateTemporaryFile(target, temporary));
     if (fd.get() < 0)
         return SystemErrorText(errno);
-    const bool written = ::fchmod(fd.get(), exists ? old.st_mode & 07777 : NewFileMode()) == 0
+    // A replaced file keeps its mode.
+    const bool written = (!exists || ::fchmod(fd.get(), old.st_mode & 07777) == 0)
         && WriteAll(fd.get(), bytes) && ::fsync(fd.get()) == 0 && fd.close()
         && ::rename(temporary.constData(), target.constData()) == 0;
     if (!written) {
@@ -181,7 +209,7 @@ std::optional<QString> ReplaceFile(const QString& path, const QByteArray& bytes)
     const QByteArray directory = QFile::encodeName(QFileInfo(QFile::decodeName(target)).path());
     Descriptor dir(::open(directory.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (dir.get() >= 0 && ::fsync(dir.get()) != 0 && errno != EINVAL && errno != EROFS)
-        return SystemErrorText(errno);
+        return ReplacedButNotSyncedText(errno);
     return std::nullopt;
 }
 
@@ -271,6 +299,82 @@ bool ReplaceFileAtomically(const QString& path, const QByteArray& bytes, QString
     return !failure;
 }
 
+std::optional<QString> MakeDirectories(const QString& path)
+{
+    const QString absolute = QDir::cleanPath(QDir(path).absolutePath());
+#ifdef Q_OS_UNIX
+    // Made one by one, so that the reason is the system's own and names the real obstacle
+    // (a file on the way, a missing permission, a full disk).
+    const QStringList parts = absolute.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    QString made;
+    for (const QString& part : parts) {
+        made += QLatin1Char('/') + part;
+        const QByteArray name = QFile::encodeName(made);
+        if (::mkdir(name.constData(), 0777) == 0)
+            continue;
+        const int errorNumber = errno;
+        struct stat info {};
+        if (errorNumber != EEXIST)
+            return SystemErrorText(errorNumber);
+        if (::stat(name.constData(), &info) != 0)
+            return SystemErrorText(errno);
+        if (!S_ISDIR(info.st_mode))
+            return SystemErrorText(ENOTDIR);
+    }
+    return std::nullopt;
+#else
+    if (QDir().mkpath(absolute))
+        return std::nullopt;
+    for (QFileInfo above(absolute); !above.isRoot(); above = QFileInfo(above.path())) {
+        if (above.exists())
+            return SystemErrorText(above.isDir() ? EACCES : ENOTDIR);
+    }
+    return SystemErrorText(ENOENT);
+#endif
+}
+
+void IgnoreFileSizeSignal()
+{
+#ifdef SIGXFSZ
+    std::signal(SIGXFSZ, SIG_IGN);
+#endif
+}
+
+int PrepareStandardOutput()
+{
+#ifdef Q_OS_UNIX
+    std::signal(SIGPIPE, SIG_IGN);
+    if (::fcntl(STDOUT_FILENO, F_GETFD) >= 0 || errno != EBADF)
+        return 0;
+    // The lowest free number is 1 here, unless standard input is closed too.
+    const int held = ::open("/dev/null", O_WRONLY);
+    if (held >= 0 && held != STDOUT_FILENO) {
+        ::dup2(held, STDOUT_FILENO);
+        ::close(held);
+    }
+    return EBADF;
+#else
+    return 0;
+#endif
+}
+
+int WriteStandardOutput(const QByteArray& bytes)
+{
+#ifdef Q_OS_UNIX
+    if (!WriteAll(STDOUT_FILENO, bytes))
+        return errno;
+    // Some file systems report a failed write only when the file is closed.
+    return ::close(STDOUT_FILENO) == 0 ? 0 : errno;
+#else
+    errno = 0;
+    if (std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), stdout)
+            != std::size_t(bytes.size())
+        || std::fflush(stdout) != 0)
+        return errno ? errno : EIO;
+    return 0;
+#endif
+}
+
 QString SystemErrorText(int errorNumber)
 {
     switch (errorNumber) {
@@ -310,6 +414,12 @@ QString SystemErrorText(int errorNumber)
         return QStringLiteral("ファイルが使用中です。");
     case ENOMEM:
         return QStringLiteral("メモリが足りません。");
+#ifdef EPIPE
+    case EPIPE:
+        return QStringLiteral("書き込み先が閉じられました。");
+#endif
+    case EBADF:
+        return QStringLiteral("書き込み先が開かれていません。");
     default:
         return QStringLiteral("システムエラーが起きました（エラー番号 %1）。").arg(errorNumber);
     }

@@ -27,32 +27,40 @@ bool IsPrivateDirectory(const QByteArray& path)
         && info.st_uid == ::getuid() && (info.st_mode & 0777) == 0700;
 }
 
+struct RuntimeDirectory
+{
+    QByteArray path; // empty when none could be had
+    bool ownRun = false; // made for this run alone
+};
+
 // The runtime directory of this user in the temporary directory: the fixed one when it is
-// made now or is already private, else a fresh one with a random name.
-QByteArray PrivateRuntimeDirectory()
+// made now or is already private, else a fresh one with a random name for this run.
+RuntimeDirectory PrivateRuntimeDirectory()
 {
     const QByteArray base
         = QFile::encodeName(QDir::tempPath() + QStringLiteral("/runtime-soramina-%1").arg(getuid()));
     if ((::mkdir(base.constData(), 0700) == 0 || errno == EEXIST) && IsPrivateDirectory(base))
-        return base;
+        return {base, false};
     QByteArray fresh = base + "-XXXXXX";
     if (::mkdtemp(fresh.data()) != nullptr && IsPrivateDirectory(fresh))
-        return fresh;
+        return {fresh, true};
     return {};
 }
 #endif
 
 } // namespace
 
-void PrepareHeadlessQt()
+HeadlessQt::HeadlessQt()
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
 #ifdef Q_OS_UNIX
     if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
-        const QByteArray dir = PrivateRuntimeDirectory();
-        if (!dir.isEmpty())
-            qputenv("XDG_RUNTIME_DIR", dir);
+        const RuntimeDirectory dir = PrivateRuntimeDirectory();
+        if (!dir.path.isEmpty())
+            qputenv("XDG_RUNTIME_DIR", dir.path);
+        if (dir.ownRun)
+            ownRuntimeDir_ = dir.path;
     }
 #endif
 #ifdef Q_OS_WIN
@@ -62,6 +70,12 @@ void PrepareHeadlessQt()
     if (qEnvironmentVariableIsEmpty("QT_QPA_FONTDIR") && !windows.isEmpty())
         qputenv("QT_QPA_FONTDIR", (windows + QStringLiteral("\\Fonts")).toLocal8Bit());
 #endif
+}
+
+HeadlessQt::~HeadlessQt()
+{
+    if (!ownRuntimeDir_.isEmpty())
+        QDir(QFile::decodeName(ownRuntimeDir_)).removeRecursively();
 }
 
 } // namespace soramina

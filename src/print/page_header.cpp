@@ -2,6 +2,7 @@
 
 #include "platform/canvas.h"
 #include "platform/files.h"
+#include "platform/picture_file.h"
 #include "print/print_layout.h"
 
 namespace soramina {
@@ -10,7 +11,7 @@ namespace {
 
 QImage LoadPicture(const QString& directory, const QString& name)
 {
-    return QImage(ResolveCaseInsensitive(directory + kDirSeparator + name));
+    return ReadPicture(directory + kDirSeparator + name).image;
 }
 
 } // namespace

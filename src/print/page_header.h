@@ -8,16 +8,16 @@ namespace soramina {
 class Canvas;
 struct PrintLayout;
 
-// The two pictures of the printed header; a picture that could not be read is null and its
-// place stays empty.
+// The two pictures of the printed header; a picture that is missing or could not be read is null
+// and its place stays empty.
 struct HeaderPictures
 {
     QImage title; // title5.BMP
     QImage samurai; // SAMURAI5.BMP
 };
 
-// The header pictures from a directory (the working directory when printing), file names
-// matched without regard to case.
+// The header pictures from a directory (the working directory when printing), read as
+// ReadPicture reads them.
 HeaderPictures LoadHeaderPictures(const QString& directory);
 
 // " ソラミナ" in large type in the printer's current face, then the pictures at their natural

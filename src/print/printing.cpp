@@ -1,6 +1,9 @@
 #include "print/printing.h"
 
+#include "platform/files.h"
 #include "platform/printer_canvas.h"
+
+#include <QBuffer>
 
 #include <QPageLayout>
 #include <QPageSize>
@@ -43,17 +46,26 @@ PrintOutcome PrintOnDefaultPrinter(PrinterPen& pen, const PageDrawer& drawPage)
 
 bool PrintToPdf(const QString& path, PrinterPen& pen, const PageDrawer& drawPage, QString* error)
 {
-    QPdfWriter writer(path);
+    // The document is made in memory and written whole, so that a failed write leaves the old
+    // file or none, never a cut one, and no library reports the failure on its own.
+    QBuffer document;
+    document.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&document);
     writer.setResolution(kPdfResolution);
     writer.setTitle(QStringLiteral("ソラミナ"));
     writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
         QMarginsF(kPrintableMarginMillimetres, kPrintableMarginMillimetres,
             kPrintableMarginMillimetres, kPrintableMarginMillimetres),
         QPageLayout::Millimeter));
-    if (DrawDocument(writer, pen, drawPage))
+    QString reason;
+    if (!DrawDocument(writer, pen, drawPage))
+        reason = QStringLiteral("PDF を作れません。");
+    else
+        ReplaceFileAtomically(path, document.data(), &reason);
+    if (reason.isEmpty())
         return true;
     if (error)
-        *error = QStringLiteral("cannot write %1").arg(path);
+        *error = QStringLiteral("%1 に書き込めません。\r\n").arg(path) + reason;
     return false;
 }
 

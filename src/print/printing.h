@@ -20,7 +20,8 @@ enum class PrintOutcome { Printed, NoPrinter, Failed };
 PrintOutcome PrintOnDefaultPrinter(PrinterPen& pen, const PageDrawer& drawPage);
 
 // The page into a PDF file of A4 portrait paper with a quarter-inch printable margin, as a
-// printer would have it. On failure returns false with a description in *error.
+// printer would have it, the file replaced whole as ReplaceFileAtomically does. On failure
+// returns false with a description in Japanese, naming the file, in *error.
 bool PrintToPdf(const QString& path, PrinterPen& pen, const PageDrawer& drawPage, QString* error);
 
 // What the user is told when there is no default printer, and when the printer refused the page.

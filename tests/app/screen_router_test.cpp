@@ -28,6 +28,8 @@
 #include <QThread>
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 namespace soramina {
 namespace {
 
@@ -88,6 +90,43 @@ TEST_F(StartUp, SplashThenConfirmationThenMainScreen)
     EXPECT_EQ(state.market.indexCode, 1004.0f);
     EXPECT_TRUE(test.messenger.errors.isEmpty());
     EXPECT_TRUE(test.exitStatuses.empty());
+}
+
+// Pictures that are not files (a FIFO, a link to an endless device, a folder): the splash and
+// the main screen go without them at once, as without missing ones.
+TEST(StartUpPictures, WhatIsNotAFileIsLeftOutAtOnce)
+{
+    for (const NotAFile kind : kNotAFileKinds) {
+        SCOPED_TRACE(NameOf(kind));
+        HostFixture fixture;
+        fixture.writeInstallation();
+        for (const char* name : {"startup3.jpg", "bgimaged.gif"})
+            ASSERT_TRUE(PlaceNotAFile(fixture.programDir() + '/' + name, kind));
+        ScopedCurrentDir cwd(fixture.programDir());
+        AppState state;
+        TestServices test;
+        // A picture whose reading blocks ends this test program instead of hanging it.
+        ::alarm(30);
+        ScreenRouter router(state, test.services(), kScreen);
+        router.start();
+        ASSERT_NE(router.splashScreen(), nullptr);
+        router.showMainScreen();
+        ::alarm(0);
+        ASSERT_NE(router.mainScreen(), nullptr);
+        EXPECT_TRUE(router.mainScreen()->isVisible());
+        EXPECT_TRUE(test.messenger.errors.isEmpty());
+    }
+}
+
+// A relative data directory in `driver` is taken from the program directory.
+TEST_F(StartUp, ARelativeDriverIsTakenFromTheProgramDirectory)
+{
+    fixture.writeInstallation();
+    fixture.writeDriver("../hostdata/\r\n");
+    startRouter();
+    EXPECT_EQ(state.paths.dataDir, fixture.programDir() + "/../hostdata/");
+    EXPECT_EQ(state.paths.hostType, 4);
+    EXPECT_NE(router->splashScreen(), nullptr);
 }
 
 TEST_F(StartUp, MissingDriverIsToldAndEnds)

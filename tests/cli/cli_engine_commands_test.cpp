@@ -2,14 +2,19 @@
 #include "cli/cli_output.h"
 #include "cli/cli_run.h"
 #include "data/market_data.h"
+#include "engine/advice.h"
 #include "engine/readout_text.h"
 #include "engine/strategy_index.h"
 #include "engine/weekly_engine.h"
+#include "platform/files.h"
 #include "platform/sjis_fields.h"
 
+#include "support/child_process.h"
 #include "support/host_fixture.h"
 #include "support/qt_printers.h"
 
+#include <QDir>
+#include <QFile>
 #include <gtest/gtest.h>
 
 namespace soramina {
@@ -143,6 +148,44 @@ TEST_F(CliEngineTest, AdviceReadsTheChosenMessage)
 
     const Result lastWeek = run({QStringLiteral("advice"), QStringLiteral("--last-week")});
     EXPECT_TRUE(lastWeek.lines[6].startsWith(QStringLiteral(" 最終日付  2023年2月10日")));
+}
+
+// Advice files that are there but cannot be read: the lines stay empty as on the screen, the
+// command still succeeds (the advice is optional), and one line on standard error says which
+// file and why.
+TEST_F(CliEngineTest, AnAdviceFileThatCannotBeReadIsToldAndTheCommandSucceeds)
+{
+    for (const NotAFile kind : kNotAFileKinds) {
+        SCOPED_TRACE(NameOf(kind));
+        for (const char* name : {kOddAdviceFile, kEvenAdviceFile}) {
+            QFile::remove(host_.programDir() + '/' + name);
+            QDir(host_.programDir() + '/' + name).removeRecursively();
+            ASSERT_TRUE(PlaceNotAFile(host_.programDir() + '/' + name, kind));
+        }
+        const Result result = run({QStringLiteral("advice")});
+        EXPECT_EQ(result.status, 0);
+        ASSERT_EQ(result.lines.size(), 11);
+        EXPECT_EQ(result.lines.mid(7), QStringList(4));
+        const QString file = result.lines[4].mid(5);
+        EXPECT_EQ(result.err,
+            QStringLiteral("戦略指示のファイルを読み込めません。 ") + NotRegularFileText() + ' '
+                + host_.programDir() + '/' + file + '\n');
+    }
+}
+
+// Advice texts reach a terminal: nothing in them may steer it.
+TEST_F(CliEngineTest, AdviceTextsAreEscaped)
+{
+    const QString steering = QStringLiteral("買い\x1b[2J\x1b]0;title\x07売り");
+    QByteArray fields;
+    for (int field = 1; field <= 317; ++field)
+        fields += EncodeCp932(steering) + "\r\n";
+    host_.writeProgramFile(QStringLiteral("OTG_KISU.TXT"), fields);
+    host_.writeProgramFile(QStringLiteral("OTG_GUSU.TXT"), fields);
+    const Result result = run({QStringLiteral("advice")});
+    ASSERT_EQ(result.status, 0) << result.err.toStdString();
+    ASSERT_EQ(result.lines.size(), 11);
+    EXPECT_EQ(result.lines[7], QStringLiteral("買い\\x1B[2J\\x1B]0;title\\x07売り"));
 }
 
 TEST_F(CliEngineTest, AdviceForOtherIndexCodes)

@@ -16,6 +16,26 @@ TEST(ShownPath, EscapesControlCharacters)
         QStringLiteral("/a\\x1B[31m/b\\x0D\\x0Ac\\x09d\\x00\\x7F\\x9B/"));
 }
 
+// Characters that break a line or reorder what follows them, so that a name could pass for
+// another: the line and paragraph separators, the bidirectional embeddings, overrides and
+// isolates.
+TEST(ShownPath, EscapesWhatCanHideOrReorderText)
+{
+    const char16_t hidden[]
+        = {0x2028, 0x2029, 0x202A, 0x202B, 0x202C, 0x202D, 0x202E, 0x2066, 0x2067, 0x2068, 0x2069};
+    for (const char16_t c : hidden) {
+        const QString text = QStringLiteral("/data/") + QChar(c) + QStringLiteral("txt.exe");
+        const QString expected = QStringLiteral("/data/\\u") + QString::number(int(c), 16).toUpper()
+            + QStringLiteral("txt.exe");
+        EXPECT_EQ(ShownPath(text), expected);
+        EXPECT_EQ(EscapedText(text), expected);
+    }
+    // Other format characters that do not steer the order stay as they are.
+    const QString joiner = QStringLiteral("a") + QChar(0x200D) + QStringLiteral("b");
+    EXPECT_EQ(EscapedText(joiner), joiner);
+    EXPECT_EQ(EscapedText(QStringLiteral("\x1b[2J")), QStringLiteral("\\x1B[2J"));
+}
+
 TEST(ShownPath, ShortensLongPathsInTheMiddle)
 {
     const QString fits = QStringLiteral("/") + QString(kShownPathLength - 1, QLatin1Char('a'));

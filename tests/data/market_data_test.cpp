@@ -105,6 +105,48 @@ TEST(LoadBarDates, ReportsMissingShortAndBadFiles)
     }
 }
 
+// The read bound never changes a date: one that the bound would cut is not taken, and a file
+// whose 300 dates do not all lie within the bound is refused with a message.
+TEST(LoadBarDates, TheBoundNeverCutsADate)
+{
+    // 299 dates, then blanks up to where the 300th starts `before` bytes ahead of the bound.
+    const auto padded = [](qsizetype before, const QByteArray& last, const QByteArray& after) {
+        QByteArray bytes;
+        for (int i = 1; i < kBarSlots; ++i)
+            bytes += "230105\r\n";
+        bytes += QByteArray(kDateFileReadLimit - before - bytes.size(), ' ');
+        return bytes + last + after;
+    };
+    struct Case
+    {
+        const char* what;
+        QByteArray bytes;
+        float last; // 0: refused
+    };
+    const Case cases[] = {
+        {"the 300th date across the bound", padded(3, "261225", "\r\n"), 0},
+        {"the 300th date across the bound at the end of the file", padded(3, "261225", ""), 0},
+        {"the 300th date ending at the bound", padded(6, "261225", "\r\nmore"), 261225.0f},
+        {"the 300th date ending at the bound and the file", padded(6, "261225", ""), 261225.0f},
+        {"the 300th date past the bound", padded(-2, "261225", "\r\n"), 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        HostFixture host;
+        host.writeDateFile(c.bytes);
+        MarketData data = Weekly();
+        const LoadResult result = LoadBarDates(host.dataDir(), data);
+        EXPECT_EQ(result.ok, c.last != 0) << result.message.toStdString();
+        if (c.last != 0)
+            EXPECT_EQ(data.bars.dateShort[kBarSlots], c.last);
+        else
+            EXPECT_TRUE(result.message.startsWith(
+                QStringLiteral("日付ファイルが長すぎます（先頭の 1048576 バイトに 300 件の日付が"
+                               "ありません）。")))
+                << result.message.toStdString();
+    }
+}
+
 TEST(LoadBarDates, FindsTheFileWithoutRegardToCase)
 {
     HostFixture host;

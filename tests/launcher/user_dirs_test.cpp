@@ -4,7 +4,10 @@
 #include "app/startup/locate_screen.h"
 #include "app/startup/splash_screen.h"
 #include "app/support/test_services.h"
+#include "platform/files.h"
+#include "support/child_process.h"
 #include "support/host_fixture.h"
+#include "support/signal_check.h"
 
 #include <QDir>
 #include <QFile>
@@ -15,7 +18,10 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <csignal>
+#include <pwd.h>
+#include <string>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -87,7 +93,8 @@ TEST_F(ProgramDir, FirstStartCopiesTheFilesAndLeadsTheViewerToTheLocateScreen)
     EXPECT_EQ(made, expected);
     for (const QString& name : kProgramFiles)
         EXPECT_EQ(ReadAll(programDir() + "/" + name), "installed " + name.toLatin1());
-    EXPECT_EQ(ReadAll(programDir() + "/driver"), programDir().toLocal8Bit() + "/\r\n");
+    // The program directory itself, relative to where the viewer runs.
+    EXPECT_EQ(ReadAll(programDir() + "/driver"), "./\r\n");
 
     // The viewer started there opens the locate screen; pointing at a host's COMTYPE.TBL
     // rewrites `driver`, and the next start goes through the splash.
@@ -149,11 +156,12 @@ TEST_F(ProgramDir, BrokenPlacesAreToldInJapanese)
     const Case cases[] = {
         {"a file in the way", source(), dataHome.path() + "/in-the-way",
             "同じ名前のファイルがあるため、フォルダを作れません。"},
+        // XDG_DATA_HOME naming a file: no question of permissions.
         {"a folder below a file", source(), dataHome.path() + "/in-the-way/soramina",
-            "フォルダを作れません。書き込みの権限を確かめてください。"},
+            "フォルダを作れません。" + SystemErrorText(ENOTDIR)},
         // No one, not even root, makes folders in /proc.
         {"a place nothing can be written", source(), "/proc/soramina",
-            "フォルダを作れません。書き込みの権限を確かめてください。"},
+            "フォルダを作れません。" + SystemErrorText(ENOENT)},
         {"no installed files", share.path() + "/missing", programDir(),
             "ソラミナのインストールをやり直してください。"},
     };
@@ -205,7 +213,7 @@ TEST(DemoDir, CopiesTheDemoWithADriverOfItsOwnAndStartsWithTheSplash)
     for (const QString& name : copied)
         EXPECT_EQ(ReadAll(demo + "/" + name), ReadAll(installed + "/" + name))
             << name.toStdString();
-    EXPECT_EQ(ReadAll(demo + "/driver"), demo.toLocal8Bit() + "/hostdata/\r\n");
+    EXPECT_EQ(ReadAll(demo + "/driver"), "hostdata/\r\n");
 
     ScopedCurrentDir cwd(demo);
     AppState state;
@@ -215,6 +223,90 @@ TEST(DemoDir, CopiesTheDemoWithADriverOfItsOwnAndStartsWithTheSplash)
     ASSERT_NE(router.splashScreen(), nullptr);
     EXPECT_EQ(state.paths.dataDir, demo + "/hostdata/");
     EXPECT_EQ(state.paths.hostType, 4);
+}
+
+// The viewer finds its files without regard to case, and so does the launcher decide what the
+// user already has: their DRIVER keeps its setting, and their Startup3.JPG gets no twin.
+TEST_F(ProgramDir, FilesInAnotherCaseAreTheUsersOwn)
+{
+    WriteAll(programDir() + "/DRIVER", "/mnt/host/DATA/\r\n");
+    WriteAll(programDir() + "/Startup3.JPG", "my own picture");
+    ASSERT_TRUE(QFile::link(programDir() + "/nowhere", programDir() + "/Title5.bmp"));
+    ASSERT_TRUE(PrepareProgramDir(source(), programDir()).ok);
+    EXPECT_EQ(ReadAll(programDir() + "/DRIVER"), "/mnt/host/DATA/\r\n");
+    EXPECT_EQ(ReadAll(programDir() + "/Startup3.JPG"), "my own picture");
+    QStringList made = QDir(programDir()).entryList(QDir::Files | QDir::System);
+    made.sort();
+    EXPECT_EQ(made,
+        QStringList({"DRIVER", "OTG_GUSU.TXT", "OTG_KISU.TXT", "SAMURAI5.BMP", "Startup3.JPG",
+            "Title5.bmp", "bgimaged.gif"}));
+}
+
+// Without HOME, the home directory comes from the user database, never from "/".
+TEST(HomeDirectory, TakesHomeElseTheUserDatabase)
+{
+    const passwd* entry = ::getpwuid(::getuid());
+    ASSERT_NE(entry, nullptr);
+    const std::string fromDatabase = entry->pw_dir;
+    for (const char* home : {"/home/someone", ""}) {
+        const ChildResult child = RunInChild([&] {
+            if (*home)
+                ::setenv("HOME", home, 1);
+            else
+                ::unsetenv("HOME");
+            return HomeDirectory().toStdString();
+        });
+        ASSERT_TRUE(child.finished);
+        EXPECT_EQ(child.output, *home ? std::string(home) : fromDatabase);
+    }
+}
+
+// A home whose path the Japanese code page cannot hold: `driver` names the data relative to the
+// copy, so the viewer still starts, and takes the data directory from its program directory.
+TEST(DemoDir, AHomeOutsideTheCodePageStillStarts)
+{
+    QTemporaryDir dataHome;
+    const QString demo = dataHome.path() + QStringLiteral("/jos\u00e9/soramina-demo");
+    const PrepareResult result = PrepareDemoDir(QStringLiteral(SORAMINA_BUILD_DIR) + "/demo", demo);
+    ASSERT_TRUE(result.ok) << result.message.toStdString();
+    EXPECT_EQ(ReadAll(demo + "/driver"), "hostdata/\r\n");
+
+    ScopedCurrentDir cwd(demo);
+    AppState state;
+    TestServices test;
+    ScreenRouter router(state, test.services(), kScreen);
+    router.start();
+    ASSERT_NE(router.splashScreen(), nullptr);
+    EXPECT_EQ(state.paths.dataDir, demo + "/hostdata/");
+    EXPECT_EQ(state.paths.hostType, 4);
+}
+
+// A sub-folder of the demo copy that is a link leads elsewhere: nothing is written through it.
+TEST(DemoDir, NeverWritesThroughALinkedFolder)
+{
+    QTemporaryDir dataHome;
+    QTemporaryDir elsewhere;
+    const QString demo = dataHome.path() + "/soramina-demo";
+    ASSERT_TRUE(QDir().mkpath(demo));
+    ASSERT_TRUE(QFile::link(elsewhere.path(), demo + "/hostdata"));
+    const PrepareResult result = PrepareDemoDir(QStringLiteral(SORAMINA_BUILD_DIR) + "/demo", demo);
+    ASSERT_TRUE(result.ok) << result.message.toStdString();
+    EXPECT_TRUE(QDir(elsewhere.path()).isEmpty());
+    EXPECT_TRUE(QFileInfo(demo + "/hostdata").isSymLink());
+    EXPECT_EQ(ReadAll(demo + "/bgimaged.gif"),
+        ReadAll(QStringLiteral(SORAMINA_BUILD_DIR) + "/demo/bgimaged.gif"));
+}
+
+// A file size limit (ulimit -f) makes the launcher's writes fail with a message, as a full disk
+// does, instead of ending it with a half-written copy.
+TEST(Launcher, IgnoresTheFileSizeSignal)
+{
+    QTemporaryDir dataHome;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), dataHome.path());
+    EXPECT_TRUE(ComesToIgnoreSignal(QStringLiteral(SORAMINA_BUILD_DIR "/soramina-launcher"), {},
+        dataHome.path(), environment, SIGXFSZ));
 }
 
 } // namespace

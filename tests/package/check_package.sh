@@ -114,7 +114,8 @@ launcher)
     for name in $SORAMINA_PROGRAM_FILES; do
         cmp "$root/usr/share/soramina/program/$name" "$program/$name"
     done
-    cmp <(printf '%s/\r\n' "$program") "$program/driver" || fail "driver"
+    # Relative to the program directory, where the viewer runs.
+    cmp <(printf './\r\n') "$program/driver" || fail "driver"
 
     printf 'my own advice\r\n' >"$program/OTG_KISU.TXT"
     start "$program"
@@ -123,7 +124,7 @@ launcher)
     demo=$XDG_DATA_HOME/soramina-demo
     start "$demo" --demo
     cmp "$root/usr/share/soramina/demo/hostdata/w/1/w1004" "$demo/hostdata/w/1/w1004"
-    cmp <(printf '%s/hostdata/\r\n' "$demo") "$demo/driver" || fail "the demo copy's driver"
+    cmp <(printf 'hostdata/\r\n') "$demo/driver" || fail "the demo copy's driver"
     ;;
 *)
     fail "unknown check $check"

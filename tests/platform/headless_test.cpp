@@ -13,6 +13,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <utility>
 
 namespace soramina {
 namespace {
@@ -23,23 +24,33 @@ mode_t ModeOf(const QString& path)
     return ::lstat(QFile::encodeName(path).constData(), &info) == 0 ? info.st_mode & 07777 : 0;
 }
 
-// The runtime directory PrepareHeadlessQt picks, in a child, with TMPDIR at `tmp` and no
-// XDG_RUNTIME_DIR.
+// The runtime directory HeadlessQt picks, in a child, with TMPDIR at `tmp` and no
+// XDG_RUNTIME_DIR, with its mode ("<dir> <octal mode>", the mode 0 for a link) while HeadlessQt
+// lives.
 ChildResult RuntimeDirChosenIn(const QString& tmp)
 {
     return RunInChild([&] {
         ::setenv("TMPDIR", QFile::encodeName(tmp).constData(), 1);
         ::unsetenv("XDG_RUNTIME_DIR");
-        PrepareHeadlessQt();
+        const HeadlessQt headless;
         const char* dir = std::getenv("XDG_RUNTIME_DIR");
-        return std::string(dir ? dir : "");
+        const QString path = QFile::decodeName(dir ? dir : "");
+        return (path + QStringLiteral(" %1").arg(ModeOf(path), 0, 8)).toStdString();
     });
+}
+
+// The directory and its mode of RuntimeDirChosenIn's output.
+std::pair<QString, mode_t> DirAndMode(const ChildResult& child)
+{
+    const QString output = QString::fromStdString(child.output);
+    const qsizetype blank = output.lastIndexOf(QLatin1Char(' '));
+    return {output.left(blank), mode_t(output.mid(blank + 1).toUInt(nullptr, 8))};
 }
 
 // Another user of the machine plants a symbolic link where the runtime directory goes, aiming
 // at a directory of the victim: the victim's directory keeps its mode, and the tool uses a
-// private directory of its own.
-TEST(PrepareHeadlessQt, NeverFollowsAPlantedLink)
+// private directory of its own, which it removes at the end.
+TEST(HeadlessQt, NeverFollowsAPlantedLink)
 {
     QTemporaryDir temp;
     ASSERT_TRUE(temp.isValid());
@@ -55,13 +66,17 @@ TEST(PrepareHeadlessQt, NeverFollowsAPlantedLink)
     const ChildResult child = RuntimeDirChosenIn(temp.path());
     ASSERT_TRUE(child.finished);
     EXPECT_EQ(ModeOf(victim), mode_t(0755));
-    const QString used = QString::fromStdString(child.output);
+    const auto [used, mode] = DirAndMode(child);
     EXPECT_TRUE(used.startsWith(planted + QStringLiteral("-"))) << child.output;
+    EXPECT_EQ(mode, mode_t(0700));
+    EXPECT_FALSE(QFileInfo::exists(used));
     EXPECT_FALSE(QFileInfo(used).isSymLink());
-    EXPECT_EQ(ModeOf(used), mode_t(0700));
+    EXPECT_EQ(QDir(temp.path()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot),
+        QStringList(
+            {QStringLiteral("runtime-soramina-%1").arg(getuid()), QStringLiteral("victim")}));
 }
 
-TEST(PrepareHeadlessQt, MakesAndKeepsUsingItsPrivateDirectory)
+TEST(HeadlessQt, MakesAndKeepsUsingItsPrivateDirectory)
 {
     QTemporaryDir temp;
     ASSERT_TRUE(temp.isValid());
@@ -70,7 +85,7 @@ TEST(PrepareHeadlessQt, MakesAndKeepsUsingItsPrivateDirectory)
         SCOPED_TRACE(run);
         const ChildResult child = RuntimeDirChosenIn(temp.path());
         ASSERT_TRUE(child.finished);
-        EXPECT_EQ(QString::fromStdString(child.output), expected);
+        EXPECT_EQ(DirAndMode(child), std::make_pair(expected, mode_t(0700)));
         EXPECT_EQ(ModeOf(expected), mode_t(0700));
     }
 }

@@ -13,6 +13,7 @@
 #include "data/market_data.h"
 #include "platform/display.h"
 #include "platform/files.h"
+#include "platform/picture_file.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -110,8 +111,9 @@ LoadResult frmOraMenu::load()
     const MainLayout layout = LayOutMainScreen(screenTwips_, state_.calendarHeightFraction);
     state_.wideScreen = layout.wideScreen ? 1 : 0;
     applyLayout(layout);
-    backgroundPicture_ = QImage(ResolveCaseInsensitive(
-        state_.paths.programDir + kDirSeparator + QStringLiteral("bgimaged.gif")));
+    backgroundPicture_
+        = ReadPicture(state_.paths.programDir + kDirSeparator + QStringLiteral("bgimaged.gif"))
+              .image;
     for (int k = 0; k < kMainButtonCount; ++k)
         mnuButton[k]->setGeometry(PixelRect(layout.buttons[k]));
 

@@ -4,6 +4,7 @@
 #include <QHeaderView>
 #include <QListView>
 #include <QScreen>
+#include <QSettings>
 #include <QSplitter>
 #include <QTreeView>
 
@@ -76,6 +77,15 @@ QString DialogFileChooser::chooseOpenFile(
     if (dialog->exec() != QDialog::Accepted)
         return {};
     return dialog->selectedFiles().value(0);
+}
+
+void KeepNoDialogSettings()
+{
+#ifdef Q_OS_UNIX
+    // A settings file below the null device can be neither read nor made.
+    for (const QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat})
+        QSettings::setPath(format, QSettings::UserScope, QStringLiteral("/dev/null"));
+#endif
 }
 
 } // namespace soramina

@@ -49,4 +49,9 @@ struct FileDialogParts
 };
 FileDialogParts FindFileDialogParts(const QFileDialog& dialog);
 
+// The file dialog keeps no history: Qt's own settings, where the dialog would save its last
+// folder and history (QtProject.conf, with a lock file), are led where no file can be made, so
+// that the viewer writes no file but `driver`. Called once, before the first dialog.
+void KeepNoDialogSettings();
+
 } // namespace soramina

@@ -2,6 +2,7 @@
 
 #include "app/startup/startup_layout.h"
 #include "app/widgets/twips_rect.h"
+#include "platform/picture_file.h"
 
 #include <QPainter>
 
@@ -14,7 +15,7 @@ constexpr int kSplashMilliseconds = 2000;
 
 StartSoramina::StartSoramina(QSizeF screenTwips, const QString& picturePath, QWidget* parent)
     : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint)
-    , picture_(picturePath)
+    , picture_(ReadPicture(picturePath).image)
 {
     setWindowTitle(QStringLiteral("ソラミナ"));
     const QRect rect = PixelRect(SplashRect(screenTwips));

@@ -6,11 +6,13 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeView>
@@ -121,6 +123,27 @@ TEST_F(OpenFileDialog, ColumnsAreNotCut)
         total += header->sectionSize(column);
     }
     EXPECT_LE(total, tree->viewport()->width());
+}
+
+// The dialog keeps no history and no last folder: opening and closing it writes nothing into
+// the user's settings folder, where Qt keeps QtProject.conf.
+TEST(OpenFileDialogSettings, NothingIsWritten)
+{
+    QTemporaryDir config;
+    QTemporaryDir folder;
+    ASSERT_TRUE(config.isValid() && folder.isValid());
+    for (const QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat})
+        QSettings::setPath(format, QSettings::UserScope, config.path());
+    KeepNoDialogSettings();
+    {
+        const std::unique_ptr<QFileDialog> dialog
+            = NewOpenFileDialog(nullptr, CMOpen::nameFilters(), folder.path());
+        dialog->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
+        dialog->reject();
+    }
+    EXPECT_EQ(QDir(config.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+        QStringList());
 }
 
 } // namespace

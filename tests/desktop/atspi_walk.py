@@ -41,6 +41,12 @@ def find(root, role, name):
     return pyatspi.findDescendant(root, match, breadth_first=True)
 
 
+def description(node):
+    # The registry may hold the text it read first; the walk wants what the viewer says now.
+    node.clear_cache()
+    return node.description
+
+
 def press(button):
     action = button.queryAction()
     for i in range(action.nActions):
@@ -56,14 +62,14 @@ press(confirm)
 
 chart = wait_for("戦略指数チャート",
                  lambda: find(viewer(), pyatspi.ROLE_CHART, "戦略指数チャート"))
-before = wait_for("the chart's readout", lambda: chart.description or None)
+before = wait_for("the chart's readout", lambda: description(chart) or None)
 print("chart before:", before)
 
 subprocess.run(["xdotool", "search", "--name", "戦略指示画面", "windowfocus", "--sync"],
                check=False)
 subprocess.run(["xdotool", "key", "Left"], check=True)
-after = wait_for("a new readout", lambda: chart.description
-                 if chart.description != before else None, seconds=10)
+after = wait_for("a new readout", lambda: description(chart)
+                 if description(chart) != before else None, seconds=10)
 print("chart after Left:", after)
 
 press(wait_for("戦略指示画面表示",

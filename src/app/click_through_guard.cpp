@@ -23,12 +23,16 @@ bool ClickThroughGuard::shownSinceRelease(const QWidget& widget) const
 
 bool ClickThroughGuard::eventFilter(QObject* watched, QEvent* event)
 {
+    const QEvent::Type type = event->type();
+    if (type != QEvent::Show && type != QEvent::MouseButtonPress
+        && type != QEvent::MouseButtonDblClick && type != QEvent::MouseButtonRelease)
+        return false;
     // Mouse events reach the window first and then each widget they are offered to; the
     // widgets are what act on them.
     auto* widget = qobject_cast<QWidget*>(watched);
     if (!widget)
         return false;
-    switch (event->type()) {
+    switch (type) {
     case QEvent::Show:
         if (widget->isWindow() && released_)
             shownWindows_.append(widget);

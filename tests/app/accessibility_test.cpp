@@ -119,8 +119,8 @@ TEST_F(Accessibility, TrendScreenChartsCarryTheLastBarsReadout)
     expectControl(&trend->chart(1), QAccessible::Chart, QStringLiteral("大勢曲線チャート"));
     for (int i = 0; i < 2; ++i) {
         expectControl(&trend->calendar(i), QAccessible::Graphic, QStringLiteral("日付目盛り"));
-        EXPECT_EQ(Accessible(&trend->chart(i))->text(QAccessible::Description),
-            trend->readout().text());
+        EXPECT_EQ(
+            Accessible(&trend->chart(i))->text(QAccessible::Description), trend->readout().text());
     }
     expectControl(labelOf(*trend, QStringLiteral("title_trend.png")), QAccessible::Graphic,
         QStringLiteral("大勢曲線・戦略指数の表示"));

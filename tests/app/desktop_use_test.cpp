@@ -435,7 +435,10 @@ TEST_F(DesktopUse, ArrowKeysMoveTheCursorWhileAButtonHasTheFocus)
 class DoubleClick : public DesktopUse
 {
 protected:
-    void TearDown() override { QGuiApplication::styleHints()->setMouseDoubleClickInterval(kInterval); }
+    void TearDown() override
+    {
+        QGuiApplication::styleHints()->setMouseDoubleClickInterval(kInterval);
+    }
 
     void secondClick(QWidget* widget, QPoint at = {})
     {

@@ -4,8 +4,8 @@
 
 #include <QColor>
 #include <QFlags>
-#include <Qt>
 #include <QString>
+#include <Qt>
 
 class QLabel;
 class QWidget;

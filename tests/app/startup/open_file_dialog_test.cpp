@@ -8,11 +8,11 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFile>
-#include <QFileInfo>
-#include <QLocale>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLocale>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -105,7 +105,8 @@ TEST_F(OpenFileDialog, ShowsTypesAndDatesInJapanese)
     shownNames({"read me.txt"});
     const QModelIndex root = tree->rootIndex();
     ASSERT_EQ(tree->model()->rowCount(root), 1);
-    EXPECT_EQ(tree->model()->index(0, 2, root).data().toString(), QString("平文テキストドキュメント"));
+    EXPECT_EQ(
+        tree->model()->index(0, 2, root).data().toString(), QString("平文テキストドキュメント"));
 
     const QModelIndex date = tree->model()->index(0, 3, root);
     auto* delegate = qobject_cast<FileDateDelegate*>(tree->itemDelegateForIndex(date));
@@ -113,7 +114,8 @@ TEST_F(OpenFileDialog, ShowsTypesAndDatesInJapanese)
     QStyleOptionViewItem shown;
     delegate->initStyleOption(&shown, date);
     const QDateTime changed = QFileInfo(dir.filePath(QStringLiteral("read me.txt"))).lastModified();
-    EXPECT_EQ(shown.text, QLocale(QLocale::Japanese, QLocale::Japan).toString(changed, QLocale::ShortFormat));
+    EXPECT_EQ(shown.text,
+        QLocale(QLocale::Japanese, QLocale::Japan).toString(changed, QLocale::ShortFormat));
     EXPECT_TRUE(shown.text.startsWith(QString::number(changed.date().year()) + '/'))
         << shown.text.toStdString();
 }

@@ -82,7 +82,7 @@ TEST(PrinterCanvas, CutsAtTheClipUntilNoClip)
     EXPECT_EQ(page.pixelColor(108, 108), QColor(Qt::black)) << "inside the cut";
     for (const QPoint outside : {QPoint(36, 36), QPoint(180, 108), QPoint(108, 180)})
         EXPECT_EQ(page.pixelColor(outside), QColor(Qt::white)) << outside.x() << "," << outside.y();
-    EXPECT_EQ(page.pixelColor(36, 396), QColor(Qt::black)) << "after noClip()";
+    EXPECT_EQ(page.pixelColor(36, 324), QColor(Qt::black)) << "after noClip()";
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-#!/usr/bin/env python3
+#!/usr/bin/python3
 """A screen reader's walk over the running viewer through AT-SPI: from the confirmation screen
 to the main screen, the main chart's readout before and after a key moves the cursor, then
 戦略指示画面表示 pressed through its action and the gauge's value on the tactics screen.

@@ -8,6 +8,7 @@ import sys
 import time
 
 import pyatspi
+from gi.repository import GLib
 
 
 def fail(message):
@@ -18,6 +19,9 @@ def fail(message):
 def wait_for(what, find, seconds=20):
     end = time.monotonic() + seconds
     while time.monotonic() < end:
+        # Events from the viewer arrive while the walk waits.
+        while GLib.MainContext.default().iteration(False):
+            pass
         found = find()
         if found is not None:
             return found
@@ -65,12 +69,24 @@ chart = wait_for("戦略指数チャート",
 before = wait_for("the chart's readout", lambda: description(chart) or None)
 print("chart before:", before)
 
+# What a screen reader hears: the chart's changes announced as they happen.
+announced = []
+
+
+def announce(event):
+    if event.source == chart:
+        announced.append(event.type)
+
+
+pyatspi.Registry.registerEventListener(announce, "object:property-change:accessible-description")
 subprocess.run(["xdotool", "search", "--name", "戦略指示画面", "windowfocus", "--sync"],
                check=False)
 subprocess.run(["xdotool", "key", "Left"], check=True)
 after = wait_for("a new readout", lambda: description(chart)
                  if description(chart) != before else None, seconds=10)
 print("chart after Left:", after)
+wait_for("the announcement of the new readout", lambda: announced or None, seconds=10)
+print("announced:", announced[0])
 
 press(wait_for("戦略指示画面表示",
                lambda: find(viewer(), pyatspi.ROLE_PUSH_BUTTON, "戦略指示画面表示")))

@@ -24,25 +24,33 @@ wm_class=$(sed -n 's/^StartupWMClass=//p' "$source/packaging/linux/jp.soramina.V
 cd "$build/demo"
 dbus-run-session -- bash -c '
     set -euo pipefail
+    wm_class=$3
     "$1/soramina" &
     viewer=$!
     trap "kill $viewer 2>/dev/null || true" EXIT
-    # The splash, then the confirmation screen: each window the viewer maps.
+    # Class and icon of every window the viewer shows.
+    check_windows() {
+        local window class icons
+        for window in $(xdotool search --onlyvisible --pid "$viewer"); do
+            class=$(xprop -id "$window" WM_CLASS)
+            icons=$(xprop -id "$window" _NET_WM_ICON | grep -c "Icon (" || true)
+            echo "window $window: $class, $icons icon sizes"
+            if [[ $class != "WM_CLASS(STRING) = \"$wm_class\", \"$wm_class\"" ]]; then
+                echo "window $window: not of the class $wm_class" >&2
+                exit 1
+            fi
+            if [[ $icons -eq 0 ]]; then
+                echo "window $window: no icon" >&2
+                exit 1
+            fi
+        done
+    }
+    # The splash, then the confirmation screen.
     timeout 30 xdotool search --sync --onlyvisible --name "ご確認" >/dev/null
-    for window in $(xdotool search --onlyvisible --pid "$viewer"); do
-        class=$(xprop -id "$window" WM_CLASS)
-        icons=$(xprop -id "$window" _NET_WM_ICON | grep -c "Icon (" || true)
-        echo "window $window: $class, $icons icon sizes"
-        if [[ $class != "WM_CLASS(STRING) = \"$3\", \"$3\"" ]]; then
-            echo "window $window: not of the class $3" >&2
-            exit 1
-        fi
-        if [[ $icons -eq 0 ]]; then
-            echo "window $window: no icon" >&2
-            exit 1
-        fi
-    done
+    check_windows
     # The Debian python, which has the AT-SPI binding.
     /usr/bin/python3 "$2/atspi_walk.py"
+    # The walk ends on the tactics screen.
+    check_windows
 ' walk "$build" "$here" "$wm_class"
 echo "desktop check: class, icon and screen-reader walk as expected"

@@ -29,7 +29,7 @@ install(DIRECTORY ${CMAKE_BINARY_DIR}/demo/ DESTINATION ${share_dir}/demo
 # configured with prefix /usr (scripts/package), as Debian builds with CMake; DESTDIR stages.
 set(demo_driver ${packaging_out}/demo-driver)
 file(CONFIGURE OUTPUT ${demo_driver}
-     CONTENT "${CMAKE_INSTALL_PREFIX}/${share_dir}/demo/hostdata/\r\n")
+     CONTENT "${CMAKE_INSTALL_PREFIX}/${share_dir}/demo/hostdata/\n" NEWLINE_STYLE CRLF)
 install(FILES ${demo_driver} DESTINATION ${share_dir}/demo RENAME driver)
 set(LAUNCHER ${CMAKE_INSTALL_PREFIX}/${SORAMINA_LAUNCHER_DIR}/soramina-launcher)
 set(desktop_out ${packaging_out}/${SORAMINA_APP_ID}.desktop)

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # One check of the Debian package: check_package.sh CHECK BUILD_DIR OUT_DIR
-#   build          makes the package with scripts/package in OUT_DIR/tree, unpacks it into
+#   build          makes the package with scripts/package in BUILD_DIR-package, unpacks it into
 #                  OUT_DIR/root
-#   reproducible   makes it again in OUT_DIR/tree-again: the two .deb files are the same bytes
-#                  (diffoscope shows what differs)
-#   hardening      hardening-check passes for the three programs
+#   reproducible   makes it again in BUILD_DIR-package-again: the two .deb files are the same
+#                  bytes (diffoscope shows what differs)
+#   hardening      hardening-check passes for the three programs (but control-flow protection:
+#                  Debian 12's C start files carry no CET mark, so no program of it can)
 #   lintian        no error and no warning
 #   desktop-entry  desktop-file-validate on the menu entry
 #   metainfo       appstreamcli validate --no-net on the AppStream file
@@ -22,8 +23,12 @@ out=$3
 here=$(cd "$(dirname "$0")" && pwd)
 source_root=$(cd "$here/../.." && pwd)
 root=$out/root
+# The package trees sit beside the build tree, at its depth, so that the compiler cache serves
+# them the build tree's objects.
+tree=$build-package
+tree_again=$build-package-again
 deb() {
-    local found=("${1:-$out/tree}"/soramina_*.deb)
+    local found=("${1:-$tree}"/soramina_*.deb)
     echo "${found[0]}"
 }
 fail() {
@@ -33,24 +38,24 @@ fail() {
 
 case $check in
 build)
-    rm -rf "$out/root" "$out"/tree/*.deb
+    rm -rf "$out" "$tree"/*.deb
     mkdir -p "$out"
-    "$source_root/scripts/package" "$out/tree" >"$out/package.log" 2>&1 \
+    "$source_root/scripts/package" "$tree" >"$out/package.log" 2>&1 \
         || { cat "$out/package.log"; fail "scripts/package"; }
     dpkg-deb -x "$(deb)" "$root"
     ;;
 reproducible)
-    rm -f "$out"/tree-again/*.deb
-    "$source_root/scripts/package" "$out/tree-again" >"$out/package-again.log" 2>&1 \
+    rm -f "$tree_again"/*.deb
+    "$source_root/scripts/package" "$tree_again" >"$out/package-again.log" 2>&1 \
         || { cat "$out/package-again.log"; fail "scripts/package"; }
-    if ! cmp "$(deb)" "$(deb "$out/tree-again")"; then
-        diffoscope --text - "$(deb)" "$(deb "$out/tree-again")" || true
+    if ! cmp "$(deb)" "$(deb "$tree_again")"; then
+        diffoscope --text - "$(deb)" "$(deb "$tree_again")" || true
         fail "two builds of one commit differ"
     fi
     ;;
 hardening)
     for program in usr/bin/soramina usr/bin/soramina-cli usr/libexec/soramina/soramina-launcher; do
-        hardening-check "$root/$program" || fail "$program"
+        hardening-check --nocfprotection "$root/$program" || fail "$program"
     done
     ;;
 lintian)

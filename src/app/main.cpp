@@ -1,4 +1,5 @@
 #include "app/app_state.h"
+#include "app/desktop_identity.h"
 #include "app/page_printer.h"
 #include "app/screen_router.h"
 #include "app/startup/file_chooser.h"
@@ -16,6 +17,7 @@ int main(int argc, char** argv)
     IgnoreFileSizeSignal();
     KeepNoDialogSettings();
     QApplication app(argc, argv);
+    SetDesktopIdentity();
     InstallQtJapanese(app);
     // Every end of the program is explicit: a hidden screen must not end it, nor a closed message
     // box.

@@ -14,6 +14,7 @@
 #include "platform/files.h"
 #include "print/main_page.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QLineEdit>
 #include <QProcess>
@@ -35,7 +36,9 @@ ScreenRouter::ScreenRouter(AppState& state, AppServices services, QSizeF screenT
     : state_(state)
     , services_(std::move(services))
     , screenTwips_(screenTwips)
-{ }
+{
+    QCoreApplication::instance()->installEventFilter(&clickGuard_);
+}
 
 ScreenRouter::~ScreenRouter() = default;
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/click_through_guard.h"
+
 #include <QObject>
 #include <QSizeF>
 #include <functional>
@@ -77,6 +79,7 @@ private:
 
     AppState& state_;
     AppServices services_;
+    ClickThroughGuard clickGuard_;
     QSizeF screenTwips_;
     std::unique_ptr<StartSoramina> splash_;
     std::unique_ptr<frmKakunin> confirmation_;

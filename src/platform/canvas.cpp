@@ -196,4 +196,16 @@ void Canvas::clear()
     setCurrentPosition(0, 0);
 }
 
+void Canvas::clipTo(float x1, float y1, float x2, float y2)
+{
+    clip_ = QRectF(userToTwips(x1, y1), userToTwips(x2, y2)).normalized();
+    deviceClipChanged();
+}
+
+void Canvas::noClip()
+{
+    clip_.reset();
+    deviceClipChanged();
+}
+
 } // namespace soramina

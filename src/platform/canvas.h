@@ -3,8 +3,11 @@
 #include <QColor>
 #include <QImage>
 #include <QPointF>
+#include <QRectF>
 #include <QSizeF>
 #include <QString>
+
+#include <optional>
 
 namespace soramina {
 
@@ -103,6 +106,13 @@ public:
     void drawPicture(const QImage& picture, float x, float y);
     // Fills the box with the back colour; the position returns to (0, 0).
     void clear();
+    // What is drawn from now on is cut at the rectangle from (x1, y1) to (x2, y2) in the user
+    // scale of this moment, as a picture box cuts what reaches past its edge; noClip() ends it.
+    // Printer pages follow the cut; a picture box's image cuts at its own edge only.
+    void clipTo(float x1, float y1, float x2, float y2);
+    void noClip();
+    // The cut in twips of the drawing area, while there is one.
+    const std::optional<QRectF>& clipTwips() const { return clip_; }
     // A printer page is finished and sent; other canvases ignore it.
     virtual void endDocument() { }
 
@@ -121,6 +131,8 @@ protected:
         = 0;
     virtual void deviceClear(const QColor& color) = 0;
     virtual void deviceResize(QSizeF oldSizeTwips) = 0;
+    // The cut has changed; a device that follows it reads clipTwips().
+    virtual void deviceClipChanged() { }
 
     LineStyle penStyle() const;
 
@@ -142,6 +154,7 @@ private:
     LineStyle lineStyle_ = LineStyle::Solid;
     CanvasFont font_;
     bool persistentImage_ = false;
+    std::optional<QRectF> clip_;
 };
 
 } // namespace soramina

@@ -116,4 +116,14 @@ void PrinterCanvas::deviceClear(const QColor&) { }
 
 void PrinterCanvas::deviceResize(QSizeF) { }
 
+void PrinterCanvas::deviceClipChanged()
+{
+    if (!painter_.isActive())
+        return;
+    if (clipTwips())
+        painter_.setClipRect(*clipTwips());
+    else
+        painter_.setClipping(false);
+}
+
 } // namespace soramina

@@ -32,6 +32,7 @@ protected:
     void devicePicture(const QImage& picture, float x, float y, float width, float height) override;
     void deviceClear(const QColor& color) override;
     void deviceResize(QSizeF oldSizeTwips) override;
+    void deviceClipChanged() override;
 
 private:
     QPen pen(const QColor& color) const;

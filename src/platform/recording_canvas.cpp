@@ -46,6 +46,7 @@ void RecordingCanvas::record(CanvasOp::Kind kind, float x1, float y1, float x2, 
     op.font = font();
     op.text = text;
     op.scale = QRectF(scaleLeft(), scaleTop(), scaleWidth(), scaleHeight());
+    op.clip = clipTwips();
     ops_.push_back(op);
 }
 

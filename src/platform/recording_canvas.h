@@ -25,6 +25,7 @@ struct CanvasOp
     CanvasFont font;
     QString text;
     QRectF scale; // scaleLeft, scaleTop, scaleWidth, scaleHeight
+    std::optional<QRectF> clip; // in twips
 };
 
 // A canvas that draws nothing and records every operation, for exact assertions in tests.

@@ -25,4 +25,11 @@ void PrintChartFrame(Canvas& printer, const PrintLayout& layout, float frameTop)
         printer.line(x, frameTop, x, bandBottom);
 }
 
+void ClipToChartFrame(Canvas& printer, const PrintLayout& layout)
+{
+    const double chartBottom = double(layout.top) + layout.height;
+    printer.clipTo(layout.left, layout.top, float(double(layout.left) + kFrameWidth),
+        float(chartBottom + kDateBandHeight));
+}
+
 } // namespace soramina

@@ -4,6 +4,7 @@
 #include "data/data_period.h"
 #include "platform/canvas.h"
 #include "platform/numtext.h"
+#include "print/page_frame.h"
 
 #include <algorithm>
 #include <cmath>
@@ -48,6 +49,8 @@ void PrintCalendar(Canvas& printer, const PrintState& state)
     const float labelY = float(chartBottom);
     YearMonth shown = SplitDate(DateAt(state.bars, surface.firstShownBar));
 
+    // The label of a quarter that begins at the last slot starts at or past the frame's right.
+    ClipToChartFrame(printer, layout);
     printer.setLineWidth(1);
     printer.setLineStyle(LineStyle::Dotted);
     printer.setFontSize(9);
@@ -81,6 +84,7 @@ void PrintCalendar(Canvas& printer, const PrintState& state)
         }
     }
     printer.setLineStyle(LineStyle::Solid);
+    printer.noClip();
 }
 
 } // namespace soramina

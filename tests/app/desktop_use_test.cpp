@@ -23,6 +23,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyleHints>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -375,6 +376,137 @@ TEST_F(DesktopUse, WorkingScreensPlaceTheirFrameAtTheFormsPlace)
     QTest::mouseClick(&router->trendScreen()->backButton(), Qt::LeftButton);
     QTest::mouseClick(main->mnuButton[3], Qt::LeftButton);
     expectPlaced(*router->tacticsScreen(), router->tacticsScreen()->layout().form, "tactics");
+}
+
+// The three working screens keep the size of their layout: no resizing, no maximise box.
+TEST_F(DesktopUse, WorkingScreensHaveAFixedSize)
+{
+    startAtMainScreen();
+    QTest::mouseClick(main->mnuButton[1], Qt::LeftButton);
+    QWidget* trend = router->trendScreen();
+    QTest::mouseClick(&router->trendScreen()->backButton(), Qt::LeftButton);
+    QTest::mouseClick(main->mnuButton[3], Qt::LeftButton);
+    QWidget* tactics = router->tacticsScreen();
+    for (QWidget* screen : {static_cast<QWidget*>(main), trend, tactics}) {
+        const char* name = screen->metaObject()->className();
+        const QSize size = screen->size();
+        EXPECT_EQ(screen->minimumSize(), size) << name;
+        EXPECT_EQ(screen->maximumSize(), size) << name;
+        screen->resize(size / 2);
+        EXPECT_EQ(screen->size(), size) << name;
+        EXPECT_FALSE(screen->windowFlags() & Qt::WindowMaximizeButtonHint) << name;
+        EXPECT_TRUE(screen->windowFlags() & Qt::WindowCloseButtonHint) << name;
+    }
+}
+
+// On the main screen the arrow keys move the bar cursor wherever the focus is; Tab still walks
+// the buttons and the focus stays where it was.
+TEST_F(DesktopUse, ArrowKeysMoveTheCursorWhileAButtonHasTheFocus)
+{
+    startAtMainScreen();
+    activate(*main);
+    const float lastBar = state.market.bars.lastBar;
+    press(Qt::Key_Tab);
+    press(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), main->mnuButton[1]);
+    press(Qt::Key_Left);
+    EXPECT_EQ(state.cursorBar, lastBar - 1);
+    press(Qt::Key_Up);
+    EXPECT_LT(state.cursorBar, lastBar - 1);
+    const float moved = state.cursorBar;
+    press(Qt::Key_Right);
+    EXPECT_GT(state.cursorBar, moved);
+    EXPECT_EQ(QApplication::focusWidget(), main->mnuButton[1]);
+    EXPECT_EQ(main->txtBarDisp->text(), main->PicChart->readout());
+
+    press(Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), main->mnuButton[2]);
+    press(Qt::Key_Space);
+    EXPECT_EQ(state.smoothShown, 1);
+}
+
+// ---- Double-clicks
+// -------------------------------------------------------------------------------
+
+// The second click of a double-click on whatever lies under the pointer on the screen that the
+// first click brought up: press, double-click and release, soon after the first click. QTest
+// puts 500 ms of event time after every release, so the desktop's interval is made longer for
+// this click; every other click of the tests comes after the interval.
+class DoubleClick : public DesktopUse
+{
+protected:
+    void TearDown() override
+    {
+        QGuiApplication::styleHints()->setMouseDoubleClickInterval(kInterval);
+    }
+
+    void secondClick(QWidget* widget, QPoint at = {})
+    {
+        ASSERT_EQ(QGuiApplication::styleHints()->mouseDoubleClickInterval(), kInterval);
+        if (at.isNull())
+            at = widget->rect().center();
+        QGuiApplication::styleHints()->setMouseDoubleClickInterval(800);
+        QTest::mousePress(widget, Qt::LeftButton, {}, at);
+        QTest::mouseDClick(widget, Qt::LeftButton, {}, at);
+        QTest::mouseRelease(widget, Qt::LeftButton, {}, at);
+        QGuiApplication::styleHints()->setMouseDoubleClickInterval(kInterval);
+    }
+
+    static constexpr int kInterval = 400;
+};
+
+TEST_F(DoubleClick, OnTheTacticsBackButtonOnlyReturns)
+{
+    startAtMainScreen();
+    QTest::mouseClick(main->mnuButton[3], Qt::LeftButton);
+    frmOraSTotal* tactics = router->tacticsScreen();
+    ASSERT_TRUE(tactics->isVisible());
+    QTest::mouseClick(tactics->mnuButton, Qt::LeftButton);
+    ASSERT_TRUE(main->isVisible());
+    secondClick(main->mnuButton[0]); // ソラミナ呼び出し lies under 戻る
+    EXPECT_TRUE(test.messenger.errors.isEmpty()) << "the host program was started";
+
+    // A click of its own afterwards acts.
+    QTest::mouseClick(main->mnuButton[0], Qt::LeftButton);
+    EXPECT_EQ(test.messenger.errors.size(), 1);
+}
+
+TEST_F(DoubleClick, OnTheTrendBackButtonOnlyReturns)
+{
+    startAtMainScreen();
+    QTest::mouseClick(main->mnuButton[1], Qt::LeftButton);
+    frmOraTaisei* trend = router->trendScreen();
+    QTest::mouseClick(&trend->backButton(), Qt::LeftButton);
+    ASSERT_TRUE(main->isVisible());
+    secondClick(main->mnuButton[1]);
+    EXPECT_FALSE(trend->isVisible());
+    EXPECT_TRUE(main->isVisible());
+}
+
+TEST_F(DoubleClick, OnTheConfirmationButtonLeavesTheCursor)
+{
+    fixture.writeInstallation();
+    start();
+    router->splashScreen()->timer1Fired();
+    frmKakunin* confirmation = router->confirmationScreen();
+    QTest::mouseClick(confirmation->Command1, Qt::LeftButton);
+    frmOraMenu* shown = router->mainScreen();
+    ASSERT_NE(shown, nullptr);
+    const float cursorBar = state.cursorBar;
+    const QString readout = shown->txtBarDisp->text();
+    secondClick(shown->PicChart, QPoint(shown->PicChart->width() / 3, 20));
+    EXPECT_EQ(state.cursorBar, cursorBar);
+    EXPECT_EQ(shown->txtBarDisp->text(), readout);
+}
+
+// A double-click within one screen is two clicks there: the overlay goes on and off again.
+TEST_F(DoubleClick, WithinAScreenActsTwice)
+{
+    startAtMainScreen();
+    QTest::mouseClick(main->mnuButton[2], Qt::LeftButton);
+    EXPECT_EQ(state.smoothShown, 1);
+    secondClick(main->mnuButton[2]);
+    EXPECT_EQ(state.smoothShown, 0);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "platform/printer_canvas.h"
 
 #include <QFile>
+#include <QImage>
 #include <QPdfWriter>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -49,6 +50,39 @@ TEST(PrinterCanvas, WritesAPageInTwipsToPdf)
     ASSERT_TRUE(text.waitForFinished());
     EXPECT_TRUE(
         QString::fromUtf8(text.readAllStandardOutput()).contains(QStringLiteral("ソラミナ")));
+}
+
+// A cut page, rendered by poppler: a box drawn over the cut shows inside it only, and what is
+// drawn after noClip() shows everywhere.
+TEST(PrinterCanvas, CutsAtTheClipUntilNoClip)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString pdf = dir.filePath(QStringLiteral("page.pdf"));
+    {
+        QPdfWriter writer(pdf);
+        writer.setPageSize(QPageSize(QPageSize::A4));
+        writer.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
+        PrinterCanvas canvas(writer);
+        ASSERT_TRUE(canvas.isActive());
+        canvas.clipTo(1440, 1440, 2880, 2880); // one inch square, one inch from the corner
+        canvas.filledBox(0, 0, 4320, 4320, Qt::black);
+        canvas.noClip();
+        canvas.filledBox(0, 5760, 4320, 7200, Qt::black);
+        canvas.endDocument();
+    }
+    QProcess render;
+    render.start(QStringLiteral("pdftoppm"),
+        {QStringLiteral("-r"), QStringLiteral("72"), QStringLiteral("-png"),
+            QStringLiteral("-singlefile"), pdf, dir.filePath(QStringLiteral("page"))});
+    ASSERT_TRUE(render.waitForFinished(30000));
+    const QImage page(dir.filePath(QStringLiteral("page.png")));
+    ASSERT_FALSE(page.isNull());
+    // 72 pixels an inch.
+    EXPECT_EQ(page.pixelColor(108, 108), QColor(Qt::black)) << "inside the cut";
+    for (const QPoint outside : {QPoint(36, 36), QPoint(180, 108), QPoint(108, 180)})
+        EXPECT_EQ(page.pixelColor(outside), QColor(Qt::white)) << outside.x() << "," << outside.y();
+    EXPECT_EQ(page.pixelColor(36, 324), QColor(Qt::black)) << "after noClip()";
 }
 
 } // namespace

@@ -90,5 +90,30 @@ TEST_F(PrintCalendarTest, ABarWithoutDateEndsTheBand)
     EXPECT_EQ(f.printer.foreColor(), QColor(Qt::black));
 }
 
+// A quarter that begins at the last slot puts its labels at or past the frame's right side
+// (bar counts 151-300 whose last bar is the first week of January, April, July or October); the
+// band is cut at the frame's inside, from the chart's top to the bottom of the date band.
+TEST_F(PrintCalendarTest, TheBandIsCutAtTheFrame)
+{
+    f.bars.dateShort[300] = DateShort(2024, 1, 5);
+    print();
+    const std::vector<CanvasOp> month = f.textsNamed(QStringLiteral(" 1"));
+    const std::vector<CanvasOp> year = f.textsNamed(QStringLiteral(" 24"));
+    ASSERT_FALSE(month.empty());
+    ASSERT_EQ(year.size(), 1u);
+    const float frameRight = 1250 + 9130;
+    // Both labels reach past the frame (the font is the band's 9 points still).
+    EXPECT_GT(month.back().x1 + f.printer.textWidth(month.back().text), frameRight);
+    EXPECT_GT(year[0].x1 + f.printer.textWidth(year[0].text), frameRight);
+
+    const QRectF inside(1250, 1000, 9130, 3000 + 400);
+    ASSERT_FALSE(f.printer.ops().empty());
+    for (const CanvasOp& op : f.printer.ops()) {
+        ASSERT_TRUE(op.clip.has_value()) << op.text.toStdString();
+        EXPECT_EQ(*op.clip, inside);
+    }
+    EXPECT_FALSE(f.printer.clipTwips().has_value()) << "the cut ends with the band";
+}
+
 } // namespace
 } // namespace soramina

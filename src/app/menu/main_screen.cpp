@@ -16,6 +16,7 @@
 #include "platform/picture_file.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -54,9 +55,7 @@ void RestoreDateTexts(AppState& state)
 } // namespace
 
 frmOraMenu::frmOraMenu(AppState& state, QSizeF screenTwips, QWidget* parent)
-    : QWidget(parent,
-        Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-            | Qt::WindowCloseButtonHint)
+    : QWidget(parent, kWorkingScreenFlags)
     , state_(state)
     , screenTwips_(screenTwips)
 {
@@ -64,8 +63,10 @@ frmOraMenu::frmOraMenu(AppState& state, QSizeF screenTwips, QWidget* parent)
     ApplyFormBackColor(*this);
 
     Title1 = NewTitleLabel(kMainTitleRect, this);
-    Picture1 = NewPictureLabel(QStringLiteral("samurai_portrait.png"), kMainPortraitRect, this);
-    Picture2 = NewPictureLabel(QStringLiteral("title_main.png"), kMainBannerRect, this);
+    Picture1 = NewPictureLabel(
+        QStringLiteral("samurai_portrait.png"), PortraitName(), kMainPortraitRect, this);
+    Picture2 = NewPictureLabel(
+        QStringLiteral("title_main.png"), caption().trimmed(), kMainBannerRect, this);
 
     txtBarDisp = new ReadoutBox(ScreenFont(QStringLiteral("ＭＳ Ｐゴシック"), 9), this);
 
@@ -79,9 +80,11 @@ frmOraMenu::frmOraMenu(AppState& state, QSizeF screenTwips, QWidget* parent)
     connect(PicChart, &PictureBox::keyDown, this, &frmOraMenu::chartKeyDown);
     // Tab leads from the chart through the buttons and back to the chart and its arrow keys.
     PicChart->setFocusPolicy(Qt::StrongFocus);
+    PicChart->describe(QAccessible::Chart, QStringLiteral("戦略指数チャート"));
 
     PicCalender = new PictureBox(this);
     PicCalender->setFocusPolicy(Qt::NoFocus);
+    PicCalender->describe(QAccessible::Graphic, CalendarStripName());
     PicCalender->canvas().setBackColor(Qt::white);
     PicCalender->canvas().clear();
 
@@ -89,6 +92,7 @@ frmOraMenu::frmOraMenu(AppState& state, QSizeF screenTwips, QWidget* parent)
         mnuButton[k] = PictureButton::fromArtwork(QString::fromUtf16(kButtonFaces[k].label),
             QString::fromLatin1(kButtonFaces[k].artwork), this);
         connect(mnuButton[k], &QAbstractButton::clicked, this, [this, k] { mnuButtonClick(k); });
+        mnuButton[k]->installEventFilter(this);
     }
 }
 
@@ -151,7 +155,6 @@ LoadResult frmOraMenu::load()
 
 void frmOraMenu::applyLayout(const MainLayout& layout)
 {
-    setFixedSize(PixelRect(layout.form).size());
     PlaceForm(*this, layout.form);
 
     ChartSurface& surface = state_.surface;
@@ -193,6 +196,7 @@ void frmOraMenu::SenryakuChart()
     if (state_.smoothedLineDrawn)
         DrawSmoothedLine(state_);
     state_.readoutBox->showReadout(state_.lastBarReadout);
+    PicChart->setReadout(state_.lastBarReadout);
     moveLine1();
 }
 
@@ -207,14 +211,21 @@ void frmOraMenu::chartMouseDown(QPointF user)
     PicChart->setFocus(Qt::MouseFocusReason);
     MoveCursorToClick(state_, float(user.x()));
     moveLine1();
-    txtBarDisp->showReadout(WriteCursorReadout(state_));
+    showCursorReadout();
 }
 
 void frmOraMenu::chartKeyDown(int key)
 {
     if (MoveCursorByKey(state_, CursorKeyOf(key)))
         moveLine1();
-    txtBarDisp->showReadout(WriteCursorReadout(state_));
+    showCursorReadout();
+}
+
+void frmOraMenu::showCursorReadout()
+{
+    const QString readout = WriteCursorReadout(state_);
+    txtBarDisp->showReadout(readout);
+    PicChart->setReadout(readout);
 }
 
 void frmOraMenu::mnuButtonClick(int index)
@@ -241,6 +252,19 @@ void frmOraMenu::mnuButtonClick(int index)
         emit endRequested();
         break;
     }
+}
+
+bool frmOraMenu::eventFilter(QObject* watched, QEvent* event)
+{
+    // The arrow keys move the bar cursor wherever the focus is; a button would move the focus.
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (CursorKeyOf(key) != CursorKey::Other) {
+            chartKeyDown(key);
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void frmOraMenu::showEvent(QShowEvent* event)

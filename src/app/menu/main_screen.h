@@ -52,6 +52,7 @@ signals:
     void endRequested();
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
@@ -61,6 +62,8 @@ private:
     void chartMouseDown(QPointF user);
     void chartKeyDown(int key);
     void moveLine1();
+    // The cursor's bar in the readout box, and for a screen reader as the chart's value.
+    void showCursorReadout();
     void toggleSmoothedOverlay();
 
     AppState& state_;

@@ -1,5 +1,7 @@
 #include "app/startup/file_chooser.h"
 
+#include "app/startup/file_dates.h"
+
 #include <QFileDialog>
 #include <QHeaderView>
 #include <QListView>
@@ -12,6 +14,9 @@
 
 namespace soramina {
 namespace {
+
+// The column of the dates a file was last changed in Qt's file model.
+constexpr int kDateColumn = 3;
 
 // Widest item of the dialog's side bar of places.
 int SideBarWidth(const QListView& sideBar)
@@ -36,6 +41,7 @@ void FitColumns(QFileDialog& dialog)
     header->setStretchLastSection(false);
     header->setSectionResizeMode(QHeaderView::ResizeToContents);
     header->setSectionResizeMode(0, QHeaderView::Stretch);
+    files->setItemDelegateForColumn(kDateColumn, new FileDateDelegate(files));
 
     const QFontMetrics metrics(files->font());
     const int em = metrics.horizontalAdvance(QChar(0x6F22)); // a full-width character

@@ -19,7 +19,7 @@ CanvasFont GaugeFont()
     return {QStringLiteral("ＭＳ Ｐゴシック"), 14.25, false};
 }
 
-void DrawIndexGauge(Canvas& gauge, float index)
+float DrawIndexGauge(Canvas& gauge, float index)
 {
     gauge.setScale(0, 100, 100, 0);
     const float level = std::floor(index);
@@ -29,6 +29,7 @@ void DrawIndexGauge(Canvas& gauge, float index)
     gauge.setForeColor(PaletteColor(kNumberColor));
     gauge.setCurrentPosition(kNumberLeft, level);
     gauge.print(NumberText(level));
+    return level;
 }
 
 } // namespace soramina

@@ -13,7 +13,7 @@ CanvasFont GaugeFont();
 
 // Draws the gauge of the index over what the box holds (the caller clears it first): the box
 // scaled 0..100 upwards, cyan up to floor(index), and that whole number printed with its top
-// at the fill level, 40 units from the left.
-void DrawIndexGauge(Canvas& gauge, float index);
+// at the fill level, 40 units from the left. Returns that whole number.
+float DrawIndexGauge(Canvas& gauge, float index);
 
 } // namespace soramina

@@ -41,7 +41,7 @@ std::int16_t WholeSlots(double value)
 
 } // namespace
 
-void SenryakuSiji(
+std::optional<float> SenryakuSiji(
     TacticsState& state, const TacticsBoxes& boxes, float tacticsBarPitch, bool lastWeek)
 {
     ChartSurface& surface = state.surface;
@@ -66,7 +66,8 @@ void SenryakuSiji(
     surface.chart = boxes.indicator;
     DrawVolumeBox(surface, bars);
 
-    ShowWeeklyAdvice(market, barNumber(bars.lastBar), *boxes.gauge, *boxes.advice, state.adviceDir);
+    return ShowWeeklyAdvice(
+        market, barNumber(bars.lastBar), *boxes.gauge, *boxes.advice, state.adviceDir);
 }
 
 } // namespace soramina

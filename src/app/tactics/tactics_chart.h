@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <optional>
+
 namespace soramina {
 
 class AdviceBox;
@@ -32,8 +34,9 @@ struct TacticsBoxes
 
 // The chart of this week (ending at the saved last bar) or of last week (one bar earlier):
 // candles with the 13- and 26-week averages, the volume, the gauge and the advice. The chart
-// surface is aimed at the boxes; lastBar is the week's last bar only during the call.
-void SenryakuSiji(
+// surface is aimed at the boxes; lastBar is the week's last bar only during the call. Returns
+// the whole number the gauge shows, if the bars are weekly.
+std::optional<float> SenryakuSiji(
     TacticsState& state, const TacticsBoxes& boxes, float tacticsBarPitch, bool lastWeek);
 
 } // namespace soramina

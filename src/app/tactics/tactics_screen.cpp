@@ -38,7 +38,7 @@ PictureBox* NewPictureBox(QWidget* parent, const QColor& backColor, const QColor
 } // namespace
 
 frmOraSTotal::frmOraSTotal(TacticsState state, QSizeF screenTwips, QWidget* parent)
-    : QWidget(parent, Qt::Window)
+    : QWidget(parent, kWorkingScreenFlags)
     , state_(state)
 {
     setWindowTitle(QStringLiteral("戦略・戦術指示画面"));
@@ -52,13 +52,18 @@ frmOraSTotal::~frmOraSTotal() = default;
 void frmOraSTotal::createControls()
 {
     Title1 = NewTitleLabel(kTacticsTitleRect, this);
-    Picture1 = NewPictureLabel(QStringLiteral("samurai_portrait.png"), kTacticsLogoRect, this);
-    Picture2 = NewPictureLabel(QStringLiteral("title_tactics.png"), kTacticsBannerRect, this);
+    Picture1 = NewPictureLabel(
+        QStringLiteral("samurai_portrait.png"), PortraitName(), kTacticsLogoRect, this);
+    Picture2 = NewPictureLabel(
+        QStringLiteral("title_tactics.png"), windowTitle(), kTacticsBannerRect, this);
 
     PicChart = NewPictureBox(this, kBoxBackColor, kChartForeColor);
     PicCalender = NewPictureBox(this, kBoxBackColor, Qt::black);
     PicShihyo = NewPictureBox(this, kBoxBackColor, kVolumeForeColor);
     PicShihyo->canvas().setFont({kPGothic, 8.25, false});
+    PicChart->describe(QAccessible::Chart, QStringLiteral("週足チャート"));
+    PicCalender->describe(QAccessible::Graphic, CalendarStripName());
+    PicShihyo->describe(QAccessible::Chart, QStringLiteral("出来高チャート"));
 
     txtBcond = new QPlainTextEdit(this);
     txtBcond->setReadOnly(true);
@@ -77,6 +82,7 @@ void frmOraSTotal::createControls()
     // Created after the advice box, the gauge lies over its right end.
     picOtsuge = NewPictureBox(this, kGaugeBackColor, Qt::black);
     picOtsuge->canvas().setFont(GaugeFont());
+    picOtsuge->describe(QAccessible::ProgressBar, QStringLiteral("週間戦略指数"));
 
     const QString captions[kWeekOptionCount]
         = {QStringLiteral("今週チャート"), QStringLiteral("前週チャート")};
@@ -137,7 +143,9 @@ TacticsBoxes frmOraSTotal::boxes() const
 
 void frmOraSTotal::SenryakuSiji(bool lastWeek)
 {
-    soramina::SenryakuSiji(state_, boxes(), tacticsBarPitch_, lastWeek);
+    if (const std::optional<float> index
+        = soramina::SenryakuSiji(state_, boxes(), tacticsBarPitch_, lastWeek))
+        picOtsuge->setValue({*index, 0, 100});
 }
 
 void frmOraSTotal::shuuSelClicked(int index)

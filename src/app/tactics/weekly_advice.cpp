@@ -15,19 +15,19 @@ constexpr int kComputingColor = 11; // light cyan
 
 } // namespace
 
-void ShowWeeklyAdvice(
+std::optional<float> ShowWeeklyAdvice(
     const MarketData& market, int p, Canvas& gauge, AdviceBox& adviceBox, const QString& adviceDir)
 {
     BarArray index {};
     BarArray smoothed {};
     if (market.dataPeriod != DataPeriod::Week)
-        return;
+        return std::nullopt;
 
     gauge.clear();
     const QColor backColor = adviceBox.backColor();
     adviceBox.setBackColor(PaletteColor(kComputingColor));
     ComputeWeeklyStrategyIndex(market.bars, index, smoothed, p);
-    DrawIndexGauge(gauge, SlotAt(index, p));
+    const float shown = DrawIndexGauge(gauge, SlotAt(index, p));
     adviceBox.setBackColor(backColor);
 
     switch (AdviceKindForCode(market.indexCode)) {
@@ -42,6 +42,7 @@ void ShowWeeklyAdvice(
         adviceBox.setText(NoCommentText());
         break;
     }
+    return shown;
 }
 
 } // namespace soramina

@@ -32,11 +32,13 @@ const char16_t* const kOptionCaptions[kTrendOptionCount] = {
     u"両方表示",
 };
 
+const char16_t* const kChartNames[2] = {u"戦略指数チャート", u"大勢曲線チャート"};
+
 } // namespace
 
 frmOraTaisei::frmOraTaisei(TrendScreenState state, PagePrinter& printer, Messenger& messenger,
     QSizeF screenTwips, QWidget* parent)
-    : QWidget(parent, Qt::Window)
+    : QWidget(parent, kWorkingScreenFlags)
     , state_(state)
     , printer_(printer)
     , messenger_(messenger)
@@ -69,8 +71,10 @@ frmOraTaisei::frmOraTaisei(TrendScreenState state, PagePrinter& printer, Messeng
 void frmOraTaisei::createControls()
 {
     NewTitleLabel(kMainTitleRect, this);
-    NewPictureLabel(QStringLiteral("samurai_portrait.png"), kMainPortraitRect, this);
-    NewPictureLabel(QStringLiteral("title_trend.png"), kMainBannerRect, this);
+    NewPictureLabel(
+        QStringLiteral("samurai_portrait.png"), PortraitName(), kMainPortraitRect, this);
+    NewPictureLabel(
+        QStringLiteral("title_trend.png"), windowTitle().trimmed(), kMainBannerRect, this);
 
     readout_ = new ReadoutBox(ScreenFont(QStringLiteral("ＭＳ ゴシック"), 9), this);
     readout_->setGeometry(PixelRect(layout_.readout));
@@ -79,6 +83,8 @@ void frmOraTaisei::createControls()
     for (std::size_t i = 0; i < 2; ++i) {
         charts_[i] = new PictureBox(this);
         calendars_[i] = new PictureBox(this);
+        charts_[i]->describe(QAccessible::Chart, QString::fromUtf16(kChartNames[i]));
+        calendars_[i]->describe(QAccessible::Graphic, CalendarStripName());
         Canvas& chart = charts_[i]->canvas();
         chart.setFont({QStringLiteral("@ＭＳ ゴシック"), 8.25, false});
         if (i == 0)
@@ -133,6 +139,8 @@ void frmOraTaisei::redrawTaisei()
     }
     RedrawTaiseiCharts(state_.taisei, boxes(), chartMode_);
     readout_->showReadout(state_.lastBarReadout);
+    for (PictureBox* chart : charts_)
+        chart->setReadout(state_.lastBarReadout);
 }
 
 void frmOraTaisei::printTrendPage()

@@ -12,7 +12,7 @@ namespace soramina {
 void PlaceForm(QWidget& form, const TwipsRect& rect)
 {
     const QRect place = PixelRect(rect);
-    form.resize(place.size());
+    form.setFixedSize(place.size());
     // A window's position is that of its frame.
     form.move(place.topLeft());
 }
@@ -37,13 +37,25 @@ QLabel* NewTitleLabel(const TwipsRect& place, QWidget* parent)
     return label;
 }
 
-QLabel* NewPictureLabel(const QString& artwork, const TwipsRect& place, QWidget* parent)
+QLabel* NewPictureLabel(
+    const QString& artwork, const QString& name, const TwipsRect& place, QWidget* parent)
 {
     auto* label = new QLabel(parent);
+    label->setAccessibleName(name);
     label->setPixmap(QPixmap(QStringLiteral(":/artwork/") + artwork));
     label->setScaledContents(true);
     label->setGeometry(PixelRect(place));
     return label;
+}
+
+QString PortraitName()
+{
+    return QStringLiteral("侍の肖像");
+}
+
+QString CalendarStripName()
+{
+    return QStringLiteral("日付目盛り");
 }
 
 QString LabelText(const QString& crlfText)

@@ -1,5 +1,6 @@
 #include "app/widgets/picture_box.h"
 
+#include "app/widgets/accessible_picture_box.h"
 #include "platform/display.h"
 
 #include <QKeyEvent>
@@ -29,6 +30,28 @@ PictureBox::PictureBox(QWidget* parent)
     setFocusPolicy(Qt::ClickFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
     canvas_->setChangedHandler([this] { update(); });
+    InstallAccessiblePictureBoxes();
+}
+
+void PictureBox::describe(QAccessible::Role role, const QString& name)
+{
+    accessibleRole_ = role;
+    setAccessibleName(name);
+}
+
+void PictureBox::setReadout(const QString& readout)
+{
+    readout_ = readout;
+    setAccessibleDescription(readout);
+    QAccessibleValueChangeEvent changed(this, readout);
+    QAccessible::updateAccessibility(&changed);
+}
+
+void PictureBox::setValue(const Value& value)
+{
+    value_ = value;
+    QAccessibleValueChangeEvent changed(this, value.current);
+    QAccessible::updateAccessibility(&changed);
 }
 
 PictureBox::~PictureBox() = default;

@@ -3,6 +3,7 @@
 #include "app/widgets/twips_rect.h"
 #include "platform/raster_canvas.h"
 
+#include <QAccessible>
 #include <QColor>
 #include <QWidget>
 #include <memory>
@@ -32,6 +33,22 @@ public:
     // Where the cursor line stands, in logical pixels of the drawing area.
     std::optional<QLineF> cursorLinePixels() const;
 
+    // What assistive technology (a screen reader) is told of the box: its role (a picture until
+    // set) and name, a readout that is its value text and description, and for a gauge a
+    // number within a range. A new readout or number is announced as a changed value.
+    void describe(QAccessible::Role role, const QString& name);
+    QAccessible::Role accessibleRole() const { return accessibleRole_; }
+    void setReadout(const QString& readout);
+    const QString& readout() const { return readout_; }
+    struct Value
+    {
+        double current = 0;
+        double minimum = 0;
+        double maximum = 0;
+    };
+    void setValue(const Value& value);
+    const std::optional<Value>& value() const { return value_; }
+
 signals:
     void mouseDown(QPointF user, Qt::MouseButton button);
     void keyDown(int key);
@@ -50,6 +67,9 @@ private:
 
     std::unique_ptr<RasterCanvas> canvas_;
     std::optional<QLineF> cursorLineTwips_;
+    QAccessible::Role accessibleRole_ = QAccessible::Graphic;
+    QString readout_;
+    std::optional<Value> value_;
 };
 
 } // namespace soramina

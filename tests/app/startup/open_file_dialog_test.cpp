@@ -1,4 +1,5 @@
 #include "app/startup/file_chooser.h"
+#include "app/startup/file_dates.h"
 #include "app/startup/locate_screen.h"
 #include "app/widgets/qt_japanese.h"
 
@@ -9,8 +10,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLocale>
 #include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -96,6 +99,27 @@ TEST_F(OpenFileDialog, SpeaksJapanese)
         labels << label->text();
     EXPECT_TRUE(labels.contains(QString("ファイル名(&N):"))) << labels.join('|').toStdString();
     EXPECT_EQ(tree->header()->model()->headerData(0, Qt::Horizontal).toString(), QString("名前"));
+}
+
+// Type names and dates in Japanese whatever the system's locale (LANG=C in a plain session).
+TEST_F(OpenFileDialog, ShowsTypesAndDatesInJapanese)
+{
+    shownNames({"read me.txt"});
+    const QModelIndex root = tree->rootIndex();
+    ASSERT_EQ(tree->model()->rowCount(root), 1);
+    EXPECT_EQ(
+        tree->model()->index(0, 2, root).data().toString(), QString("平文テキストドキュメント"));
+
+    const QModelIndex date = tree->model()->index(0, 3, root);
+    auto* delegate = qobject_cast<FileDateDelegate*>(tree->itemDelegateForIndex(date));
+    ASSERT_NE(delegate, nullptr);
+    QStyleOptionViewItem shown;
+    delegate->initStyleOption(&shown, date);
+    const QDateTime changed = QFileInfo(dir.filePath(QStringLiteral("read me.txt"))).lastModified();
+    EXPECT_EQ(shown.text,
+        QLocale(QLocale::Japanese, QLocale::Japan).toString(changed, QLocale::ShortFormat));
+    EXPECT_TRUE(shown.text.startsWith(QString::number(changed.date().year()) + '/'))
+        << shown.text.toStdString();
 }
 
 TEST_F(OpenFileDialog, FindsThePartsItSizes)

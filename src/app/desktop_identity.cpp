@@ -1,0 +1,26 @@
+#include "app/desktop_identity.h"
+
+#include <QApplication>
+
+namespace soramina {
+
+QString DesktopEntryName()
+{
+    return QStringLiteral("jp.soramina.Viewer");
+}
+
+QIcon ProgramIcon()
+{
+    QIcon icon;
+    for (int size : {48, 64, 128, 256})
+        icon.addFile(QStringLiteral(":/icons/icon_%1.png").arg(size), QSize(size, size));
+    return icon;
+}
+
+void SetDesktopIdentity()
+{
+    QGuiApplication::setDesktopFileName(DesktopEntryName());
+    QApplication::setWindowIcon(ProgramIcon());
+}
+
+} // namespace soramina

@@ -1,0 +1,56 @@
+#!/usr/bin/env bash
+# The viewer of a build on the build's demo installation under a virtual X display of its own,
+# as a desktop sees it: every window's class (WM_CLASS matches the menu entry's StartupWMClass)
+# and icon (_NET_WM_ICON), read with xprop, and a screen reader's walk over AT-SPI
+# (atspi_walk.py beside this script) in a D-Bus session of its own.
+# Usage: check_desktop.sh BUILD_DIR SOURCE_DIR
+set -euo pipefail
+build=$1
+source=$2
+here=$(cd "$(dirname "$0")" && pwd)
+
+work=$(mktemp -d)
+Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
+xvfb=$!
+trap 'kill "$xvfb" 2>/dev/null || true; rm -rf "$work"' EXIT
+for _ in $(seq 100); do
+    [[ -s $work/display ]] && break
+    sleep 0.1
+done
+export DISPLAY=:$(cat "$work/display")
+export QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+
+wm_class=$(sed -n 's/^StartupWMClass=//p' "$source/packaging/linux/jp.soramina.Viewer.desktop.in")
+cd "$build/demo"
+dbus-run-session -- bash -c '
+    set -euo pipefail
+    wm_class=$3
+    "$1/soramina" &
+    viewer=$!
+    trap "kill $viewer 2>/dev/null || true" EXIT
+    # Class and icon of every window the viewer shows.
+    check_windows() {
+        local window class icons
+        for window in $(xdotool search --onlyvisible --pid "$viewer"); do
+            class=$(xprop -id "$window" WM_CLASS)
+            icons=$(xprop -id "$window" _NET_WM_ICON | grep -c "Icon (" || true)
+            echo "window $window: $class, $icons icon sizes"
+            if [[ $class != "WM_CLASS(STRING) = \"$wm_class\", \"$wm_class\"" ]]; then
+                echo "window $window: not of the class $wm_class" >&2
+                exit 1
+            fi
+            if [[ $icons -eq 0 ]]; then
+                echo "window $window: no icon" >&2
+                exit 1
+            fi
+        done
+    }
+    # The splash, then the confirmation screen.
+    timeout 30 xdotool search --sync --onlyvisible --name "ご確認" >/dev/null
+    check_windows
+    # The Debian python, which has the AT-SPI binding.
+    /usr/bin/python3 "$2/atspi_walk.py"
+    # The walk ends on the tactics screen.
+    check_windows
+' walk "$build" "$here" "$wm_class"
+echo "desktop check: class, icon and screen-reader walk as expected"

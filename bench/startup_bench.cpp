@@ -5,11 +5,11 @@
 //   child process (--splash-child), which starts exactly as the viewer does and reports the
 //   splash window's first paint on standard output.
 #include "app/app_state.h"
-#include "app/file_chooser.h"
-#include "app/messenger.h"
 #include "app/page_printer.h"
 #include "app/screen_router.h"
-#include "app/splash_screen.h"
+#include "app/startup/file_chooser.h"
+#include "app/startup/splash_screen.h"
+#include "app/widgets/messenger.h"
 #include "bench_support.h"
 #include "data/install_paths.h"
 #include "platform/display.h"

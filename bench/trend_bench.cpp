@@ -1,9 +1,9 @@
 // One redraw of the trend screen's display 3 (both half-size charts) on a 1920 x 1080 screen:
 // both series computed from 300 weekly bars, grids, titles, lines and date strips drawn into
 // the picture boxes' images.
-#include "app/messenger.h"
 #include "app/page_printer.h"
-#include "app/trend/frm_ora_taisei.h"
+#include "app/trend/trend_screen.h"
+#include "app/widgets/messenger.h"
 #include "bench_support.h"
 
 #include <benchmark/benchmark.h>

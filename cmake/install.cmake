@@ -15,32 +15,25 @@ set(packaging_src ${CMAKE_SOURCE_DIR}/packaging/linux)
 set(packaging_out ${CMAKE_BINARY_DIR}/packaging)
 set(share_dir ${CMAKE_INSTALL_DATADIR}/soramina)
 
-# Relocations read-only and bound at start, as Debian builds its programs.
-foreach(program soramina soramina-cli soramina-launcher)
-    target_link_options(${program} PRIVATE LINKER:-z,relro LINKER:-z,now)
-endforeach()
 install(TARGETS soramina soramina-cli RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(TARGETS soramina-launcher RUNTIME DESTINATION ${SORAMINA_LAUNCHER_DIR})
 
 # The files of a program directory, as the demo build makes them (advice texts in CP932).
-set(program_files startup3.jpg bgimaged.gif title5.BMP SAMURAI5.BMP OTG_KISU.TXT OTG_GUSU.TXT)
-list(TRANSFORM program_files PREPEND ${CMAKE_BINARY_DIR}/demo/)
+list(TRANSFORM SORAMINA_PROGRAM_FILES PREPEND ${CMAKE_BINARY_DIR}/demo/ OUTPUT_VARIABLE program_files)
 install(FILES ${program_files} DESTINATION ${share_dir}/program)
 install(DIRECTORY ${CMAKE_BINARY_DIR}/demo/ DESTINATION ${share_dir}/demo
         PATTERN driver EXCLUDE)
 
-# The demo's `driver` and the desktop entry name absolute paths: they are written when the
-# installation runs, with the prefix in force then (CPack installs with prefix /usr).
-set(desktop_in ${packaging_src}/${SORAMINA_APP_ID}.desktop.in)
-set(desktop_out ${packaging_out}/install/${SORAMINA_APP_ID}.desktop)
-string(CONFIGURE [[
-set(prefix "${CMAKE_INSTALL_PREFIX}")
-set(root "$ENV{DESTDIR}${prefix}")
-file(WRITE "${root}/@share_dir@/demo/driver" "${prefix}/@share_dir@/demo/hostdata/\r\n")
-set(LAUNCHER "${prefix}/@SORAMINA_LAUNCHER_DIR@/soramina-launcher")
-configure_file("@desktop_in@" "@desktop_out@" @ONLY)
-]] write_absolute_paths @ONLY)
-install(CODE "${write_absolute_paths}")
+# The demo's `driver` and the desktop entry name absolute paths below the install prefix; they
+# are made here, so that installing only copies files. The package is built from a tree
+# configured with prefix /usr (scripts/package), as Debian builds with CMake; DESTDIR stages.
+set(demo_driver ${packaging_out}/demo-driver)
+file(CONFIGURE OUTPUT ${demo_driver}
+     CONTENT "${CMAKE_INSTALL_PREFIX}/${share_dir}/demo/hostdata/\r\n")
+install(FILES ${demo_driver} DESTINATION ${share_dir}/demo RENAME driver)
+set(LAUNCHER ${CMAKE_INSTALL_PREFIX}/${SORAMINA_LAUNCHER_DIR}/soramina-launcher)
+set(desktop_out ${packaging_out}/${SORAMINA_APP_ID}.desktop)
+configure_file(${packaging_src}/${SORAMINA_APP_ID}.desktop.in ${desktop_out} @ONLY)
 install(FILES ${desktop_out} DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 
 install(FILES ${packaging_src}/${SORAMINA_APP_ID}.metainfo.xml
@@ -51,37 +44,41 @@ foreach(size 48 64 128 256)
             RENAME ${SORAMINA_APP_ID}.png)
 endforeach()
 
-# Manual pages, compressed as Debian wants them: the viewer's is written by hand, the tool's
-# made by help2man from its --help.
-find_program(HELP2MAN help2man REQUIRED)
-find_program(GZIP gzip REQUIRED)
-add_custom_command(OUTPUT ${packaging_out}/soramina.1.gz
-    COMMAND ${GZIP} -9nc ${packaging_src}/soramina.1 > ${packaging_out}/soramina.1.gz
-    DEPENDS ${packaging_src}/soramina.1
-    VERBATIM)
-add_custom_command(OUTPUT ${packaging_out}/soramina-cli.1.gz
-    COMMAND ${HELP2MAN} --no-info --section=1 --version-string=${PROJECT_VERSION}
-            "--name=strategy index figures of the soramina viewer, without a display"
-            --output=${packaging_out}/soramina-cli.1 $<TARGET_FILE:soramina-cli>
-    COMMAND ${GZIP} -9nf ${packaging_out}/soramina-cli.1
-    DEPENDS soramina-cli
-    VERBATIM)
-add_custom_command(OUTPUT ${packaging_out}/changelog.gz
-    COMMAND ${GZIP} -9nc ${packaging_src}/changelog > ${packaging_out}/changelog.gz
-    DEPENDS ${packaging_src}/changelog
-    VERBATIM)
-add_custom_target(packaging_files ALL DEPENDS
-    ${packaging_out}/soramina.1.gz ${packaging_out}/soramina-cli.1.gz ${packaging_out}/changelog.gz)
-install(FILES ${packaging_out}/soramina.1.gz ${packaging_out}/soramina-cli.1.gz
-        DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
-install(FILES ${packaging_src}/copyright ${packaging_out}/changelog.gz
-        DESTINATION ${CMAKE_INSTALL_DOCDIR})
+# Manual pages and the changelog, compressed as Debian wants them: the viewer's page is written
+# by hand, the tool's made by help2man from its --help. Only a tree that makes the package
+# needs help2man and gzip; a build for development and tests leaves these files out.
+option(SORAMINA_PACKAGE "Make the manual pages and the changelog of the package (needs help2man, gzip)" OFF)
+if(SORAMINA_PACKAGE)
+    find_program(HELP2MAN help2man REQUIRED)
+    find_program(GZIP gzip REQUIRED)
+    add_custom_command(OUTPUT ${packaging_out}/soramina.1.gz
+        COMMAND ${GZIP} -9nc ${packaging_src}/soramina.1 > ${packaging_out}/soramina.1.gz
+        DEPENDS ${packaging_src}/soramina.1
+        VERBATIM)
+    add_custom_command(OUTPUT ${packaging_out}/soramina-cli.1.gz
+        COMMAND ${HELP2MAN} --no-info --section=1 --version-string=${PROJECT_VERSION}
+                "--name=strategy index figures of the soramina viewer, without a display"
+                --output=${packaging_out}/soramina-cli.1 $<TARGET_FILE:soramina-cli>
+        COMMAND ${GZIP} -9nf ${packaging_out}/soramina-cli.1
+        DEPENDS soramina-cli
+        VERBATIM)
+    add_custom_command(OUTPUT ${packaging_out}/changelog.gz
+        COMMAND ${GZIP} -9nc ${packaging_src}/changelog > ${packaging_out}/changelog.gz
+        DEPENDS ${packaging_src}/changelog
+        VERBATIM)
+    add_custom_target(packaging_files ALL DEPENDS
+        ${packaging_out}/soramina.1.gz ${packaging_out}/soramina-cli.1.gz ${packaging_out}/changelog.gz)
+    install(FILES ${packaging_out}/soramina.1.gz ${packaging_out}/soramina-cli.1.gz
+            DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+    install(FILES ${packaging_out}/changelog.gz DESTINATION ${CMAKE_INSTALL_DOCDIR})
+endif()
+install(FILES ${packaging_src}/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
-# The Debian package: build/soramina_<version>_<arch>.deb (scripts/package).
+# The Debian package: soramina_<version>_<arch>.deb (scripts/package).
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME soramina)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
-set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_PACKAGING_INSTALL_PREFIX ${CMAKE_INSTALL_PREFIX})
 set(CPACK_STRIP_FILES ON)
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "market-timing viewer of a Japanese market index")
 # The summary is the package's synopsis, the description its extended text.

@@ -12,7 +12,7 @@ file(GLOB launcher_srcs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/launcher/*.cpp
 list(FILTER launcher_srcs EXCLUDE REGEX ".*/launcher/main\\.cpp$")
 add_library(soramina_launcher STATIC ${launcher_srcs})
 target_include_directories(soramina_launcher PUBLIC ${CMAKE_SOURCE_DIR}/src)
-target_link_libraries(soramina_launcher PUBLIC soramina_app)
+target_link_libraries(soramina_launcher PUBLIC soramina_widgets soramina_data)
 
 file(RELATIVE_PATH launcher_to_viewer /${SORAMINA_LAUNCHER_DIR} /${CMAKE_INSTALL_BINDIR}/soramina)
 file(RELATIVE_PATH launcher_to_share /${SORAMINA_LAUNCHER_DIR} /${CMAKE_INSTALL_DATADIR}/soramina)

@@ -11,9 +11,9 @@
 #include <cstdint>
 #include <optional>
 
-class QLineEdit;
-
 namespace soramina {
+
+class ReadoutBox;
 
 // The main screen's own pair of arrays that each drawing of its chart fills from the engine; the
 // smoothed one is what the cursor readout, the overlay and the printed page read.
@@ -38,7 +38,7 @@ struct AppState
     MainIndexPair mainIndex;
 
     // The text box bar readouts go to: the main screen's txtBarDisp, or the trend screen's.
-    QLineEdit* readoutBox = nullptr;
+    ReadoutBox* readoutBox = nullptr;
     QString lastBarReadout;
     QString indexText;
     QString volumeText; // labelled 万株 in the readout

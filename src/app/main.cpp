@@ -1,9 +1,9 @@
 #include "app/app_state.h"
-#include "app/file_chooser.h"
-#include "app/messenger.h"
 #include "app/page_printer.h"
-#include "app/qt_japanese.h"
 #include "app/screen_router.h"
+#include "app/startup/file_chooser.h"
+#include "app/widgets/messenger.h"
+#include "app/widgets/qt_japanese.h"
 #include "platform/display.h"
 
 #include <QApplication>

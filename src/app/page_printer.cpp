@@ -1,6 +1,6 @@
 #include "app/page_printer.h"
 
-#include "app/messenger.h"
+#include "app/widgets/messenger.h"
 
 namespace soramina {
 

@@ -1,6 +1,6 @@
 #include "app/menu/main_screen.h"
 #include "app/page_printer.h"
-#include "app/trend/frm_ora_taisei.h"
+#include "app/trend/trend_screen.h"
 #include "cli/cli_output.h"
 #include "cli/command_args.h"
 #include "cli/commands.h"

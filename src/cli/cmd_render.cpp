@@ -2,7 +2,7 @@
 #include "app/page_printer.h"
 #include "app/screen_router.h"
 #include "app/tactics/tactics_screen.h"
-#include "app/trend/frm_ora_taisei.h"
+#include "app/trend/trend_screen.h"
 #include "cli/cli_output.h"
 #include "cli/command_args.h"
 #include "cli/commands.h"

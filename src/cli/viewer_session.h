@@ -1,9 +1,9 @@
 #pragma once
 
 #include "app/app_state.h"
-#include "app/file_chooser.h"
-#include "app/messenger.h"
 #include "app/screen_router.h"
+#include "app/startup/file_chooser.h"
+#include "app/widgets/messenger.h"
 #include "cli/cli_context.h"
 
 #include <QSizeF>

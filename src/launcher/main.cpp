@@ -3,8 +3,8 @@
 // viewer, started in that directory as its working directory. No shell is involved: the viewer
 // is executed by its path, without arguments.
 
-#include "app/messenger.h"
-#include "app/qt_japanese.h"
+#include "app/widgets/messenger.h"
+#include "app/widgets/qt_japanese.h"
 #include "launcher/user_dirs.h"
 
 #include <QApplication>

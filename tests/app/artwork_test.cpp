@@ -1,8 +1,8 @@
 // The pictures the screens and the printed page rely on: present, of the size their boxes
 // expect, and the chart background with its bands where the index levels fall.
 #include "app/menu/main_layout.h"
-#include "app/startup_layout.h"
-#include "app/twips_rect.h"
+#include "app/startup/startup_layout.h"
+#include "app/widgets/twips_rect.h"
 
 #include <QFile>
 #include <QImage>

@@ -1,18 +1,18 @@
 // What a desktop user expects of every screen: readout boxes that show the date, the keys of a
 // desktop program, and working screens that stand alike on the screen.
 #include "app/app_state.h"
-#include "app/confirmation_screen.h"
-#include "app/locate_screen.h"
 #include "app/menu/main_layout.h"
 #include "app/menu/main_screen.h"
-#include "app/messenger.h"
-#include "app/picture_box.h"
-#include "app/picture_button.h"
 #include "app/screen_router.h"
-#include "app/splash_screen.h"
+#include "app/startup/confirmation_screen.h"
+#include "app/startup/locate_screen.h"
+#include "app/startup/splash_screen.h"
 #include "app/support/test_services.h"
 #include "app/tactics/tactics_screen.h"
-#include "app/trend/frm_ora_taisei.h"
+#include "app/trend/trend_screen.h"
+#include "app/widgets/messenger.h"
+#include "app/widgets/picture_box.h"
+#include "app/widgets/picture_button.h"
 #include "support/host_fixture.h"
 
 #include <QApplication>
@@ -130,7 +130,7 @@ TEST_F(DesktopUse, ReturnPressesTheConfirmationButton)
     router->splashScreen()->timer1Fired();
     frmKakunin* confirmation = router->confirmationScreen();
     ASSERT_NE(confirmation, nullptr);
-    EXPECT_TRUE(confirmation->Command1->isDefault());
+    EXPECT_TRUE(confirmation->Command1->hasDefaultFrame());
     activate(*confirmation);
     EXPECT_EQ(QApplication::focusWidget(), confirmation->Command1);
     press(Qt::Key_Return);

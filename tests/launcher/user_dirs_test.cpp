@@ -1,8 +1,8 @@
 #include "launcher/user_dirs.h"
 
 #include "app/app_state.h"
-#include "app/locate_screen.h"
-#include "app/splash_screen.h"
+#include "app/startup/locate_screen.h"
+#include "app/startup/splash_screen.h"
 #include "app/support/test_services.h"
 #include "support/host_fixture.h"
 
@@ -24,8 +24,7 @@ namespace soramina {
 namespace {
 
 const QSizeF kScreen(28800, 16200);
-const QStringList kProgramFiles {
-    "OTG_GUSU.TXT", "OTG_KISU.TXT", "SAMURAI5.BMP", "bgimaged.gif", "startup3.jpg", "title5.BMP"};
+const QStringList kProgramFiles = QStringLiteral(SORAMINA_PROGRAM_FILES).split(u',');
 
 QByteArray ReadAll(const QString& path)
 {

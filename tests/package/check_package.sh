@@ -1,11 +1,15 @@
 #!/usr/bin/env bash
 # One check of the Debian package: check_package.sh CHECK BUILD_DIR OUT_DIR
-#   build          makes the package with CPack from BUILD_DIR into OUT_DIR, unpacks it into
+#   build          makes the package with scripts/package in OUT_DIR/tree, unpacks it into
 #                  OUT_DIR/root
+#   reproducible   makes it again in OUT_DIR/tree-again: the two .deb files are the same bytes
+#                  (diffoscope shows what differs)
+#   hardening      hardening-check passes for the three programs
 #   lintian        no error and no warning
 #   desktop-entry  desktop-file-validate on the menu entry
 #   metainfo       appstreamcli validate --no-net on the AppStream file
-#   file-list      the package holds exactly the files of file_list.txt beside this script
+#   file-list      the package holds exactly the files of file_list.txt beside this script and
+#                  the program directory's files (SORAMINA_PROGRAM_FILES) in program/ and demo/
 #   cli-series     the unpacked soramina-cli on the unpacked demo prints the same series as the
 #                  build tree's on build/demo; the demo's driver names the installed host data
 #   launcher       the unpacked launcher on an empty XDG_DATA_HOME makes the program directory
@@ -16,9 +20,10 @@ check=$1
 build=$2
 out=$3
 here=$(cd "$(dirname "$0")" && pwd)
+source_root=$(cd "$here/../.." && pwd)
 root=$out/root
 deb() {
-    local found=("$out"/soramina_*.deb)
+    local found=("${1:-$out/tree}"/soramina_*.deb)
     echo "${found[0]}"
 }
 fail() {
@@ -28,11 +33,25 @@ fail() {
 
 case $check in
 build)
-    rm -rf "$out"
+    rm -rf "$out/root" "$out"/tree/*.deb
     mkdir -p "$out"
-    cpack -G DEB --config "$build/CPackConfig.cmake" -B "$out" >"$out/cpack.log" \
-        || { cat "$out/cpack.log"; fail "cpack"; }
+    "$source_root/scripts/package" "$out/tree" >"$out/package.log" 2>&1 \
+        || { cat "$out/package.log"; fail "scripts/package"; }
     dpkg-deb -x "$(deb)" "$root"
+    ;;
+reproducible)
+    rm -f "$out"/tree-again/*.deb
+    "$source_root/scripts/package" "$out/tree-again" >"$out/package-again.log" 2>&1 \
+        || { cat "$out/package-again.log"; fail "scripts/package"; }
+    if ! cmp "$(deb)" "$(deb "$out/tree-again")"; then
+        diffoscope --text - "$(deb)" "$(deb "$out/tree-again")" || true
+        fail "two builds of one commit differ"
+    fi
+    ;;
+hardening)
+    for program in usr/bin/soramina usr/bin/soramina-cli usr/libexec/soramina/soramina-launcher; do
+        hardening-check "$root/$program" || fail "$program"
+    done
     ;;
 lintian)
     lintian --fail-on error,warning "$(deb)"
@@ -44,7 +63,13 @@ metainfo)
     appstreamcli validate --no-net "$root/usr/share/metainfo/jp.soramina.Viewer.metainfo.xml"
     ;;
 file-list)
-    diff -u "$here/file_list.txt" <(dpkg-deb -c "$(deb)" | awk '$1 !~ /^d/ {print $6}' | sort)
+    expected() {
+        cat "$here/file_list.txt"
+        for name in $SORAMINA_PROGRAM_FILES; do
+            printf './usr/share/soramina/%s/%s\n' program "$name" demo "$name"
+        done
+    }
+    diff -u <(expected | LC_ALL=C sort) <(dpkg-deb -c "$(deb)" | awk '$1 !~ /^d/ {print $6}' | LC_ALL=C sort)
     ;;
 cli-series)
     demo=$root/usr/share/soramina/demo
@@ -81,7 +106,7 @@ launcher)
     }
     program=$XDG_DATA_HOME/soramina
     start "$program"
-    for name in startup3.jpg bgimaged.gif title5.BMP SAMURAI5.BMP OTG_KISU.TXT OTG_GUSU.TXT; do
+    for name in $SORAMINA_PROGRAM_FILES; do
         cmp "$root/usr/share/soramina/program/$name" "$program/$name"
     done
     cmp <(printf '%s/\r\n' "$program") "$program/driver" || fail "driver"

@@ -1,14 +1,14 @@
 #include "app/menu/main_screen.h"
 
 #include "app/app_state.h"
-#include "app/form_style.h"
 #include "app/menu/bar_cursor.h"
 #include "app/menu/bar_readout.h"
 #include "app/menu/senryaku_chart.h"
 #include "app/menu/smoothed_overlay.h"
-#include "app/picture_box.h"
-#include "app/picture_button.h"
-#include "app/readout_box.h"
+#include "app/widgets/form_style.h"
+#include "app/widgets/picture_box.h"
+#include "app/widgets/picture_button.h"
+#include "app/widgets/readout_box.h"
 #include "chart/bar_pitch.h"
 #include "data/market_data.h"
 #include "platform/display.h"
@@ -66,7 +66,7 @@ frmOraMenu::frmOraMenu(AppState& state, QSizeF screenTwips, QWidget* parent)
     Picture1 = NewPictureLabel(QStringLiteral("samurai_portrait.png"), kMainPortraitRect, this);
     Picture2 = NewPictureLabel(QStringLiteral("title_main.png"), kMainBannerRect, this);
 
-    txtBarDisp = NewReadoutBox(ScreenFont(QStringLiteral("ＭＳ Ｐゴシック"), 9), this);
+    txtBarDisp = new ReadoutBox(ScreenFont(QStringLiteral("ＭＳ Ｐゴシック"), 9), this);
 
     PicChart = new PictureBox(this);
     Canvas& chart = PicChart->canvas();
@@ -190,7 +190,7 @@ void frmOraMenu::SenryakuChart()
     DrawSenryakuChart(state_, PicChart->canvas(), PicCalender->canvas());
     if (state_.smoothedLineDrawn)
         DrawSmoothedLine(state_);
-    state_.readoutBox->setText(state_.lastBarReadout);
+    state_.readoutBox->showReadout(state_.lastBarReadout);
     moveLine1();
 }
 
@@ -205,14 +205,14 @@ void frmOraMenu::chartMouseDown(QPointF user)
     PicChart->setFocus(Qt::MouseFocusReason);
     MoveCursorToClick(state_, float(user.x()));
     moveLine1();
-    txtBarDisp->setText(WriteCursorReadout(state_));
+    txtBarDisp->showReadout(WriteCursorReadout(state_));
 }
 
 void frmOraMenu::chartKeyDown(int key)
 {
     if (MoveCursorByKey(state_, CursorKeyOf(key)))
         moveLine1();
-    txtBarDisp->setText(WriteCursorReadout(state_));
+    txtBarDisp->showReadout(WriteCursorReadout(state_));
 }
 
 void frmOraMenu::mnuButtonClick(int index)

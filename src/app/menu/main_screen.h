@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/menu/main_layout.h"
+#include "app/widgets/readout_box.h"
 
 #include <QImage>
 #include <QSizeF>
@@ -8,7 +9,6 @@
 #include <array>
 
 class QLabel;
-class QLineEdit;
 
 namespace soramina {
 
@@ -39,7 +39,7 @@ public:
     QLabel* Title1 = nullptr;
     QLabel* Picture1 = nullptr;
     QLabel* Picture2 = nullptr;
-    QLineEdit* txtBarDisp = nullptr;
+    ReadoutBox* txtBarDisp = nullptr;
     PictureBox* PicChart = nullptr;
     PictureBox* PicCalender = nullptr;
     std::array<PictureButton*, kMainButtonCount> mnuButton {};

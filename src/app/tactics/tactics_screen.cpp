@@ -1,10 +1,10 @@
 #include "app/tactics/tactics_screen.h"
 
-#include "app/form_style.h"
-#include "app/picture_box.h"
-#include "app/picture_button.h"
 #include "app/tactics/index_gauge.h"
 #include "app/tactics/text_advice_box.h"
+#include "app/widgets/form_style.h"
+#include "app/widgets/picture_box.h"
+#include "app/widgets/picture_button.h"
 #include "chart/bar_pitch.h"
 #include "platform/canvas.h"
 #include "platform/display.h"

@@ -1,6 +1,6 @@
 #include "app/tactics/text_advice_box.h"
 
-#include "app/form_style.h"
+#include "app/widgets/form_style.h"
 
 #include <QPlainTextEdit>
 

@@ -2,9 +2,9 @@
 
 #include "app/app_state.h"
 #include "app/menu/bar_cursor.h"
-#include "app/picture_box.h"
-#include "app/picture_button.h"
 #include "app/support/image_compare.h"
+#include "app/widgets/picture_box.h"
+#include "app/widgets/picture_button.h"
 #include "data/install_paths.h"
 #include "data/market_data.h"
 #include "engine/readout_text.h"

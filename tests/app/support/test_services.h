@@ -1,9 +1,9 @@
 #pragma once
 
-#include "app/file_chooser.h"
-#include "app/messenger.h"
 #include "app/screen_router.h"
+#include "app/startup/file_chooser.h"
 #include "app/support/recording_page_printer.h"
+#include "app/widgets/messenger.h"
 
 #include <QDir>
 #include <QStringList>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/twips_rect.h"
+#include "app/widgets/twips_rect.h"
 #include "platform/raster_canvas.h"
 
 #include <QColor>

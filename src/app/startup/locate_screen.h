@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/host_locator.h"
+#include "app/startup/host_locator.h"
 
 #include <QDialog>
 #include <QSizeF>

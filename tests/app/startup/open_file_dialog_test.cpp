@@ -1,6 +1,6 @@
-#include "app/file_chooser.h"
-#include "app/locate_screen.h"
-#include "app/qt_japanese.h"
+#include "app/startup/file_chooser.h"
+#include "app/startup/locate_screen.h"
+#include "app/widgets/qt_japanese.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -36,7 +36,7 @@ protected:
         dialog = NewOpenFileDialog(nullptr, CMOpen::nameFilters(), dir.path());
         dialog->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
-        tree = dialog->findChild<QTreeView*>(QStringLiteral("treeView"));
+        tree = FindFileDialogParts(*dialog).files;
         ASSERT_NE(tree, nullptr);
     }
 
@@ -94,6 +94,14 @@ TEST_F(OpenFileDialog, SpeaksJapanese)
         labels << label->text();
     EXPECT_TRUE(labels.contains(QString("ファイル名(&N):"))) << labels.join('|').toStdString();
     EXPECT_EQ(tree->header()->model()->headerData(0, Qt::Horizontal).toString(), QString("名前"));
+}
+
+TEST_F(OpenFileDialog, FindsThePartsItSizes)
+{
+    const FileDialogParts parts = FindFileDialogParts(*dialog);
+    EXPECT_NE(parts.files, nullptr) << "Qt " << qVersion() << " names its file list otherwise";
+    EXPECT_NE(parts.sideBar, nullptr) << "Qt " << qVersion() << " names its side bar otherwise";
+    EXPECT_NE(parts.splitter, nullptr) << "Qt " << qVersion() << " names its splitter otherwise";
 }
 
 TEST_F(OpenFileDialog, ColumnsAreNotCut)

@@ -1,4 +1,4 @@
-#include "app/twips_rect.h"
+#include "app/widgets/twips_rect.h"
 
 #include "platform/display.h"
 

@@ -6,6 +6,9 @@
 #include <memory>
 
 class QFileDialog;
+class QListView;
+class QSplitter;
+class QTreeView;
 class QWidget;
 
 namespace soramina {
@@ -33,5 +36,17 @@ public:
 // selected, and wide enough for its columns.
 std::unique_ptr<QFileDialog> NewOpenFileDialog(
     QWidget* owner, const QStringList& nameFilters, const QString& startDir);
+
+// The parts of Qt's own file dialog that NewOpenFileDialog sizes. Qt has no public way to size
+// the dialog's columns or its side bar, so they are found by the object names Qt gives them;
+// a test tells when a Qt version names them otherwise.
+struct FileDialogParts
+{
+    QTreeView* files = nullptr;
+    QListView* sideBar = nullptr;
+    QSplitter* splitter = nullptr;
+    bool found() const { return files && sideBar && splitter; }
+};
+FileDialogParts FindFileDialogParts(const QFileDialog& dialog);
 
 } // namespace soramina

@@ -1,11 +1,11 @@
-#include "app/trend/frm_ora_taisei.h"
+#include "app/trend/trend_screen.h"
 
-#include "app/form_style.h"
 #include "app/menu/main_layout.h"
 #include "app/page_printer.h"
-#include "app/picture_box.h"
-#include "app/picture_button.h"
-#include "app/readout_box.h"
+#include "app/widgets/form_style.h"
+#include "app/widgets/picture_box.h"
+#include "app/widgets/picture_button.h"
+#include "app/widgets/readout_box.h"
 #include "chart/bar_pitch.h"
 #include "platform/canvas.h"
 #include "platform/display.h"
@@ -72,7 +72,7 @@ void frmOraTaisei::createControls()
     NewPictureLabel(QStringLiteral("samurai_portrait.png"), kMainPortraitRect, this);
     NewPictureLabel(QStringLiteral("title_trend.png"), kMainBannerRect, this);
 
-    readout_ = NewReadoutBox(ScreenFont(QStringLiteral("ＭＳ ゴシック"), 9), this);
+    readout_ = new ReadoutBox(ScreenFont(QStringLiteral("ＭＳ ゴシック"), 9), this);
     readout_->setGeometry(PixelRect(layout_.readout));
 
     // The trend chart and its strip lie over the index chart where display 3 overlaps them.
@@ -122,7 +122,7 @@ void frmOraTaisei::selectDisplay(int index)
 
 void frmOraTaisei::redrawTaisei()
 {
-    readout_->setText(QString(50, QLatin1Char(' ')));
+    readout_->showReadout(QString(50, QLatin1Char(' ')));
     PlaceTaiseiBoxes(layout_, chartMode_, places_);
     for (std::size_t i = 0; i < 2; ++i) {
         const bool shown = chartMode_ == kBothChartsMode || i == std::size_t(chartMode_ - 1);
@@ -132,7 +132,7 @@ void frmOraTaisei::redrawTaisei()
         calendars_[i]->setVisible(shown);
     }
     RedrawTaiseiCharts(state_.taisei, boxes(), chartMode_);
-    readout_->setText(state_.lastBarReadout);
+    readout_->showReadout(state_.lastBarReadout);
 }
 
 void frmOraTaisei::printTrendPage()

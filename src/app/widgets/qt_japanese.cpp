@@ -1,4 +1,4 @@
-#include "app/qt_japanese.h"
+#include "app/widgets/qt_japanese.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>

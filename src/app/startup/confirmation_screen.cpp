@@ -1,8 +1,8 @@
-#include "app/confirmation_screen.h"
+#include "app/startup/confirmation_screen.h"
 
-#include "app/form_style.h"
-#include "app/picture_button.h"
-#include "app/twips_rect.h"
+#include "app/widgets/form_style.h"
+#include "app/widgets/picture_button.h"
+#include "app/widgets/twips_rect.h"
 #include "platform/display.h"
 
 #include <QKeyEvent>
@@ -83,7 +83,7 @@ frmKakunin::frmKakunin(QSizeF screenTwips, QWidget* parent)
         = PictureButton::fromArtwork(QStringLiteral("確 認"), QStringLiteral("btn_confirm"), this);
     Command1->setGeometry(PixelRect(kButtonRect));
     Command1->setFocusPolicy(Qt::StrongFocus);
-    Command1->setDefault(true);
+    Command1->setDefaultFrame(true);
     Command1->setFocus();
     connect(Command1, &QAbstractButton::clicked, this, &frmKakunin::confirmed);
 }

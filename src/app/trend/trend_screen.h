@@ -2,6 +2,7 @@
 
 #include "app/trend/taisei_chart.h"
 #include "app/trend/trend_layout.h"
+#include "app/widgets/readout_box.h"
 #include "print/print_layout.h"
 
 #include <QSizeF>
@@ -10,7 +11,6 @@
 #include <array>
 #include <cstdint>
 
-class QLineEdit;
 class QRadioButton;
 
 namespace soramina {
@@ -47,7 +47,7 @@ public:
     QRadioButton& option(int index) const { return *options_[std::size_t(index)]; }
     PictureButton& printButton() const { return *buttons_[0]; }
     PictureButton& backButton() const { return *buttons_[1]; }
-    QLineEdit& readout() const { return *readout_; }
+    ReadoutBox& readout() const { return *readout_; }
 
     // A click of the display option C_Sel(index).
     void selectDisplay(int index);
@@ -79,7 +79,7 @@ private:
     std::array<PictureBox*, 2> calendars_ {};
     std::array<PictureButton*, kTrendButtonCount> buttons_ {};
     std::array<QRadioButton*, kTrendOptionCount> options_ {};
-    QLineEdit* readout_ = nullptr;
+    ReadoutBox* readout_ = nullptr;
 };
 
 } // namespace soramina

@@ -1,4 +1,4 @@
-#include "app/host_locator.h"
+#include "app/startup/host_locator.h"
 
 #include "data/install_paths.h"
 #include "platform/files.h"

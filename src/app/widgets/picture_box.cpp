@@ -1,4 +1,4 @@
-#include "app/picture_box.h"
+#include "app/widgets/picture_box.h"
 
 #include "platform/display.h"
 

@@ -1,4 +1,4 @@
-#include "app/host_locator.h"
+#include "app/startup/host_locator.h"
 
 #include "data/install_paths.h"
 #include "support/host_fixture.h"

@@ -1,9 +1,9 @@
 #include "app/tactics/tactics_screen.h"
 
 #include "app/menu/main_layout.h"
-#include "app/picture_box.h"
-#include "app/picture_button.h"
 #include "app/tactics/tactics_fixture.h"
+#include "app/widgets/picture_box.h"
+#include "app/widgets/picture_button.h"
 #include "engine/advice.h"
 #include "platform/recording_canvas.h"
 

@@ -1,4 +1,4 @@
-#include "app/picture_button.h"
+#include "app/widgets/picture_button.h"
 
 #include <QKeyEvent>
 #include <QPainter>
@@ -33,9 +33,9 @@ QSize PictureButton::sizeHint() const
     return face_.deviceIndependentSize().toSize();
 }
 
-void PictureButton::setDefault(bool isDefault)
+void PictureButton::setDefaultFrame(bool shown)
 {
-    default_ = isDefault;
+    defaultFrame_ = shown;
     update();
 }
 
@@ -45,7 +45,7 @@ void PictureButton::paintEvent(QPaintEvent*)
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     const QPixmap& picture = isDown() && !pressedFace_.isNull() ? pressedFace_ : face_;
     QRect faceRect = rect();
-    if (default_) {
+    if (defaultFrame_) {
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setPen(QPen(Qt::black, 1));
         painter.setBrush(Qt::NoBrush);

@@ -7,8 +7,9 @@ namespace soramina {
 
 // A command button whose face is a picture (with its label drawn on it), and a second picture
 // while it is held down. The label is kept as the button's text for accessibility. Reached with
-// Tab, it shows a focus frame and is pressed with Space, Return or Enter; the default button of
-// a screen wears a dark frame around its face.
+// Tab, it shows a focus frame and is pressed with Space, Return or Enter. The button that a
+// screen presses for a Return no control took wears a dark frame around its face; the frame is
+// only drawn here, the screen itself routes that Return.
 class PictureButton : public QAbstractButton
 {
     Q_OBJECT
@@ -22,8 +23,8 @@ public:
 
     QSize sizeHint() const override;
 
-    void setDefault(bool isDefault);
-    bool isDefault() const { return default_; }
+    void setDefaultFrame(bool shown);
+    bool hasDefaultFrame() const { return defaultFrame_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -32,7 +33,7 @@ protected:
 private:
     QPixmap face_;
     QPixmap pressedFace_;
-    bool default_ = false;
+    bool defaultFrame_ = false;
 };
 
 } // namespace soramina

@@ -1,4 +1,4 @@
-#include "app/file_chooser.h"
+#include "app/startup/file_chooser.h"
 
 #include <QFileDialog>
 #include <QHeaderView>
@@ -26,11 +26,11 @@ int SideBarWidth(const QListView& sideBar)
 // the name column the rest; the dialog opens wide enough for all four and the side bar.
 void FitColumns(QFileDialog& dialog)
 {
-    auto* files = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
-    auto* sideBar = dialog.findChild<QListView*>(QStringLiteral("sidebar"));
-    auto* splitter = dialog.findChild<QSplitter*>(QStringLiteral("splitter"));
-    if (!files || !sideBar || !splitter)
+    const FileDialogParts parts = FindFileDialogParts(dialog);
+    if (!parts.found())
         return;
+    QTreeView* files = parts.files;
+    QListView* sideBar = parts.sideBar;
     QHeaderView* header = files->header();
     header->setStretchLastSection(false);
     header->setSectionResizeMode(QHeaderView::ResizeToContents);
@@ -43,10 +43,17 @@ void FitColumns(QFileDialog& dialog)
     if (const QScreen* screen = dialog.screen())
         size = size.boundedTo(screen->availableSize());
     dialog.resize(size.expandedTo(dialog.minimumSizeHint()));
-    splitter->setSizes({sideBarWidth, dialog.width() - sideBarWidth});
+    parts.splitter->setSizes({sideBarWidth, dialog.width() - sideBarWidth});
 }
 
 } // namespace
+
+FileDialogParts FindFileDialogParts(const QFileDialog& dialog)
+{
+    return {dialog.findChild<QTreeView*>(QStringLiteral("treeView")),
+        dialog.findChild<QListView*>(QStringLiteral("sidebar")),
+        dialog.findChild<QSplitter*>(QStringLiteral("splitter"))};
+}
 
 std::unique_ptr<QFileDialog> NewOpenFileDialog(
     QWidget* owner, const QStringList& nameFilters, const QString& startDir)

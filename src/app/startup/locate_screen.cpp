@@ -1,9 +1,9 @@
-#include "app/locate_screen.h"
+#include "app/startup/locate_screen.h"
 
-#include "app/file_chooser.h"
-#include "app/form_style.h"
-#include "app/messenger.h"
-#include "app/twips_rect.h"
+#include "app/startup/file_chooser.h"
+#include "app/widgets/form_style.h"
+#include "app/widgets/messenger.h"
+#include "app/widgets/twips_rect.h"
 
 #include <QDir>
 #include <QLabel>

@@ -1,7 +1,7 @@
-#include "app/splash_screen.h"
+#include "app/startup/splash_screen.h"
 
-#include "app/startup_layout.h"
-#include "app/twips_rect.h"
+#include "app/startup/startup_layout.h"
+#include "app/widgets/twips_rect.h"
 
 #include <QPainter>
 

@@ -1,6 +1,6 @@
-#include "app/messenger.h"
+#include "app/widgets/messenger.h"
 
-#include "app/form_style.h"
+#include "app/widgets/form_style.h"
 
 #include <QMessageBox>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/twips_rect.h"
+#include "app/widgets/twips_rect.h"
 
 #include <QColor>
 #include <QString>

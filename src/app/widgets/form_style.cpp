@@ -1,4 +1,4 @@
-#include "app/form_style.h"
+#include "app/widgets/form_style.h"
 
 #include "platform/display.h"
 

@@ -1,4 +1,4 @@
-#include "app/startup_layout.h"
+#include "app/startup/startup_layout.h"
 
 namespace soramina {
 

@@ -12,8 +12,7 @@ install(TARGETS soramina soramina-cli soramina-launcher RUNTIME DESTINATION .)
 
 set(SORAMINA_DEMO_TREE "" CACHE PATH "The demo installation of a Linux build (build/demo) to package")
 if(SORAMINA_DEMO_TREE)
-    set(program_files startup3.jpg bgimaged.gif title5.BMP SAMURAI5.BMP OTG_KISU.TXT OTG_GUSU.TXT)
-    list(TRANSFORM program_files PREPEND ${SORAMINA_DEMO_TREE}/)
+    list(TRANSFORM SORAMINA_PROGRAM_FILES PREPEND ${SORAMINA_DEMO_TREE}/ OUTPUT_VARIABLE program_files)
     install(FILES ${program_files} DESTINATION program)
     # The demo's `driver` is written by the launcher in the user's copy.
     install(DIRECTORY ${SORAMINA_DEMO_TREE}/ DESTINATION demo PATTERN driver EXCLUDE)

@@ -22,7 +22,7 @@ add_executable(soramina-launcher
     ${CMAKE_SOURCE_DIR}/src/launcher/user_dirs.cpp
     ${CMAKE_SOURCE_DIR}/src/launcher/user_dirs.h)
 target_include_directories(soramina-launcher PRIVATE ${CMAKE_SOURCE_DIR}/src)
-target_link_libraries(soramina-launcher PRIVATE soramina_app shell32 ole32 uuid)
+target_link_libraries(soramina-launcher PRIVATE soramina_widgets soramina_data shell32 ole32 uuid)
 set_target_properties(soramina-launcher PROPERTIES WIN32_EXECUTABLE ON)
 if(MINGW)
     target_link_options(soramina-launcher PRIVATE -static)

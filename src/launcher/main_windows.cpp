@@ -7,8 +7,8 @@
 
 #ifdef Q_OS_WIN
 
-#include "app/messenger.h"
-#include "app/qt_japanese.h"
+#include "app/widgets/messenger.h"
+#include "app/widgets/qt_japanese.h"
 #include "launcher/user_dirs.h"
 #include "platform/files_windows.h"
 

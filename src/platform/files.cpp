@@ -15,7 +15,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #else
-#include <QSaveFile>
+#include "platform/files_windows.h"
 
 #include <cstdio>
 #endif
@@ -44,12 +44,12 @@ bool IsImpossiblePath(const QString& path)
     return path.contains(QChar(0));
 }
 
+#ifdef Q_OS_UNIX
+
 FileRead Unreadable(const QString& reason)
 {
     return {FileReadStatus::Unreadable, {}, reason};
 }
-
-#ifdef Q_OS_UNIX
 
 QString ReplacedButNotSyncedText(int errorNumber)
 {
@@ -252,16 +252,7 @@ FileRead ReadFileHead(const QString& path, qsizetype maxBytes)
 #ifdef Q_OS_UNIX
     return ReadRegularFile(QFile::encodeName(resolved), maxBytes);
 #else
-    const QFileInfo info(resolved);
-    if (!info.exists())
-        return {};
-    if (!info.isFile())
-        return Unreadable(NotRegularFileText());
-    QFile file(resolved);
-    if (!file.open(QIODevice::ReadOnly))
-        return Unreadable(file.error() == QFileDevice::PermissionsError ? SystemErrorText(EACCES)
-                                                                         : SystemErrorText(EIO));
-    return {FileReadStatus::Ok, file.read(maxBytes), {}};
+    return ReadWindowsFile(resolved, maxBytes);
 #endif
 }
 
@@ -274,24 +265,7 @@ bool ReplaceFileAtomically(const QString& path, const QByteArray& bytes, QString
 #ifdef Q_OS_UNIX
         failure = ReplaceFile(path, bytes);
 #else
-        const QFileInfo old(path);
-        QSaveFile file(path);
-        // Never write the target in place, even where no temporary file can be made beside it.
-        file.setDirectWriteFallback(false);
-        // A file the user may not write is not replaced either (the rename would fail on
-        // Windows anyway, with a less telling reason).
-        if (old.exists() && !old.isWritable()) {
-            failure = SystemErrorText(EACCES);
-        } else if (!old.dir().exists()) {
-            failure = SystemErrorText(ENOENT);
-        } else if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()
-            || !file.flush() || !file.commit()) {
-            // write() only fills a buffer and commit() overlooks an error of the final flush:
-            // the flush is checked before the commit, and a failed one drops the temporary file.
-            failure = SystemErrorText(
-                file.error() == QFileDevice::PermissionsError ? EACCES : EIO);
-            file.cancelWriting();
-        }
+        failure = ReplaceWindowsFile(path, bytes);
 #endif
     }
     if (failure && error)

@@ -1,17 +1,11 @@
 #include "platform/sjis_fields.h"
 
-#include <QStringDecoder>
-#include <QStringEncoder>
-
 #include <algorithm>
 #include <cstring>
 #include <utility>
 
 namespace soramina {
 namespace {
-
-// Qt's ICU-backed "Shift_JIS" codec uses the Windows table (CP932).
-constexpr const char* kCodePage = "Shift_JIS";
 
 bool IsBlank(char c)
 {
@@ -31,24 +25,8 @@ qsizetype ByteFrom(const QByteArray& bytes, char byte, qsizetype from)
 
 } // namespace
 
-QString DecodeCp932(const QByteArray& bytes)
-{
-    QStringDecoder decoder(kCodePage);
-    return decoder.decode(bytes);
-}
-
-QByteArray EncodeCp932(const QString& text, bool* ok)
-{
-    QStringEncoder encoder(kCodePage);
-    QByteArray bytes = encoder.encode(text);
-    if (ok)
-        *ok = !encoder.hasError();
-    return bytes;
-}
-
 SjisFieldReader::SjisFieldReader(QByteArray bytes)
     : bytes_(std::move(bytes))
-    , decoder_(kCodePage)
 { }
 
 bool SjisFieldReader::atEnd() const
@@ -88,7 +66,6 @@ bool SjisFieldReader::next(QString& field)
     qsizetype start = 0;
     qsizetype end = 0;
     advance(start, end);
-    decoder_.resetState();
     field = decoder_.decode(QByteArrayView(bytes_).sliced(start, end - start));
     return true;
 }

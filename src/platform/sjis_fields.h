@@ -1,17 +1,13 @@
 #pragma once
 
+#include "platform/cp932.h"
+
 #include <QByteArray>
 #include <QString>
-#include <QStringDecoder>
 
 #include <array>
 
 namespace soramina {
-
-// Text of the Windows Japanese code page (CP932). Bytes that do not decode become U+001A.
-QString DecodeCp932(const QByteArray& bytes);
-// CP932 bytes of the text; *ok (when given) turns false if a character has no CP932 code.
-QByteArray EncodeCp932(const QString& text, bool* ok = nullptr);
 
 // Reads a CP932 text file as sequential fields: leading blanks are dropped, a field runs to
 // the next comma or line end (trailing blanks kept), and a field that begins with a double
@@ -43,7 +39,7 @@ private:
     // file reads every byte a few times at most.
     std::array<qsizetype, 3> nextDelimiter_ {-1, -1, -1};
     // One decoder for every field: making one is far dearer than a short field.
-    QStringDecoder decoder_;
+    Cp932Decoder decoder_;
 };
 
 } // namespace soramina

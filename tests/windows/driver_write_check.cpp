@@ -3,6 +3,7 @@
 // The first argument is an empty scratch folder; exits with 0 when every case holds.
 #include "data/install_paths.h"
 #include "platform/files.h"
+#include "platform/files_windows.h"
 #include "platform/sjis_fields.h"
 
 #include <QCoreApplication>
@@ -12,6 +13,8 @@
 #include <QTextStream>
 
 #include <cerrno>
+
+#include <windows.h>
 
 namespace {
 
@@ -107,6 +110,38 @@ int main(int argc, char** argv)
     const bool missingWritten = WriteDriverFile(missing, kDataDir, &error);
     check.expect(!missingWritten && error == SystemErrorText(ENOENT) && !QFileInfo::exists(missing),
         QStringLiteral("a missing folder is reported and not made: ") + error);
+
+    // Another program holds `driver` open without letting others replace it, as an editor does.
+    const QString held = scratch + kDirSeparator + QStringLiteral("held");
+    QDir().mkpath(held);
+    QFile heldOld(held + kDirSeparator + QStringLiteral("driver"));
+    check.expect(heldOld.open(QIODevice::WriteOnly) && heldOld.write(before) == before.size(),
+        QStringLiteral("a driver to hold open is written"));
+    heldOld.close();
+    const std::wstring heldName
+        = QDir::toNativeSeparators(held + QStringLiteral("/driver")).toStdWString();
+    const HANDLE holder = ::CreateFileW(heldName.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
+        OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    error.clear();
+    const bool heldWritten = WriteDriverFile(held, kDataDir, &error);
+    check.expect(holder != INVALID_HANDLE_VALUE && !heldWritten
+            && error == WindowsErrorText(ERROR_SHARING_VIOLATION),
+        QStringLiteral("a driver another program holds open is reported as such: ") + error);
+    // A locked range makes the read fail: the reader reports it instead of a shorter file.
+    const QString lockedPath = held + QStringLiteral("/driver");
+    const bool locked = holder != INVALID_HANDLE_VALUE && ::LockFile(holder, 0, 0, 4, 0);
+    const FileRead lockedRead = ReadFileHead(lockedPath, 1024);
+    check.expect(locked && lockedRead.status == FileReadStatus::Unreadable
+            && lockedRead.reason == WindowsErrorText(ERROR_LOCK_VIOLATION),
+        QStringLiteral("a read that fails is reported, not taken for a short file: ")
+            + lockedRead.reason);
+    if (holder != INVALID_HANDLE_VALUE)
+        ::CloseHandle(holder);
+    check.expect(DriverBytes(held) == before && Entries(held) == QStringList{QStringLiteral("driver")},
+        QStringLiteral("the held driver is kept whole, with no temporary file beside it"));
+    check.expect(WindowsErrorText(ERROR_DISK_FULL) == SystemErrorText(ENOSPC)
+            && WindowsErrorText(ERROR_HANDLE_DISK_FULL) == SystemErrorText(ENOSPC),
+        QStringLiteral("a full disk reads ") + WindowsErrorText(ERROR_DISK_FULL));
 
     out << (check.failed() ? "driver write: FAILED\n" : "driver write: all cases hold\n");
     return check.failed() ? 1 : 0;

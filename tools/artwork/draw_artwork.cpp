@@ -95,9 +95,12 @@ bool drawAll(const QDir& out)
     }
     save(crest.convertToFormat(QImage::Format_RGB32), "SAMURAI5.BMP");
 
-    // The menu icon at the sizes of the icon theme.
+    // The menu icon at the sizes of the icon theme, and the smaller ones a Windows icon holds
+    // besides (taskbar, title bar, lists).
     for (const int size : {48, 64, 128, 256})
         save(paintAppIcon(size), QStringLiteral("icon_%1.png").arg(size));
+    for (const int size : {16, 20, 24, 32, 40})
+        save(paintAppIcon(size), QStringLiteral("winicon_%1.png").arg(size));
     return ok;
 }
 

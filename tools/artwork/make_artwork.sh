@@ -6,6 +6,7 @@
 #                           title5.BMP, SAMURAI5.BMP), copied beside the program by the build
 #   packaging/linux/icons/  the menu icon at 48, 64, 128 and 256 pixels (installed in the
 #                           hicolor icon theme)
+#   packaging/windows/soramina.ico  the same icon for Windows, 16 to 256 pixels in one file
 # The drawing program is built here with g++ against Qt 6 Gui; it is no part of the main build.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -22,8 +23,13 @@ QT_QPA_PLATFORM=offscreen "$work/draw_artwork" "$work/out"
 program="$root/src/app/artwork"
 demo="$root/demo/files"
 icons="$root/packaging/linux/icons"
-mkdir -p "$program" "$demo" "$icons"
+windows="$root/packaging/windows"
+mkdir -p "$program" "$demo" "$icons" "$windows"
 mv "$work/out/bgimaged.png" "$work/bgimaged.png"
+# Smallest first; ImageMagick stores the 256-pixel one as PNG, as Windows expects.
+"$convert" "$work/out/"winicon_{16,20,24,32,40}.png "$work/out/"icon_{48,64,128,256}.png \
+    "$windows/soramina.ico"
+rm "$work/out/"winicon_*.png
 mv "$work/out/"icon_*.png "$icons/"
 cp "$work/out/"*.png "$program/"
 cp "$work/out/startup3.jpg" "$work/out/title5.BMP" "$work/out/SAMURAI5.BMP" "$demo/"
@@ -32,4 +38,4 @@ cp "$work/out/startup3.jpg" "$work/out/title5.BMP" "$work/out/SAMURAI5.BMP" "$de
 # every colour exactly; dithering stays off so that the bands are flat (tests/app checks them).
 "$convert" "$work/bgimaged.png" +dither -colors 256 "$demo/bgimaged.gif"
 
-echo "artwork written to $program, $demo and $icons"
+echo "artwork written to $program, $demo, $icons and $windows"

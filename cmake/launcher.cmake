@@ -9,7 +9,7 @@ include(GNUInstallDirs)
 set(SORAMINA_LAUNCHER_DIR ${CMAKE_INSTALL_LIBEXECDIR}/soramina)
 
 file(GLOB launcher_srcs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/launcher/*.cpp ${CMAKE_SOURCE_DIR}/src/launcher/*.h)
-list(FILTER launcher_srcs EXCLUDE REGEX ".*/launcher/main\\.cpp$")
+list(FILTER launcher_srcs EXCLUDE REGEX ".*/launcher/main(_windows)?\\.cpp$")
 add_library(soramina_launcher STATIC ${launcher_srcs})
 target_include_directories(soramina_launcher PUBLIC ${CMAKE_SOURCE_DIR}/src)
 target_link_libraries(soramina_launcher PUBLIC soramina_widgets soramina_data)

@@ -19,6 +19,8 @@ endif()
 # copy) and starts the viewer there. A window program too: its only output is a message box.
 add_executable(soramina-launcher
     ${CMAKE_SOURCE_DIR}/src/launcher/main_windows.cpp
+    ${CMAKE_SOURCE_DIR}/src/launcher/launch_error.cpp
+    ${CMAKE_SOURCE_DIR}/src/launcher/launch_error.h
     ${CMAKE_SOURCE_DIR}/src/launcher/user_dirs.cpp
     ${CMAKE_SOURCE_DIR}/src/launcher/user_dirs.h)
 target_include_directories(soramina-launcher PRIVATE ${CMAKE_SOURCE_DIR}/src)

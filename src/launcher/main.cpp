@@ -3,12 +3,10 @@
 // viewer, started in that directory as its working directory. No shell is involved: the viewer
 // is executed by its path, without arguments.
 
-#include "app/widgets/messenger.h"
-#include "app/widgets/qt_japanese.h"
+#include "launcher/launch_error.h"
 #include "launcher/user_dirs.h"
 #include "platform/files.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -25,14 +23,6 @@ using namespace soramina;
 // The installation's layout, relative to this program's own folder.
 const QString kToViewer = QStringLiteral(SORAMINA_LAUNCHER_TO_VIEWER);
 const QString kToShare = QStringLiteral(SORAMINA_LAUNCHER_TO_SHARE);
-
-int ShowError(int& argc, char** argv, const QString& message)
-{
-    QApplication app(argc, argv);
-    InstallQtJapanese(app);
-    MessageBoxMessenger().showError(nullptr, message);
-    return 1;
-}
 
 // This program's own folder, from the kernel rather than from argv[0].
 QString OwnDir()
@@ -61,13 +51,13 @@ int main(int argc, char** argv)
         ? PrepareDemoDir(share + QStringLiteral("/demo"), dir)
         : PrepareProgramDir(share + QStringLiteral("/program"), dir);
     if (!prepared.ok)
-        return ShowError(argc, argv, prepared.message);
+        return ShowLaunchError(argc, argv, prepared.message);
 
     const QByteArray viewerPath = QFile::encodeName(viewer);
     if (::chdir(QFile::encodeName(dir).constData()) != 0)
-        return ShowError(argc, argv,
+        return ShowLaunchError(argc, argv,
             ViewerStartFailedMessage(dir, QString::fromLocal8Bit(std::strerror(errno))));
     ::execl(viewerPath.constData(), viewerPath.constData(), static_cast<char*>(nullptr));
-    return ShowError(
+    return ShowLaunchError(
         argc, argv, ViewerStartFailedMessage(viewer, QString::fromLocal8Bit(std::strerror(errno))));
 }

@@ -7,12 +7,10 @@
 
 #ifdef Q_OS_WIN
 
-#include "app/widgets/messenger.h"
-#include "app/widgets/qt_japanese.h"
+#include "launcher/launch_error.h"
 #include "launcher/user_dirs.h"
 #include "platform/files_windows.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QString>
 
@@ -27,14 +25,6 @@
 namespace {
 
 using namespace soramina;
-
-int ShowError(int& argc, char** argv, const QString& message)
-{
-    QApplication app(argc, argv);
-    InstallQtJapanese(app);
-    MessageBoxMessenger().showError(nullptr, message);
-    return 1;
-}
 
 // This program's own folder, from the system rather than from the command line.
 QString OwnDir()
@@ -87,12 +77,12 @@ int main(int argc, char** argv)
 {
     const bool demo = argc == 2 && std::strcmp(argv[1], "--demo") == 0;
     if (argc > 2 || (argc == 2 && !demo))
-        return ShowError(argc, argv, QStringLiteral("使い方: soramina-launcher [--demo]"));
+        return ShowLaunchError(argc, argv, QStringLiteral("使い方: soramina-launcher [--demo]"));
     const QString ownDir = OwnDir();
     const QString viewer = ownDir + QStringLiteral("/soramina.exe");
     const std::optional<QString> base = LocalAppData();
     if (!base)
-        return ShowError(argc, argv,
+        return ShowLaunchError(argc, argv,
             ViewerStartFailedMessage(QStringLiteral("%LOCALAPPDATA%"),
                 QStringLiteral("ユーザーのアプリケーションデータのフォルダが見つかりません。")));
 
@@ -103,9 +93,9 @@ int main(int argc, char** argv)
         ? PrepareDemoDir(ownDir + QStringLiteral("/demo"), dir)
         : PrepareProgramDir(ownDir + QStringLiteral("/program"), dir);
     if (!prepared.ok)
-        return ShowError(argc, argv, prepared.message);
+        return ShowLaunchError(argc, argv, prepared.message);
     if (const std::optional<QString> failed = StartViewer(viewer, dir))
-        return ShowError(
+        return ShowLaunchError(
             argc, argv, ViewerStartFailedMessage(QDir::toNativeSeparators(viewer), *failed));
     return 0;
 }

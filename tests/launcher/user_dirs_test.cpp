@@ -63,6 +63,19 @@ TEST(UserDataHome, TakesAnAbsoluteXdgDataHomeElseTheDefault)
         EXPECT_EQ(UserDataHome(c.xdg, "/home/me"), c.expected) << c.xdg.toStdString();
 }
 
+// The viewer started in a prepared demo copy goes through the splash on the demo's host data.
+void ExpectViewerStartsOnTheDemo(const QString& demo)
+{
+    ScopedCurrentDir cwd(demo);
+    AppState state;
+    TestServices test;
+    ScreenRouter router(state, test.services(), kScreen);
+    router.start();
+    ASSERT_NE(router.splashScreen(), nullptr);
+    EXPECT_EQ(state.paths.dataDir, demo + "/hostdata/");
+    EXPECT_EQ(state.paths.hostType, 4);
+}
+
 // The installed program files in a temporary share folder, and an empty XDG_DATA_HOME.
 class ProgramDir : public ::testing::Test
 {
@@ -215,14 +228,7 @@ TEST(DemoDir, CopiesTheDemoWithADriverOfItsOwnAndStartsWithTheSplash)
             << name.toStdString();
     EXPECT_EQ(ReadAll(demo + "/driver"), "hostdata/\r\n");
 
-    ScopedCurrentDir cwd(demo);
-    AppState state;
-    TestServices test;
-    ScreenRouter router(state, test.services(), kScreen);
-    router.start();
-    ASSERT_NE(router.splashScreen(), nullptr);
-    EXPECT_EQ(state.paths.dataDir, demo + "/hostdata/");
-    EXPECT_EQ(state.paths.hostType, 4);
+    ExpectViewerStartsOnTheDemo(demo);
 }
 
 // The viewer finds its files without regard to case, and so does the launcher decide what the
@@ -271,14 +277,7 @@ TEST(DemoDir, AHomeOutsideTheCodePageStillStarts)
     ASSERT_TRUE(result.ok) << result.message.toStdString();
     EXPECT_EQ(ReadAll(demo + "/driver"), "hostdata/\r\n");
 
-    ScopedCurrentDir cwd(demo);
-    AppState state;
-    TestServices test;
-    ScreenRouter router(state, test.services(), kScreen);
-    router.start();
-    ASSERT_NE(router.splashScreen(), nullptr);
-    EXPECT_EQ(state.paths.dataDir, demo + "/hostdata/");
-    EXPECT_EQ(state.paths.hostType, 4);
+    ExpectViewerStartsOnTheDemo(demo);
 }
 
 // A sub-folder of the demo copy that is a link leads elsewhere: nothing is written through it.

@@ -127,14 +127,27 @@ int main(int argc, char** argv)
     check.expect(holder != INVALID_HANDLE_VALUE && !heldWritten
             && error == WindowsErrorText(ERROR_SHARING_VIOLATION),
         QStringLiteral("a driver another program holds open is reported as such: ") + error);
-    // A locked range makes the read fail: the reader reports it instead of a shorter file.
+    // A locked range makes another handle's read fail on Windows: the reader reports it instead
+    // of a shorter file. Wine does not hold other handles' reads to byte-range locks; there the
+    // host's /proc/self/mem, whose first page is never mapped, fails its read (EIO) instead.
     const QString lockedPath = held + QStringLiteral("/driver");
     const bool locked = holder != INVALID_HANDLE_VALUE && ::LockFile(holder, 0, 0, 4, 0);
     const FileRead lockedRead = ReadFileHead(lockedPath, 1024);
-    check.expect(locked && lockedRead.status == FileReadStatus::Unreadable
-            && lockedRead.reason == WindowsErrorText(ERROR_LOCK_VIOLATION),
-        QStringLiteral("a read that fails is reported, not taken for a short file: ")
-            + lockedRead.reason);
+    const QString hostFile = QStringLiteral("Z:\\proc\\self\\mem");
+    if (locked && lockedRead.status == FileReadStatus::Ok && QFileInfo::exists(hostFile)) {
+        const FileRead failedRead = ReadFileHead(hostFile, 1024);
+        check.expect(failedRead.status == FileReadStatus::Unreadable && !failedRead.reason.isEmpty(),
+            QStringLiteral("a read that fails is reported, not taken for a short file "
+                           "(wine's host file %1, the range lock not being enforced): %2")
+                .arg(hostFile, failedRead.status == FileReadStatus::Ok
+                        ? QStringLiteral("read %1 bytes").arg(failedRead.bytes.size())
+                        : failedRead.reason));
+    } else {
+        check.expect(locked && lockedRead.status == FileReadStatus::Unreadable
+                && lockedRead.reason == WindowsErrorText(ERROR_LOCK_VIOLATION),
+            QStringLiteral("a read that fails is reported, not taken for a short file: ")
+                + (locked ? lockedRead.reason : QStringLiteral("(the range could not be locked)")));
+    }
     if (holder != INVALID_HANDLE_VALUE)
         ::CloseHandle(holder);
     check.expect(DriverBytes(held) == before && Entries(held) == QStringList{QStringLiteral("driver")},

@@ -17,6 +17,13 @@ bool IsSwappedControl(char16_t c)
     return c == 0x1A || c == 0x1C || c == 0x7F;
 }
 
+// ICU writes the private-use U+F86F as 0x8782 (№, which reads back as U+2116); Windows' code
+// page has no code for it.
+bool IsUnknownToWindows(char16_t c)
+{
+    return c == 0xF86F;
+}
+
 // Decodes bytes free of the swapped controls. ICU reads a valid pair that names no character
 // as U+FFFD (no CP932 character is U+FFFD) and keeps a lead byte at the end for more input.
 void DecodeRun(QStringDecoder& icu, QByteArrayView run, QString& text)
@@ -82,10 +89,16 @@ QByteArray EncodeCp932(const QString& text, bool* ok)
     };
     qsizetype start = 0;
     for (qsizetype i = 0; i < text.size(); ++i) {
-        if (!IsSwappedControl(text[i].unicode()))
+        const char16_t c = text[i].unicode();
+        if (!IsSwappedControl(c) && !IsUnknownToWindows(c))
             continue;
         encodeRun(QStringView(text).sliced(start, i - start));
-        bytes += char(text[i].unicode());
+        if (IsUnknownToWindows(c)) {
+            bytes += cp932::kUnencodable;
+            encoded = false;
+        } else {
+            bytes += char(c);
+        }
         start = i + 1;
     }
     encodeRun(QStringView(text).sliced(start));

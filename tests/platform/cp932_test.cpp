@@ -70,6 +70,7 @@ TEST(Cp932, EncodesAsWindowsTableDoes)
         {"characters with two codes take Windows' choice", QStringLiteral("≒￢ⅰ纊"),
             "\x81\xe0\x81\xca\xfa\x40\xfa\x5c", true},
         {"no best fit for the yen sign", QStringLiteral("a\u00A5b"), "a\xfc\xfc" "b", false},
+        {"no code for the private-use U+F86F", QStringLiteral("a\uF86Fb"), "a\xfc\xfc" "b", false},
         {"a lone high surrogate", QString(QChar(0xD800)), "\xfc\xfc", false},
         {"a lone low surrogate", QString(QChar(0xDC00)) + 'a', "\xfc\xfc" "a", false},
         {"a character beyond the BMP", QString::fromUcs4(U"\U0001F600"), "\xfc\xfc", false},

@@ -5,7 +5,7 @@
 #include "app/desktop_identity.h"
 #include "app/menu/main_screen.h"
 #include "app/screen_router.h"
-#include "app/support/test_services.h"
+#include "app/support/router_test.h"
 #include "app/tactics/tactics_screen.h"
 #include "app/trend/trend_screen.h"
 #include "app/widgets/picture_box.h"
@@ -30,19 +30,10 @@ QAccessibleInterface* Accessible(QWidget* widget)
     return QAccessible::queryAccessibleInterface(widget);
 }
 
-class Accessibility : public ::testing::Test
+class Accessibility : public RouterTest
 {
 protected:
-    void SetUp() override
-    {
-        fixture.writeInstallation();
-        cwd.emplace(fixture.programDir());
-        router.emplace(state, test.services(), QSizeF(28800, 16200));
-        router->start();
-        router->showMainScreen();
-        main = router->mainScreen();
-        ASSERT_NE(main, nullptr);
-    }
+    void SetUp() override { startAtMainScreen(); }
 
     static void expectControl(QWidget* widget, QAccessible::Role role, const QString& name)
     {
@@ -62,13 +53,6 @@ protected:
         }
         return nullptr;
     }
-
-    HostFixture fixture;
-    AppState state;
-    TestServices test;
-    std::optional<ScopedCurrentDir> cwd;
-    std::optional<ScreenRouter> router;
-    frmOraMenu* main = nullptr;
 };
 
 TEST_F(Accessibility, MainScreenNamesEveryControl)

@@ -7,7 +7,7 @@
 #include "app/startup/confirmation_screen.h"
 #include "app/startup/locate_screen.h"
 #include "app/startup/splash_screen.h"
-#include "app/support/test_services.h"
+#include "app/support/router_test.h"
 #include "app/tactics/tactics_screen.h"
 #include "app/trend/trend_screen.h"
 #include "app/widgets/messenger.h"
@@ -31,29 +31,12 @@
 namespace soramina {
 namespace {
 
-const QSizeF kFullHd(28800, 16200); // 1920 x 1080 pixels
 const QSizeF kVga(9600, 7200); // 640 x 480 pixels, where the readout line is wider than its box
 
 // A router in the program directory of a demo-like host installation.
-class DesktopUse : public ::testing::Test
+class DesktopUse : public RouterTest
 {
 protected:
-    void start(QSizeF screen = kFullHd)
-    {
-        cwd_.emplace(fixture.programDir());
-        router.emplace(state, test.services(), screen);
-        router->start();
-    }
-
-    void startAtMainScreen(QSizeF screen = kFullHd)
-    {
-        fixture.writeInstallation();
-        start(screen);
-        router->showMainScreen();
-        main = router->mainScreen();
-        ASSERT_NE(main, nullptr);
-    }
-
     // Makes the window the active one, as a user's click on it would, so that keys go where the
     // desktop sends them: to the focused control, and from there up to its window.
     static void activate(QWidget& window)
@@ -68,13 +51,6 @@ protected:
         ASSERT_NE(window, nullptr);
         QTest::keyClick(window, key);
     }
-
-    HostFixture fixture;
-    AppState state;
-    TestServices test;
-    std::optional<ScopedCurrentDir> cwd_;
-    std::optional<ScreenRouter> router;
-    frmOraMenu* main = nullptr;
 };
 
 // ---- Readout boxes -----------------------------------------------------------------------------

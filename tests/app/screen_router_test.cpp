@@ -7,7 +7,7 @@
 #include "app/startup/splash_screen.h"
 #include "app/startup/startup_layout.h"
 #include "app/support/image_compare.h"
-#include "app/support/test_services.h"
+#include "app/support/router_test.h"
 #include "app/tactics/tactics_screen.h"
 #include "app/trend/trend_screen.h"
 #include "app/widgets/picture_box.h"
@@ -33,36 +33,20 @@
 namespace soramina {
 namespace {
 
-const QSizeF kScreen(28800, 16200); // 1920 x 1080 pixels
-
-// A router started in the program directory of a host installation.
-class StartUp : public ::testing::Test
+class StartUp : public RouterTest
 {
 protected:
-    void startRouter()
-    {
-        cwd_.emplace(fixture.programDir());
-        router.emplace(state, test.services(), kScreen);
-        router->start();
-    }
-
     QByteArray driverBytes() const
     {
         QFile file(fixture.programDir() + "/driver");
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
-
-    HostFixture fixture;
-    AppState state;
-    TestServices test;
-    std::optional<ScopedCurrentDir> cwd_;
-    std::optional<ScreenRouter> router;
 };
 
 TEST_F(StartUp, SplashThenConfirmationThenMainScreen)
 {
     fixture.writeInstallation();
-    startRouter();
+    start();
     EXPECT_EQ(state.paths.programDir, fixture.programDir());
     EXPECT_EQ(state.paths.dataDir, fixture.dataDir());
     EXPECT_EQ(state.paths.hostType, 4);
@@ -71,7 +55,7 @@ TEST_F(StartUp, SplashThenConfirmationThenMainScreen)
     ASSERT_NE(splash, nullptr);
     EXPECT_TRUE(splash->isVisible());
     EXPECT_EQ(splash->windowTitle(), QString("ソラミナ"));
-    EXPECT_EQ(splash->geometry(), PixelRect(SplashRect(kScreen)));
+    EXPECT_EQ(splash->geometry(), PixelRect(SplashRect(kFullHd)));
     EXPECT_EQ(router->confirmationScreen(), nullptr);
 
     splash->timer1Fired();
@@ -82,7 +66,7 @@ TEST_F(StartUp, SplashThenConfirmationThenMainScreen)
     EXPECT_EQ(confirmation->windowTitle(), QString("ご確認"));
 
     QTest::mouseClick(confirmation->Command1, Qt::LeftButton);
-    frmOraMenu* main = router->mainScreen();
+    main = router->mainScreen();
     ASSERT_NE(main, nullptr);
     EXPECT_TRUE(main->isVisible());
     EXPECT_FALSE(confirmation->isVisible());
@@ -107,7 +91,7 @@ TEST(StartUpPictures, WhatIsNotAFileIsLeftOutAtOnce)
         TestServices test;
         // A picture whose reading blocks ends this test program instead of hanging it.
         ::alarm(30);
-        ScreenRouter router(state, test.services(), kScreen);
+        ScreenRouter router(state, test.services(), kFullHd);
         router.start();
         ASSERT_NE(router.splashScreen(), nullptr);
         router.showMainScreen();
@@ -123,7 +107,7 @@ TEST_F(StartUp, ARelativeDriverIsTakenFromTheProgramDirectory)
 {
     fixture.writeInstallation();
     fixture.writeDriver("../hostdata/\r\n");
-    startRouter();
+    start();
     EXPECT_EQ(state.paths.dataDir, fixture.programDir() + "/../hostdata/");
     EXPECT_EQ(state.paths.hostType, 4);
     EXPECT_NE(router->splashScreen(), nullptr);
@@ -133,7 +117,7 @@ TEST_F(StartUp, MissingDriverIsToldAndEnds)
 {
     fixture.writeInstallation();
     QFile::remove(fixture.programDir() + "/driver");
-    startRouter();
+    start();
     EXPECT_EQ(test.messenger.errors, QStringList {DriverMissingMessage()});
     EXPECT_EQ(test.exitStatuses, std::vector<int> {1});
     EXPECT_EQ(router->splashScreen(), nullptr);
@@ -159,7 +143,7 @@ TEST_F(StartUp, UnusableFilesAreToldAndEnd)
         ScopedCurrentDir cwd(fixture.programDir());
         AppState state;
         TestServices test;
-        ScreenRouter router(state, test.services(), kScreen);
+        ScreenRouter router(state, test.services(), kFullHd);
         router.start();
         EXPECT_EQ(test.messenger.errors, QStringList {c.message}) << c.what;
         EXPECT_EQ(test.exitStatuses, std::vector<int> {1}) << c.what;
@@ -169,7 +153,7 @@ TEST_F(StartUp, UnusableFilesAreToldAndEnd)
 TEST_F(StartUp, TooFewBarsAreToldWhenTheMainScreenLoads)
 {
     fixture.writeInstallation(120);
-    startRouter();
+    start();
     router->showMainScreen();
     EXPECT_EQ(test.messenger.errors, QStringList {TooFewBarsMessage()});
     EXPECT_EQ(test.exitStatuses, std::vector<int> {1});
@@ -180,7 +164,7 @@ TEST_F(StartUp, MissingHostTypeFileOpensTheLocateScreen)
 {
     fixture.writeInstallation();
     QFile::remove(fixture.dataDir() + "COMTYPE.TBL");
-    startRouter();
+    start();
     EXPECT_EQ(router->splashScreen(), nullptr);
     CMOpen* locate = router->locateScreen();
     ASSERT_NE(locate, nullptr);
@@ -207,7 +191,7 @@ TEST_F(StartUp, LocateScreenRefusesBadChoicesAndTakesAGoodOne)
     QFile::copy(fixture.dataDir() + "date.wek", common + "date.wek");
     QDir().mkpath(common + "w/1");
     QFile::copy(fixture.dataDir() + "w/1/w1004", common + "w/1/w1004");
-    startRouter();
+    start();
     CMOpen* locate = router->locateScreen();
     ASSERT_NE(locate, nullptr);
 
@@ -244,7 +228,7 @@ TEST_F(StartUp, LocateScreenStaysWhenDriverCannotBeWritten)
     const QString typeFile = fixture.dataDir() + "ComType.TBL";
     QFile::rename(fixture.dataDir() + "COMTYPE.TBL", fixture.dataDir() + "elsewhere.TBL");
     fixture.writeDriver("/nowhere/\r\n");
-    startRouter();
+    start();
     ASSERT_NE(router->locateScreen(), nullptr);
     QFile::rename(fixture.dataDir() + "elsewhere.TBL", typeFile);
     const QStringList entries = QDir(fixture.programDir()).entryList(QDir::AllEntries | QDir::Hidden);
@@ -273,7 +257,7 @@ TEST_F(StartUp, LocateScreenCancelIsToldAndEnds)
 {
     fixture.writeInstallation();
     QFile::remove(fixture.dataDir() + "COMTYPE.TBL");
-    startRouter();
+    start();
     QTest::mouseClick(router->locateScreen()->Command2[1], Qt::LeftButton);
     EXPECT_EQ(test.messenger.errors, QStringList {CMOpen::cancelText()});
     EXPECT_EQ(test.exitStatuses, std::vector<int> {1});
@@ -283,14 +267,7 @@ TEST_F(StartUp, LocateScreenCancelIsToldAndEnds)
 class Navigation : public StartUp
 {
 protected:
-    void SetUp() override
-    {
-        fixture.writeInstallation();
-        startRouter();
-        router->showMainScreen();
-        main = router->mainScreen();
-        ASSERT_NE(main, nullptr);
-    }
+    void SetUp() override { startAtMainScreen(); }
 
     // The trend screen behind button 1, the tactics screen behind button 3.
     QWidget* screen(int button) const
@@ -306,8 +283,6 @@ protected:
             return &router->trendScreen()->backButton();
         return router->tacticsScreen()->mnuButton;
     }
-
-    frmOraMenu* main = nullptr;
 };
 
 TEST_F(Navigation, OtherScreensHandBackToARedrawnMainScreen)

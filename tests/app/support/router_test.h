@@ -1,0 +1,47 @@
+#pragma once
+
+#include "app/app_state.h"
+#include "app/menu/main_screen.h"
+#include "app/screen_router.h"
+#include "app/support/test_services.h"
+#include "support/host_fixture.h"
+
+#include <QSizeF>
+#include <gtest/gtest.h>
+
+#include <optional>
+
+namespace soramina {
+
+inline const QSizeF kFullHd(28800, 16200); // 1920 x 1080 pixels
+
+// A router started in the program directory of a host installation.
+class RouterTest : public ::testing::Test
+{
+protected:
+    void start(QSizeF screen = kFullHd)
+    {
+        workingDir.emplace(fixture.programDir());
+        router.emplace(state, test.services(), screen);
+        router->start();
+    }
+
+    // On a demo-like installation, straight to the main screen.
+    void startAtMainScreen(QSizeF screen = kFullHd)
+    {
+        fixture.writeInstallation();
+        start(screen);
+        router->showMainScreen();
+        main = router->mainScreen();
+        ASSERT_NE(main, nullptr);
+    }
+
+    HostFixture fixture;
+    AppState state;
+    TestServices test;
+    std::optional<ScopedCurrentDir> workingDir;
+    std::optional<ScreenRouter> router;
+    frmOraMenu* main = nullptr;
+};
+
+} // namespace soramina

@@ -4,7 +4,6 @@
 #include "platform/printer_canvas.h"
 
 #include <QBuffer>
-
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPdfWriter>

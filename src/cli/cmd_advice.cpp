@@ -1,6 +1,7 @@
 #include "cli/cli_output.h"
 #include "cli/command_args.h"
 #include "cli/commands.h"
+#include "cli/week_option.h"
 #include "cli/weekly_run.h"
 #include "data/file_message.h"
 #include "engine/advice.h"
@@ -10,7 +11,9 @@ namespace soramina {
 int runAdvice(CliContext& context, const QStringList& args)
 {
     CommandArgs options(args);
-    const bool lastWeek = options.takeFlag(QStringLiteral("--last-week"));
+    const WeekOptions week = TakeWeekOptions(options);
+    if (options.missingValue())
+        return CliFail(context, QStringLiteral("advice: --week needs a bar number"));
     if (!options.rest().isEmpty())
         return CliFail(context,
             QStringLiteral("advice: unknown argument %1 (see advice --help)")
@@ -24,7 +27,10 @@ int runAdvice(CliContext& context, const QStringList& args)
                 .arg(ShortestText(indexCode)));
 
     const BarSeries& bars = context.market.bars;
-    const WeeklyRun run = RunWeeklyEngine(bars, lastWeek);
+    const std::variant<int, QString> p = EvaluatedBar(week, bars, QStringLiteral("advice"));
+    if (const QString* fault = std::get_if<QString>(&p))
+        return CliFail(context, *fault);
+    const WeeklyRun run = RunWeeklyEngine(bars, std::get<int>(p));
     const OracleValues values = OracleValuesAt(run.smoothed, run.index, run.p);
     QTextStream& out = *context.out;
     out << "x=" << ShortestText(values.x) << '\n'

@@ -1,6 +1,7 @@
 #include "cli/cli_output.h"
 #include "cli/command_args.h"
 #include "cli/commands.h"
+#include "cli/week_option.h"
 #include "cli/weekly_run.h"
 #include "engine/strategy_index.h"
 
@@ -10,20 +11,27 @@ int runComponents(CliContext& context, const QStringList& args)
 {
     CommandArgs options(args);
     const bool weekly = options.takeFlag(QStringLiteral("--weekly"));
-    const bool lastWeek = options.takeFlag(QStringLiteral("--last-week"));
+    const WeekOptions week = TakeWeekOptions(options);
+    if (options.missingValue())
+        return CliFail(context, QStringLiteral("components: --week needs a bar number"));
     if (!options.rest().isEmpty())
         return CliFail(context,
             QStringLiteral("components: unknown argument %1 (see components --help)")
                 .arg(options.rest().join(QLatin1Char(' '))));
-    if (lastWeek && !weekly)
+    if (week.lastWeek && !weekly)
         return CliFail(context, QStringLiteral("components: --last-week needs --weekly"));
+    if (week.week && !weekly)
+        return CliFail(context, QStringLiteral("components: --week needs --weekly"));
 
     const BarSeries& bars = context.market.bars;
     BarArray index {};
     BarArray smoothed {};
     StrategyComponents components;
     if (weekly) {
-        WeeklyRun run = RunWeeklyEngine(bars, lastWeek);
+        const std::variant<int, QString> p = EvaluatedBar(week, bars, QStringLiteral("components"));
+        if (const QString* fault = std::get_if<QString>(&p))
+            return CliFail(context, *fault);
+        WeeklyRun run = RunWeeklyEngine(bars, std::get<int>(p));
         index = run.index;
         smoothed = run.smoothed;
         components = run.components;

@@ -27,7 +27,7 @@ std::span<const CliCommand> Commands()
             "major trend curve of the trend screen (the smoothed deviation of each bar's high\n"
             "or low from its 50-week volume-weighted average, in percent). All three are\n"
             "computed up to the loaded last bar; later slots hold 0.\n"},
-        {"components", runComponents, "[--weekly [--last-week]]",
+        {"components", runComponents, "[--weekly [--last-week | --week BAR]]",
             "the nine components of the strategy index as CSV",
             "Prints a CSV header and one row for each bar slot 1 to 300:\n"
             "  slot,c1,c2,c3,c4,c5,c6,c7,c8,c9,index,smoothed\n"
@@ -49,10 +49,14 @@ std::span<const CliCommand> Commands()
             "Without options these are the main screen's series up to the loaded last bar.\n"
             "  --weekly      the tactics screen's weekly engine instead, evaluated at the last\n"
             "                bar; later slots hold 0.\n"
-            "  --last-week   with --weekly: evaluated at the bar before the last one.\n"},
-        {"advice", runAdvice, "[--last-week]", "the tactics screen's oracle advice",
+            "  --last-week   with --weekly: evaluated at the bar before the last one.\n"
+            "  --week BAR    with --weekly: evaluated at bar BAR, a whole number from the first\n"
+            "                loaded bar to the last (see info: firstBar, lastBar); no bar after\n"
+            "                BAR is read, so the series are those of that week. --week with\n"
+            "                the last bar less 1 is --last-week.\n"},
+        {"advice", runAdvice, "[--last-week | --week BAR]", "the tactics screen's oracle advice",
             "Runs the tactics screen's weekly engine at the last bar (at the bar before it with\n"
-            "--last-week) and prints:\n"
+            "--last-week, at bar BAR with --week BAR) and prints:\n"
             "  x=, x1=    the weekly strategy index at that bar and at the bar before\n"
             "  y=, y1=    its smoothed copy at the same two bars\n"
             "  file=      the advice file chosen by the parity of the index's whole part\n"
@@ -61,7 +65,26 @@ std::span<const CliCommand> Commands()
             "advice files in the installation directory. For index codes 1003 to 1300 file=\n"
             "and position= are empty and the text saying there is no comment follows. Other\n"
             "codes than 1001, 1002 and 1004 would get stock advice, which this system does\n"
-            "not have: that is an error.\n"},
+            "not have: that is an error.\n"
+            "  --last-week   the advice as it stood a week ago (the tactics screen's "
+            "前週チャート).\n"
+            "  --week BAR    the advice as it stood in the week of bar BAR, a whole number from\n"
+            "                the first loaded bar to the last (see info: firstBar, lastBar); the\n"
+            "                header line carries BAR's date. No bar after BAR is read. The bars\n"
+            "                are those loaded today, split-adjusted as the screens show them, so\n"
+            "                a split found later applies to earlier weeks too. --week with the\n"
+            "                last bar less 1 is --last-week.\n"},
+        {"history", runHistory, "", "the advice of every week as CSV",
+            "Prints a CSV header and one row for every bar p from the first loaded bar to the\n"
+            "last (see info: firstBar, lastBar):\n"
+            "  slot,date,x,y,file,position\n"
+            "slot is p and date its date (YYYY-MM-DD); x and y are the weekly strategy index\n"
+            "and its smoothed copy at p, file and position the advice file and field position\n"
+            "chosen at p: each row holds exactly what advice --week p prints as x=, y=, file=\n"
+            "and position= (file and position are empty for index codes 1003 to 1300). Each\n"
+            "week is computed on its own, reading no bar after p, on the bars as loaded today:\n"
+            "split-adjusted as the screens show them, so a split found later applies to earlier\n"
+            "weeks too, and the rows may differ from what the tactics screen said at the time.\n"},
         {"readout", runReadout, "[--bar N]", "the readout line of a bar",
             "Prints the readout line the main screen shows above its chart. Without --bar the\n"
             "last bar's line (date, prices, volume and strategy index); with --bar N the line\n"

@@ -29,6 +29,7 @@ int runBars(CliContext& context, const QStringList& args);
 int runSeries(CliContext& context, const QStringList& args);
 int runComponents(CliContext& context, const QStringList& args);
 int runAdvice(CliContext& context, const QStringList& args);
+int runHistory(CliContext& context, const QStringList& args);
 int runReadout(CliContext& context, const QStringList& args);
 int runRender(CliContext& context, const QStringList& args);
 int runPrint(CliContext& context, const QStringList& args);

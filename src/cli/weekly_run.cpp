@@ -2,14 +2,12 @@
 
 #include "engine/weekly_engine.h"
 
-#include <cmath>
-
 namespace soramina {
 
-WeeklyRun RunWeeklyEngine(const BarSeries& bars, bool lastWeek)
+WeeklyRun RunWeeklyEngine(const BarSeries& bars, int p)
 {
     WeeklyRun run;
-    run.p = int(std::lround(bars.lastBar)) - (lastWeek ? 1 : 0);
+    run.p = p;
     ComputeWeeklyStrategyIndex(bars, run.index, run.smoothed, run.p, &run.components);
     return run;
 }

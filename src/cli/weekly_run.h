@@ -6,8 +6,8 @@
 
 namespace soramina {
 
-// The weekly engine as the tactics screen runs it: evaluated at the last bar (this week) or at
-// the bar before it (last week), on fresh arrays.
+// The weekly engine as the tactics screen runs it: evaluated at bar p (the last bar for this
+// week, the bar before it for last week), on fresh arrays.
 struct WeeklyRun
 {
     int p = 0;
@@ -16,6 +16,6 @@ struct WeeklyRun
     StrategyComponents components;
 };
 
-WeeklyRun RunWeeklyEngine(const BarSeries& bars, bool lastWeek);
+WeeklyRun RunWeeklyEngine(const BarSeries& bars, int p);
 
 } // namespace soramina

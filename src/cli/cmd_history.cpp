@@ -1,0 +1,56 @@
+#include "cli/cli_output.h"
+#include "cli/commands.h"
+#include "cli/week_option.h"
+#include "cli/weekly_run.h"
+#include "engine/advice.h"
+
+namespace soramina {
+namespace {
+
+// YYYY-MM-DD of a YYYYMMDD date.
+QString IsoDate(std::int32_t dateLong)
+{
+    return QStringLiteral("%1-%2-%3")
+        .arg(dateLong / 10000)
+        .arg(dateLong / 100 % 100, 2, 10, QLatin1Char('0'))
+        .arg(dateLong % 100, 2, 10, QLatin1Char('0'));
+}
+
+} // namespace
+
+int runHistory(CliContext& context, const QStringList& args)
+{
+    if (!args.isEmpty())
+        return CliFail(context,
+            QStringLiteral("history takes no arguments: %1").arg(args.join(QLatin1Char(' '))));
+    const float indexCode = context.market.indexCode;
+    const AdviceKind kind = AdviceKindForCode(indexCode);
+    if (kind == AdviceKind::StockAdvice)
+        return CliFail(context,
+            QStringLiteral("history: index code %1 would get stock advice, which this system "
+                           "does not have")
+                .arg(ShortestText(indexCode)));
+
+    const BarSeries& bars = context.market.bars;
+    const LoadedBarRange range = LoadedBars(bars);
+    QTextStream& out = *context.out;
+    out << "slot,date,x,y,file,position\n";
+    // Each week as advice --week p computes it: one engine run of its own, reading no bar
+    // after p.
+    for (int p = range.first; p <= range.last; ++p) {
+        const WeeklyRun run = RunWeeklyEngine(bars, p);
+        const OracleValues values = OracleValuesAt(run.smoothed, run.index, p);
+        out << ShortestText(std::int32_t(p)) << ',' << IsoDate(bars.dateLong[std::size_t(p)]) << ','
+            << ShortestText(values.x) << ',' << ShortestText(values.y) << ',';
+        if (kind == AdviceKind::Oracle) {
+            const AdviceChoice choice = SelectAdvice(values);
+            out << choice.fileName << ',' << ShortestText(std::int32_t(choice.position));
+        } else {
+            out << ',';
+        }
+        out << '\n';
+    }
+    return 0;
+}
+
+} // namespace soramina

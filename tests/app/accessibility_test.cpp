@@ -15,7 +15,9 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -142,6 +144,37 @@ TEST_F(Accessibility, TacticsGaugeHasTheWeeklyIndexAsItsValue)
     // Last week's gauge.
     QTest::mouseClick(tactics->shuu_sel[1], Qt::LeftButton);
     EXPECT_EQ(gauge->text(QAccessible::Value), QString::number(value->currentValue().toDouble()));
+}
+
+// Stepping through the weeks: the gauge's value, the advice text and the week options read what
+// the screen shows for each week.
+TEST_F(Accessibility, TacticsWeekStepsAreReadOut)
+{
+    QTest::mouseClick(main->mnuButton[3], Qt::LeftButton);
+    frmOraSTotal* tactics = router->tacticsScreen();
+    ASSERT_NE(tactics, nullptr);
+    QAccessibleValueInterface* gauge = Accessible(tactics->picOtsuge)->valueInterface();
+    QAccessibleTextInterface* advice = Accessible(tactics->txtBcond)->textInterface();
+    ASSERT_NE(gauge, nullptr);
+    ASSERT_NE(advice, nullptr);
+    QStringList headers;
+    for (int step = 0; step <= 3; ++step) {
+        SCOPED_TRACE(step);
+        if (step > 0)
+            QTest::keyClick(tactics, Qt::Key_PageUp);
+        const QString text = advice->text(0, advice->characterCount());
+        // " 最終日付  2023年11月24日　  戦略指数： 64": the week's date and the gauge's number.
+        static const QRegularExpression lineEnd(QStringLiteral("[\\r\\n\\x{2029}]"));
+        const QString header = text.split(lineEnd).value(0).trimmed();
+        EXPECT_TRUE(header.startsWith(QStringLiteral("最終日付"))) << header.toStdString();
+        EXPECT_EQ(header.section(QStringLiteral("："), 1).trimmed().toDouble(),
+            gauge->currentValue().toDouble());
+        headers << header;
+        EXPECT_EQ(Accessible(tactics->shuu_sel[0])->state().checked, step == 0);
+        EXPECT_EQ(Accessible(tactics->shuu_sel[1])->state().checked, step == 1);
+    }
+    headers.removeDuplicates();
+    EXPECT_EQ(headers.size(), 4);
 }
 
 TEST(DesktopIdentity, EveryWindowCarriesTheMenuEntrysNameAndIcon)

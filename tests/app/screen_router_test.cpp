@@ -231,7 +231,8 @@ TEST_F(StartUp, LocateScreenStaysWhenDriverCannotBeWritten)
     start();
     ASSERT_NE(router->locateScreen(), nullptr);
     QFile::rename(fixture.dataDir() + "elsewhere.TBL", typeFile);
-    const QStringList entries = QDir(fixture.programDir()).entryList(QDir::AllEntries | QDir::Hidden);
+    const QStringList entries
+        = QDir(fixture.programDir()).entryList(QDir::AllEntries | QDir::Hidden);
 
     ChildLimits fullDisk;
     fullDisk.fileSizeLimit = 4;
@@ -321,6 +322,41 @@ TEST_F(Navigation, OtherScreensHandBackToARedrawnMainScreen)
         EXPECT_EQ(state.market.working.month, saved.month);
     }
     EXPECT_TRUE(test.exitStatuses.empty());
+}
+
+// Weeks stepped back to on the tactics screen stay there: the main and trend screens draw the
+// loaded bars as before.
+TEST_F(Navigation, WeeksSteppedBackLeaveTheOtherScreensAsTheyWere)
+{
+    const QImage mainChart = main->PicChart->rasterCanvas().image();
+    const QString lastBarReadout = state.lastBarReadout;
+    const float lastBar = state.market.bars.lastBar;
+    QTest::mouseClick(main->mnuButton[1], Qt::LeftButton);
+    const QImage trendChart = router->trendScreen()->chart(0).rasterCanvas().image();
+    const QString trendReadout = router->trendScreen()->readout().text();
+    QTest::mouseClick(returnButton(1), Qt::LeftButton);
+
+    QTest::mouseClick(main->mnuButton[3], Qt::LeftButton);
+    frmOraSTotal* tactics = router->tacticsScreen();
+    for (int step = 0; step < 5; ++step)
+        QTest::keyClick(tactics, Qt::Key_PageUp);
+    ASSERT_EQ(tactics->weeksBack(), 5);
+    EXPECT_EQ(state.market.bars.lastBar, lastBar);
+    QTest::mouseClick(returnButton(3), Qt::LeftButton);
+    EXPECT_TRUE(main->isVisible());
+    EXPECT_EQ(state.market.bars.lastBar, lastBar);
+    EXPECT_EQ(main->txtBarDisp->text(), lastBarReadout);
+    EXPECT_EQ(DifferingPixels(main->PicChart->rasterCanvas().image(), mainChart), 0);
+
+    QTest::mouseClick(main->mnuButton[1], Qt::LeftButton);
+    EXPECT_EQ(router->trendScreen()->readout().text(), trendReadout);
+    EXPECT_EQ(
+        DifferingPixels(router->trendScreen()->chart(0).rasterCanvas().image(), trendChart), 0);
+    QTest::mouseClick(returnButton(1), Qt::LeftButton);
+
+    // Coming back shows the week last shown.
+    QTest::mouseClick(main->mnuButton[3], Qt::LeftButton);
+    EXPECT_EQ(tactics->weeksBack(), 5);
 }
 
 TEST_F(Navigation, CloseBoxOfAnotherScreenReturnsToTheMainScreen)

@@ -20,11 +20,10 @@ const QColor kAverage26Color(0, 180, 180);
 class ShownWeek
 {
 public:
-    ShownWeek(MarketData& market, bool lastWeek)
+    ShownWeek(MarketData& market, int weeksBack)
         : market_(market)
     {
-        market_.bars.lastBar
-            = lastWeek ? float(double(market_.savedLastBar) - 1) : market_.savedLastBar;
+        market_.bars.lastBar = float(double(market_.savedLastBar) - weeksBack);
     }
     ~ShownWeek() { market_.bars.lastBar = market_.savedLastBar; }
     ShownWeek(const ShownWeek&) = delete;
@@ -42,7 +41,7 @@ std::int16_t WholeSlots(double value)
 } // namespace
 
 std::optional<float> SenryakuSiji(
-    TacticsState& state, const TacticsBoxes& boxes, float tacticsBarPitch, bool lastWeek)
+    TacticsState& state, const TacticsBoxes& boxes, float tacticsBarPitch, int weeksBack)
 {
     ChartSurface& surface = state.surface;
     MarketData& market = state.market;
@@ -51,7 +50,7 @@ std::optional<float> SenryakuSiji(
     boxes.chart->clear();
     boxes.calendar->clear();
 
-    const ShownWeek week(market, lastWeek);
+    const ShownWeek week(market, weeksBack);
     const BarSeries& bars = market.bars;
     surface.firstShownBar = WholeSlots(double(bars.lastBar) - surface.shownBars + 1);
     surface.barPitch = WholeSlots(tacticsBarPitch);

@@ -32,11 +32,12 @@ struct TacticsBoxes
     AdviceBox* advice = nullptr; // txtBcond
 };
 
-// The chart of this week (ending at the saved last bar) or of last week (one bar earlier):
-// candles with the 13- and 26-week averages, the volume, the gauge and the advice. The chart
+// The chart of the week `weeksBack` weeks before this one: this week (0) ends at the saved last
+// bar, last week (1) one bar earlier, and so on. Candles with the 13- and 26-week averages, the
+// volume, the gauge and the advice, drawn as if that week's bar were the last one. The chart
 // surface is aimed at the boxes; lastBar is the week's last bar only during the call. Returns
 // the whole number the gauge shows, if the bars are weekly.
 std::optional<float> SenryakuSiji(
-    TacticsState& state, const TacticsBoxes& boxes, float tacticsBarPitch, bool lastWeek);
+    TacticsState& state, const TacticsBoxes& boxes, float tacticsBarPitch, int weeksBack);
 
 } // namespace soramina

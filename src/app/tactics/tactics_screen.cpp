@@ -14,6 +14,9 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QSignalBlocker>
+
+#include <algorithm>
 
 namespace soramina {
 namespace {
@@ -77,6 +80,8 @@ void frmOraSTotal::createControls()
     advicePalette.setColor(QPalette::Base, kBoxBackColor);
     advicePalette.setColor(QPalette::Text, Qt::black);
     txtBcond->setPalette(advicePalette);
+    // A click in the advice box leaves the week keys with the screen.
+    txtBcond->installEventFilter(this);
     adviceBox_ = std::make_unique<TextAdviceBox>(*txtBcond);
 
     // Created after the advice box, the gauge lies over its right end.
@@ -129,8 +134,8 @@ void frmOraSTotal::load(QSizeF screenTwips)
         box->canvas().clear();
 
     surface.calendar = &PicCalender->canvas();
-    showLastWeek_ = false;
-    SenryakuSiji(false);
+    weeksBack_ = 0;
+    SenryakuSiji(0);
     shuu_sel[0]->setChecked(true);
     shuuSelClicked(0);
 }
@@ -141,19 +146,51 @@ TacticsBoxes frmOraSTotal::boxes() const
         adviceBox_.get()};
 }
 
-void frmOraSTotal::SenryakuSiji(bool lastWeek)
+void frmOraSTotal::SenryakuSiji(int weeksBack)
 {
     if (const std::optional<float> index
-        = soramina::SenryakuSiji(state_, boxes(), tacticsBarPitch_, lastWeek))
+        = soramina::SenryakuSiji(state_, boxes(), tacticsBarPitch_, weeksBack))
         picOtsuge->setValue({*index, 0, 100});
 }
 
 void frmOraSTotal::shuuSelClicked(int index)
 {
-    if (index == 0 || index == 1)
-        showLastWeek_ = index == 1;
+    showWeek(index == 0 || index == 1 ? index : weeksBack_);
+}
+
+void frmOraSTotal::showWeek(int weeksBack)
+{
+    weeksBack_ = std::clamp(weeksBack, 0, earliestWeek());
     state_.surface.shownBars = tacticsShownBars_;
-    SenryakuSiji(showLastWeek_);
+    SenryakuSiji(weeksBack_);
+    checkWeekOption();
+}
+
+void frmOraSTotal::stepWeeks(int weeks)
+{
+    const int target = std::clamp(weeksBack_ + weeks, 0, earliestWeek());
+    if (target != weeksBack_)
+        showWeek(target);
+}
+
+int frmOraSTotal::earliestWeek() const
+{
+    const MarketData& market = state_.market;
+    const double firstBar = std::max(double(market.bars.firstBar), 1.0);
+    return int(std::max(double(market.savedLastBar) - firstBar, 0.0));
+}
+
+void frmOraSTotal::checkWeekOption()
+{
+    for (int k = 0; k < kWeekOptionCount; ++k) {
+        QRadioButton* option = shuu_sel[std::size_t(k)];
+        // The check follows the week shown; it chooses nothing itself.
+        const QSignalBlocker quiet(option);
+        // Exclusive options keep one checked: a week before last week checks neither.
+        option->setAutoExclusive(false);
+        option->setChecked(weeksBack_ == k);
+        option->setAutoExclusive(true);
+    }
 }
 
 void frmOraSTotal::mnuButtonClicked(int index)
@@ -173,7 +210,36 @@ void frmOraSTotal::keyPressEvent(QKeyEvent* event)
         mnuButtonClicked(0);
         return;
     }
+    if (stepKey(*event))
+        return;
     QWidget::keyPressEvent(event);
+}
+
+bool frmOraSTotal::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == txtBcond && event->type() == QEvent::KeyPress
+        && stepKey(static_cast<QKeyEvent&>(*event)))
+        return true;
+    return QWidget::eventFilter(watched, event);
+}
+
+bool frmOraSTotal::stepKey(const QKeyEvent& event)
+{
+    if (event.modifiers() & ~Qt::KeyboardModifiers(Qt::KeypadModifier))
+        return false;
+    switch (event.key()) {
+    case Qt::Key_PageUp:
+        stepWeeks(1);
+        return true;
+    case Qt::Key_PageDown:
+        stepWeeks(-1);
+        return true;
+    case Qt::Key_Home:
+        stepWeeks(-weeksBack_);
+        return true;
+    default:
+        return false;
+    }
 }
 
 void frmOraSTotal::closeEvent(QCloseEvent* event)

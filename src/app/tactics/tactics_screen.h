@@ -21,8 +21,10 @@ class TextAdviceBox;
 
 // frmOraSTotal: the strategy and tactics screen. The weekly candle chart of this or last week
 // with its averages and volume, the gauge of the weekly strategy index and the advice text.
-// It is created at its first showing and afterwards only hidden and shown again, keeping its
-// drawing and the week chosen.
+// PageUp and PageDown step one week back and forward through every loaded week, Home returns to
+// this week: each week is drawn as this week is when its bar is the last one. It is created at
+// its first showing and afterwards only hidden and shown again, keeping its drawing and the
+// week chosen.
 class frmOraSTotal : public QWidget
 {
     Q_OBJECT
@@ -32,15 +34,25 @@ public:
     frmOraSTotal(TacticsState state, QSizeF screenTwips, QWidget* parent = nullptr);
     ~frmOraSTotal() override;
 
-    // Draws chart, averages, volume, gauge and advice for this week or last week. lastBar is
-    // moved back one bar for last week only for the length of the call.
-    void SenryakuSiji(bool lastWeek);
+    // Draws chart, averages, volume, gauge and advice for the week `weeksBack` weeks before
+    // this one (0 this week, 1 last week). lastBar is moved back only for the length of the
+    // call.
+    void SenryakuSiji(int weeksBack);
     // The week options: 0 this week, 1 last week.
     void shuuSelClicked(int index);
     // The return button (0).
     void mnuButtonClicked(int index);
+    // Shows the week `weeksBack` weeks before this one (kept within the loaded weeks) and
+    // checks the option of that week, or none for a week before last week.
+    void showWeek(int weeksBack);
+    // PageUp (+1) and PageDown (-1): one week further back or forward, if there is one.
+    void stepWeeks(int weeks);
 
-    bool showLastWeek() const { return showLastWeek_; }
+    // The week shown: 0 this week, 1 last week, up to earliestWeek().
+    int weeksBack() const { return weeksBack_; }
+    // How many weeks back the first loaded bar lies: the earliest week there is to show.
+    int earliestWeek() const;
+    bool showLastWeek() const { return weeksBack_ == 1; }
     float tacticsBarPitch() const { return tacticsBarPitch_; }
     const TacticsLayout& layout() const { return layout_; }
     // The advice box's text as set, lines separated by CR LF.
@@ -71,11 +83,14 @@ private:
     void createControls();
     void load(QSizeF screenTwips);
     TacticsBoxes boxes() const;
+    void checkWeekOption();
+    bool stepKey(const QKeyEvent& event);
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
     TacticsState state_;
     TacticsLayout layout_;
     std::unique_ptr<TextAdviceBox> adviceBox_;
-    bool showLastWeek_ = false;
+    int weeksBack_ = 0;
     float tacticsBarPitch_ = 0;
     std::int16_t tacticsShownBars_ = 0;
 };

@@ -15,6 +15,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <memory>
+
 namespace soramina {
 namespace {
 
@@ -200,6 +203,141 @@ TEST(TacticsScreenFewBars, ExactlyAWindowOfBarsDrawsBothWeeks)
     EXPECT_FLOAT_EQ(market.bars.lastBar, 150);
     EXPECT_TRUE(
         AdviceLine(screen.adviceText(), 0).startsWith(QStringLiteral(" 最終日付  2021年1月1日　")));
+}
+
+// The tactics screen on its own copy of the shared state, as the main screen leaves it.
+struct OpenedScreen
+{
+    explicit OpenedScreen(int bars)
+        : fixture(bars)
+    {
+        const MainLayout main = LayOutMainScreen(kFullHdTwips, 0.05f);
+        surface.width = surface.fullWidth = surface.scaleWidth = main.chart.width;
+        surface.height = main.chart.height;
+        screen = std::make_unique<frmOraSTotal>(
+            TacticsState {surface, pitches, market, calendarHeightFraction, adviceDir},
+            kFullHdTwips);
+    }
+
+    TacticsFixture fixture;
+    MarketData market = fixture.loadMarket();
+    ChartSurface surface;
+    ChartPitches pitches;
+    float calendarHeightFraction = 0.05f;
+    QString adviceDir = fixture.adviceDir();
+    std::unique_ptr<frmOraSTotal> screen;
+};
+
+std::array<bool, 2> CheckedOptions(const frmOraSTotal& screen)
+{
+    return {screen.shuu_sel[0]->isChecked(), screen.shuu_sel[1]->isChecked()};
+}
+
+TEST_F(TacticsScreenTest, PageUpAndPageDownStepThroughTheWeeksAndHomeReturns)
+{
+    const auto screen = open();
+    const Drawing thisWeek = drawingOf(*screen);
+    QTest::mouseClick(screen->shuu_sel[1], Qt::LeftButton);
+    const Drawing lastWeek = drawingOf(*screen);
+    QTest::mouseClick(screen->shuu_sel[0], Qt::LeftButton);
+
+    // One week back is last week, with its option checked.
+    QTest::keyClick(screen.get(), Qt::Key_PageUp);
+    EXPECT_EQ(screen->weeksBack(), 1);
+    EXPECT_TRUE(screen->showLastWeek());
+    EXPECT_EQ(CheckedOptions(*screen), (std::array {false, true}));
+    EXPECT_TRUE(drawingOf(*screen) == lastWeek);
+
+    // Further back neither option is checked; lastBar is the loaded one between the steps.
+    QTest::keyClick(screen.get(), Qt::Key_PageUp);
+    QTest::keyClick(screen.get(), Qt::Key_PageUp);
+    EXPECT_EQ(screen->weeksBack(), 3);
+    EXPECT_FALSE(screen->showLastWeek());
+    EXPECT_EQ(CheckedOptions(*screen), (std::array {false, false}));
+    EXPECT_FLOAT_EQ(market.bars.lastBar, market.savedLastBar);
+    EXPECT_TRUE(AdviceLine(screen->adviceText(), 0)
+                    .startsWith(QStringLiteral(" 最終日付  2023年11月3日　")));
+    QTest::keyClick(screen.get(), Qt::Key_PageDown);
+    EXPECT_EQ(screen->weeksBack(), 2);
+    EXPECT_TRUE(AdviceLine(screen->adviceText(), 0)
+                    .startsWith(QStringLiteral(" 最終日付  2023年11月10日　")));
+    EXPECT_EQ(CheckedOptions(*screen), (std::array {false, false}));
+
+    // An option chosen after the steps shows its week.
+    QTest::mouseClick(screen->shuu_sel[1], Qt::LeftButton);
+    EXPECT_EQ(screen->weeksBack(), 1);
+    EXPECT_TRUE(drawingOf(*screen) == lastWeek);
+
+    QTest::keyClick(screen.get(), Qt::Key_PageUp);
+    QTest::keyClick(screen.get(), Qt::Key_Home);
+    EXPECT_EQ(screen->weeksBack(), 0);
+    EXPECT_EQ(CheckedOptions(*screen), (std::array {true, false}));
+    EXPECT_TRUE(drawingOf(*screen) == thisWeek);
+    // This week is the newest: PageDown stays there.
+    QTest::keyClick(screen.get(), Qt::Key_PageDown);
+    EXPECT_EQ(screen->weeksBack(), 0);
+    EXPECT_TRUE(drawingOf(*screen) == thisWeek);
+}
+
+TEST_F(TacticsScreenTest, TheFirstLoadedWeekIsTheEarliest)
+{
+    const auto screen = open();
+    EXPECT_EQ(screen->earliestWeek(), 299);
+    screen->showWeek(1000);
+    EXPECT_EQ(screen->weeksBack(), 299);
+    EXPECT_TRUE(AdviceLine(screen->adviceText(), 0)
+                    .startsWith(QStringLiteral(" 最終日付  2018年3月2日　")));
+    const Drawing first = drawingOf(*screen);
+    QTest::keyClick(screen.get(), Qt::Key_PageUp);
+    EXPECT_EQ(screen->weeksBack(), 299);
+    EXPECT_TRUE(drawingOf(*screen) == first);
+    QTest::keyClick(screen.get(), Qt::Key_PageDown);
+    EXPECT_EQ(screen->weeksBack(), 298);
+    EXPECT_FLOAT_EQ(market.bars.lastBar, market.savedLastBar);
+}
+
+TEST_F(TacticsScreenTest, TheWeekKeysWorkWhereverTheFocusIs)
+{
+    const auto screen = open();
+    // The option buttons leave the keys to the screen; the advice box would scroll with them.
+    QTest::keyClick(screen->shuu_sel[0], Qt::Key_PageUp);
+    EXPECT_EQ(screen->weeksBack(), 1);
+    QTest::keyClick(screen->mnuButton, Qt::Key_PageUp);
+    EXPECT_EQ(screen->weeksBack(), 2);
+    QTest::keyClick(screen->txtBcond, Qt::Key_PageUp);
+    EXPECT_EQ(screen->weeksBack(), 3);
+    QTest::keyClick(screen->txtBcond, Qt::Key_Home);
+    EXPECT_EQ(screen->weeksBack(), 0);
+    // With a modifier the key is not a step.
+    QTest::keyClick(screen.get(), Qt::Key_PageUp, Qt::ControlModifier);
+    EXPECT_EQ(screen->weeksBack(), 0);
+}
+
+// A week stepped back to is drawn exactly as this week is drawn when that week's bar is the
+// last one loaded: chart window, scales, averages, volume, gauge and advice.
+TEST(TacticsScreenWeeks, AWeekBackIsThatWeekAsTheLastOne)
+{
+    OpenedScreen today(300);
+    for (const int weeksBack : {1, 2, 37, 150, 299}) {
+        SCOPED_TRACE(weeksBack);
+        today.screen->showWeek(weeksBack);
+        OpenedScreen then(300 - weeksBack);
+        EXPECT_EQ(then.screen->weeksBack(), 0);
+        EXPECT_EQ(today.surface.firstShownBar, then.surface.firstShownBar);
+        EXPECT_EQ(today.screen->PicChart->rasterCanvas().image(),
+            then.screen->PicChart->rasterCanvas().image());
+        EXPECT_EQ(today.screen->PicCalender->rasterCanvas().image(),
+            then.screen->PicCalender->rasterCanvas().image());
+        EXPECT_EQ(today.screen->PicShihyo->rasterCanvas().image(),
+            then.screen->PicShihyo->rasterCanvas().image());
+        EXPECT_EQ(today.screen->picOtsuge->rasterCanvas().image(),
+            then.screen->picOtsuge->rasterCanvas().image());
+        ASSERT_TRUE(today.screen->picOtsuge->value() && then.screen->picOtsuge->value());
+        EXPECT_EQ(
+            today.screen->picOtsuge->value()->current, then.screen->picOtsuge->value()->current);
+        EXPECT_EQ(today.screen->adviceText(), then.screen->adviceText());
+        EXPECT_FLOAT_EQ(today.market.bars.lastBar, 300);
+    }
 }
 
 TEST_F(TacticsScreenTest, ANarrowChartGetsAPitchOfOne)

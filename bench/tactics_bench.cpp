@@ -1,10 +1,13 @@
 // One drawing of the tactics screen on a 1920 x 1080 screen (SenryakuSiji): the candle chart
 // with its averages and calendar, the volume, the weekly engine, the gauge and the advice read
-// from the demo installation's advice files, for this week and for last week.
+// from the demo installation's advice files, for this week and for last week; and one step of
+// PageUp to the week before, with the window painted.
 #include "app/menu/main_layout.h"
 #include "app/tactics/tactics_screen.h"
 #include "bench_support.h"
 
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <benchmark/benchmark.h>
 
 using namespace soramina;
@@ -30,13 +33,45 @@ void BM_SenryakuSiji(benchmark::State& state)
     ChartPitches pitches;
     float calendarHeightFraction = 0.05f;
     frmOraSTotal screen({surface, pitches, market, calendarHeightFraction, kDemoDir}, kFullHdTwips);
-    const bool lastWeek = state.range(0) != 0;
+    const int weeksBack = int(state.range(0));
     for (auto _ : state) {
-        screen.SenryakuSiji(lastWeek);
+        screen.SenryakuSiji(weeksBack);
         benchmark::DoNotOptimize(screen.adviceText());
     }
 }
 BENCHMARK(BM_SenryakuSiji)->Arg(0)->Arg(1)->ArgName("lastWeek")->Unit(benchmark::kMillisecond);
+
+// A PageUp on the shown screen: the step one week back drawn into the boxes, and the whole window
+// painted (grab paints every control, as the repaint after the step does). The steps walk from
+// this week back to the first week, then start again.
+void BM_PageUpStep(benchmark::State& state)
+{
+    MarketData market;
+    market.indexCode = 1004;
+    if (!LoadMarketData(kDemoDir + QStringLiteral("/hostdata/"), market).ok) {
+        state.SkipWithError("the demo installation is missing");
+        return;
+    }
+    const MainLayout main = LayOutMainScreen(kFullHdTwips, 0.05f);
+    ChartSurface surface;
+    surface.width = surface.fullWidth = surface.scaleWidth = main.chart.width;
+    surface.height = main.chart.height;
+    ChartPitches pitches;
+    float calendarHeightFraction = 0.05f;
+    frmOraSTotal screen({surface, pitches, market, calendarHeightFraction, kDemoDir}, kFullHdTwips);
+    screen.show();
+    QKeyEvent pageUp(QEvent::KeyPress, Qt::Key_PageUp, Qt::NoModifier);
+    for (auto _ : state) {
+        if (screen.weeksBack() == screen.earliestWeek()) {
+            state.PauseTiming();
+            screen.showWeek(0);
+            state.ResumeTiming();
+        }
+        QCoreApplication::sendEvent(&screen, &pageUp);
+        benchmark::DoNotOptimize(screen.grab());
+    }
+}
+BENCHMARK(BM_PageUpStep)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

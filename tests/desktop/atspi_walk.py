@@ -234,24 +234,28 @@ toggle(find(viewer(), pyatspi.ROLE_RADIO_BUTTON, "今週チャート"))
 wait_for("this week's advice again", lambda: week_heard() == this_week or None, seconds=10)
 print("今週チャート: this week again")
 
+
+
+def tab():
+    previous = focused()
+    key("Tab")
+    return wait_for("the focus after Tab",
+                    lambda: focused() if focused() != previous else None, seconds=10)
+
+
 focus_window("戦略・戦術指示画面")
-start = wait_for("a focused control on the tactics screen", focused)
+at = wait_for("a focused control on the tactics screen", focused)
 # From wherever the focus starts, Tab reaches the advice, then walks on in order.
 order = ["アドバイス", "週間戦略指数", "週足チャート", "出来高チャート", "戻る", "今週チャート"]
 for _ in range(len(order) + 2):
-    if bare(focused().name) == "アドバイス":
+    if bare(at.name) == "アドバイス":
         break
-    key("Tab")
-    wait_for("the focus to move", lambda: focused() is not None)
-at = focused()
+    at = tab()
 if bare(at.name) != "アドバイス":
     fail("Tab never reaches the advice")
 print("advice heard:", text_of(at).split("\n")[0])
 for name in order[1:]:
-    previous = focused()
-    key("Tab")
-    now = wait_for("the focus after Tab", lambda: focused() if focused() != previous else None,
-                   seconds=10)
+    now = tab()
     if bare(now.name) != name:
         fail("Tab leads to %r where %r was due" % (now.name, name))
 print("Tab order:", " → ".join(order))

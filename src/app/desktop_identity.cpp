@@ -2,6 +2,12 @@
 
 #include <QApplication>
 
+#ifdef Q_OS_UNIX
+#include <clocale>
+#include <cstring>
+#include <langinfo.h>
+#endif
+
 namespace soramina {
 
 QString DesktopEntryName()
@@ -21,6 +27,14 @@ void SetDesktopIdentity()
 {
     QGuiApplication::setDesktopFileName(DesktopEntryName());
     QApplication::setWindowIcon(ProgramIcon());
+}
+
+void UseUtf8CharacterType()
+{
+#ifdef Q_OS_UNIX
+    if (std::strcmp(nl_langinfo(CODESET), "UTF-8") != 0)
+        std::setlocale(LC_CTYPE, "C.UTF-8");
+#endif
 }
 
 } // namespace soramina

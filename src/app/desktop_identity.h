@@ -17,4 +17,11 @@ QIcon ProgramIcon();
 // the entry names as its StartupWMClass.
 void SetDesktopIdentity();
 
+// Makes the C library's character type UTF-8 (C.UTF-8) where the locale's is another (LANG=C),
+// after QApplication has taken the locale from the environment. Xlib converts the window titles
+// into WM_NAME by that character type, and a Japanese title in a Latin-1 one reads as garbage in
+// task lists that read WM_NAME. Nothing changes where the character type is UTF-8 already or
+// C.UTF-8 is missing, nor on Windows.
+void UseUtf8CharacterType();
+
 } // namespace soramina

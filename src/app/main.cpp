@@ -18,6 +18,7 @@ int main(int argc, char** argv)
     KeepNoDialogSettings();
     QApplication app(argc, argv);
     SetDesktopIdentity();
+    UseUtf8CharacterType();
     InstallQtJapanese(app);
     // Every end of the program is explicit: a hidden screen must not end it, nor a closed message
     // box.

@@ -26,6 +26,20 @@ YearMonth SplitDate(float yymmdd)
     return {int(year), int(month)};
 }
 
+// A label cut at the strip's right edge would read as another number ("26" as "2"): one whose
+// digits do not fit whole is left out (the blank after a number may reach past the edge).
+void PrintLabel(
+    Canvas& calendar, const ChartSurface& surface, float x, float y, const QString& text)
+{
+    QString shown = text;
+    while (shown.endsWith(QLatin1Char(' ')))
+        shown.chop(1);
+    if (double(x) + calendar.textWidth(shown) > surface.scaleWidth)
+        return;
+    calendar.setCurrentPosition(x, y);
+    calendar.print(text);
+}
+
 // Which new months get a mark: the strip labels them, and some also get a line on the chart.
 struct MonthMarks
 {
@@ -60,17 +74,16 @@ void DrawCalendar(const ChartSurface& surface, const BarSeries& bars, DataPeriod
             if (weekly && marks.labelled(bar.month, marks.n)) {
                 if (marks.lined(bar.month, marks.n))
                     DottedVLine(surface, float(x + pitch / 2), 0, 97.5f, QColor(0, 64, 0));
-                calendar.setCurrentPosition(float(x), 20);
-                calendar.print(NumberText(float(bar.month)));
+                PrintLabel(calendar, surface, float(x), 20, NumberText(float(bar.month)));
             }
             current.month = bar.month;
         }
         if (bar.year != current.year) {
             current.year = bar.year;
             calendar.setForeColor(PaletteColor(8));
-            calendar.setCurrentPosition(float(x), 10);
-            calendar.print(bar.year >= 0 && bar.year < 10 ? QStringLiteral("0%1").arg(bar.year)
-                                                          : NumberText(float(bar.year)));
+            PrintLabel(calendar, surface, float(x), 10,
+                bar.year >= 0 && bar.year < 10 ? QStringLiteral("0%1").arg(bar.year)
+                                               : NumberText(float(bar.year)));
         }
     }
     calendar.setLineStyle(LineStyle::Solid);

@@ -23,4 +23,12 @@ QString LastBarReadout(const BarSeries& bars, int bar, const DateTexts& date, fl
 // without leading zero) and the smoothed index after "SM:".
 QString CursorReadout(const BarSeries& bars, int bar, float index, float smoothed);
 
+// What a screen reader reads of the weekly candle chart: the week of its last candle and that
+// candle's prices ("2023年1月5日の週  始値15012.5円  高値15230円  安値14980.25円  終値15101円").
+QString CandleReadout(const BarSeries& bars, int bar);
+
+// What a screen reader reads of the trend curve chart: the bar's date and the curve's value
+// there, cut as the index is ("2023年1月5日   大勢曲線 -3.4").
+QString TrendReadout(const BarSeries& bars, int bar, float trend);
+
 } // namespace soramina

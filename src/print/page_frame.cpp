@@ -12,10 +12,15 @@ constexpr double kDateBandHeight = 400;
 
 } // namespace
 
+float ChartFrameRight(const PrintLayout& layout)
+{
+    return float(double(layout.left) + kFrameWidth);
+}
+
 void PrintChartFrame(Canvas& printer, const PrintLayout& layout, float frameTop)
 {
     const float left = layout.left;
-    const float right = float(double(layout.left) + kFrameWidth);
+    const float right = ChartFrameRight(layout);
     const double chartTop = layout.top;
     const double chartBottom = chartTop + layout.height;
     const float bandBottom = float(chartBottom + kDateBandHeight);
@@ -28,8 +33,8 @@ void PrintChartFrame(Canvas& printer, const PrintLayout& layout, float frameTop)
 void ClipToChartFrame(Canvas& printer, const PrintLayout& layout)
 {
     const double chartBottom = double(layout.top) + layout.height;
-    printer.clipTo(layout.left, layout.top, float(double(layout.left) + kFrameWidth),
-        float(chartBottom + kDateBandHeight));
+    printer.clipTo(
+        layout.left, layout.top, ChartFrameRight(layout), float(chartBottom + kDateBandHeight));
 }
 
 } // namespace soramina

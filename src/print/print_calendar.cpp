@@ -39,6 +39,14 @@ QString YearText(int year)
                                   : GeneralNumberText(float(year));
 }
 
+// A label cut by the frame would read as another number ("26" as "2"): one that does not fit
+// whole is left out.
+void PrintLabel(Canvas& printer, const QString& text, float frameRight)
+{
+    if (double(printer.currentX()) + printer.textWidth(text) <= frameRight)
+        printer.print(text);
+}
+
 } // namespace
 
 void PrintCalendar(Canvas& printer, const PrintState& state)
@@ -49,7 +57,9 @@ void PrintCalendar(Canvas& printer, const PrintState& state)
     const float labelY = float(chartBottom);
     YearMonth shown = SplitDate(DateAt(state.bars, surface.firstShownBar));
 
-    // The label of a quarter that begins at the last slot starts at or past the frame's right.
+    const float frameRight = ChartFrameRight(layout);
+    // What is drawn stays inside the frame: the guides, and the labels, which are whole or left
+    // out.
     ClipToChartFrame(printer, layout);
     printer.setLineWidth(1);
     printer.setLineStyle(LineStyle::Dotted);
@@ -72,7 +82,7 @@ void PrintCalendar(Canvas& printer, const PrintState& state)
                 printer.line(float(middle), layout.top, float(middle), float(chartBottom),
                     PaletteColor(kGrey));
                 printer.setCurrentY(labelY);
-                printer.print(GeneralNumberText(float(at.month)));
+                PrintLabel(printer, GeneralNumberText(float(at.month)), frameRight);
             }
             shown.month = at.month;
         }
@@ -80,7 +90,7 @@ void PrintCalendar(Canvas& printer, const PrintState& state)
             shown.year = at.year;
             printer.setForeColor(PaletteColor(kGrey));
             printer.setCurrentPosition(float(pageX), float(double(labelY) + kYearLabelDrop));
-            printer.print(YearText(at.year));
+            PrintLabel(printer, YearText(at.year), frameRight);
         }
     }
     printer.setLineStyle(LineStyle::Solid);

@@ -1,27 +1,39 @@
-// What a screen reader finds on each screen: every control named, with its role, the charts
-// with the readouts their screens show, and the gauge with its number. Also the desktop
-// identity every window carries.
+// What a screen reader finds on each screen and what it hears: every control named, with its
+// role and state, the charts with the readouts their screens show, the gauge with its number and
+// options that act when a screen reader toggles them. (The events that announce changes reach a
+// screen reader only where the platform has accessibility: the AT-SPI walk of
+// tests/desktop/atspi_walk.py checks them.) Also the desktop identity every window carries.
 #include "app/app_state.h"
 #include "app/desktop_identity.h"
 #include "app/menu/main_screen.h"
 #include "app/screen_router.h"
+#include "app/startup/confirmation_screen.h"
+#include "app/startup/locate_screen.h"
+#include "app/startup/splash_screen.h"
 #include "app/support/router_test.h"
 #include "app/tactics/tactics_screen.h"
 #include "app/trend/trend_screen.h"
 #include "app/widgets/picture_box.h"
 #include "app/widgets/picture_button.h"
+#include "engine/readout_text.h"
+#include "platform/numtext.h"
 #include "support/host_fixture.h"
 
 #include <QAccessible>
 #include <QApplication>
+#include <QFile>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <cmath>
+#include <cstring>
+#include <langinfo.h>
 #include <optional>
 
 namespace soramina {
@@ -30,6 +42,15 @@ namespace {
 QAccessibleInterface* Accessible(QWidget* widget)
 {
     return QAccessible::queryAccessibleInterface(widget);
+}
+
+// What a screen reader would do with a control's action.
+void DoAction(QWidget* widget, const QString& action)
+{
+    QAccessibleActionInterface* actions = Accessible(widget)->actionInterface();
+    ASSERT_NE(actions, nullptr);
+    ASSERT_TRUE(actions->actionNames().contains(action)) << action.toStdString();
+    actions->doAction(action);
 }
 
 class Accessibility : public RouterTest
@@ -63,15 +84,22 @@ TEST_F(Accessibility, MainScreenNamesEveryControl)
     expectControl(main->PicCalender, QAccessible::Graphic, QStringLiteral("日付目盛り"));
     expectControl(main->Picture1, QAccessible::Graphic, QStringLiteral("侍の肖像"));
     expectControl(main->Picture2, QAccessible::Graphic, QStringLiteral("戦略指示画面"));
+    expectControl(main->txtBarDisp, QAccessible::EditableText, QStringLiteral("読み取り値"));
     const QString labels[] = {"ソラミナ呼び出し", "大勢曲線表示", "戦略指数スムージング表示",
         "戦略指示画面表示", "印刷", "終了"};
     for (int k = 0; k < kMainButtonCount; ++k) {
+        if (k == 2)
+            continue;
         expectControl(main->mnuButton[k], QAccessible::Button, labels[k]);
         EXPECT_TRUE(Accessible(main->mnuButton[k])
                         ->actionInterface()
                         ->actionNames()
                         .contains(QAccessibleActionInterface::pressAction()));
     }
+    // The overlay switch reads as on or off.
+    expectControl(main->mnuButton[2], QAccessible::CheckBox, labels[2]);
+    EXPECT_TRUE(Accessible(main->mnuButton[2])->state().checkable);
+    EXPECT_FALSE(Accessible(main->mnuButton[2])->state().checked);
     // The chart reads as the readout box does.
     QAccessibleInterface* chart = Accessible(main->PicChart);
     EXPECT_FALSE(state.lastBarReadout.isEmpty());
@@ -82,7 +110,7 @@ TEST_F(Accessibility, MainScreenNamesEveryControl)
 
 // The chart's value follows the cursor, by key and by mouse. (The event that announces it
 // reaches a screen reader only where the platform has accessibility: the AT-SPI walk of
-// tests/app/atspi_walk.py checks that.)
+// tests/desktop/atspi_walk.py checks that.)
 TEST_F(Accessibility, TheChartsValueFollowsTheCursor)
 {
     QAccessibleInterface* chart = Accessible(main->PicChart);
@@ -97,18 +125,57 @@ TEST_F(Accessibility, TheChartsValueFollowsTheCursor)
     EXPECT_EQ(chart->text(QAccessible::Value), byMouse);
 }
 
-TEST_F(Accessibility, TrendScreenChartsCarryTheLastBarsReadout)
+TEST_F(Accessibility, TheOverlaySwitchActsOnItsCheckedState)
+{
+    PictureButton* smoothing = main->mnuButton[2];
+    DoAction(smoothing, QAccessibleActionInterface::toggleAction());
+    EXPECT_EQ(state.smoothShown, 1);
+    EXPECT_TRUE(state.smoothedLineDrawn);
+    EXPECT_TRUE(Accessible(smoothing)->state().checked);
+    QTest::mouseClick(smoothing, Qt::LeftButton);
+    EXPECT_EQ(state.smoothShown, 0);
+    EXPECT_FALSE(Accessible(smoothing)->state().checked);
+    main->mnuButtonClick(2);
+    EXPECT_EQ(state.smoothShown, 1);
+    EXPECT_TRUE(smoothing->isChecked());
+}
+
+TEST_F(Accessibility, TrendScreenChartsCarryTheirReadoutsAndTakeTheFocus)
 {
     QTest::mouseClick(main->mnuButton[1], Qt::LeftButton);
     frmOraTaisei* trend = router->trendScreen();
     ASSERT_NE(trend, nullptr);
     expectControl(&trend->chart(0), QAccessible::Chart, QStringLiteral("戦略指数チャート"));
     expectControl(&trend->chart(1), QAccessible::Chart, QStringLiteral("大勢曲線チャート"));
-    for (int i = 0; i < 2; ++i) {
+    expectControl(&trend->readout(), QAccessible::EditableText, QStringLiteral("読み取り値"));
+    for (int i = 0; i < 2; ++i)
         expectControl(&trend->calendar(i), QAccessible::Graphic, QStringLiteral("日付目盛り"));
-        EXPECT_EQ(
-            Accessible(&trend->chart(i))->text(QAccessible::Description), trend->readout().text());
-    }
+    EXPECT_EQ(
+        Accessible(&trend->chart(0))->text(QAccessible::Description), trend->readout().text());
+    // The trend chart reads the trend curve's value at the last bar, on the readout's date.
+    const QString trendReadout = Accessible(&trend->chart(1))->text(QAccessible::Description);
+    const QString date = trend->readout().text().section(QLatin1Char(' '), 0, 0);
+    ASSERT_TRUE(date.endsWith(QStringLiteral("日"))) << date.toStdString();
+    const int last = int(state.market.bars.lastBar);
+    const QString value = IndexText(state.series.trend[std::size_t(last)]);
+    EXPECT_EQ(trendReadout, date + QStringLiteral("   大勢曲線 ") + value);
+    EXPECT_NE(value, QStringLiteral("0"));
+
+    // Opened, the screen has its chart focused, so that a Return does not print.
+    EXPECT_EQ(trend->focusWidget(), &trend->chart(0));
+    // A screen reader's toggle of チャート１ shows the index chart alone.
+    DoAction(&trend->option(0), QAccessibleActionInterface::toggleAction());
+    EXPECT_EQ(trend->chartMode(), 1);
+    EXPECT_TRUE(trend->option(0).isChecked());
+    EXPECT_FALSE(trend->chart(1).isVisibleTo(trend));
+    DoAction(&trend->option(1), QAccessibleActionInterface::toggleAction());
+    EXPECT_EQ(trend->chartMode(), 2);
+    EXPECT_FALSE(trend->chart(0).isVisibleTo(trend));
+    // Back and in again: the chart shown has the focus.
+    trend->backButton().click();
+    QTest::mouseClick(main->mnuButton[1], Qt::LeftButton);
+    EXPECT_EQ(trend->focusWidget(), &trend->chart(1));
+    EXPECT_EQ(test.printer.pages, 0);
     expectControl(labelOf(*trend, QStringLiteral("title_trend.png")), QAccessible::Graphic,
         QStringLiteral("大勢曲線・戦略指数の表示"));
     expectControl(labelOf(*trend, QStringLiteral("samurai_portrait.png")), QAccessible::Graphic,
@@ -117,7 +184,9 @@ TEST_F(Accessibility, TrendScreenChartsCarryTheLastBarsReadout)
     expectControl(&trend->printButton(), QAccessible::Button, QStringLiteral("印刷"));
 }
 
-TEST_F(Accessibility, TacticsGaugeHasTheWeeklyIndexAsItsValue)
+// The gauge reads as its number; it offers no Increase or Decrease (Qt's AT-SPI bridge offers
+// both on every object with a value interface, and nothing here can be set).
+TEST_F(Accessibility, TacticsScreenNamesItsControlsAndTheGaugeItsNumber)
 {
     QTest::mouseClick(main->mnuButton[3], Qt::LeftButton);
     frmOraSTotal* tactics = router->tacticsScreen();
@@ -127,23 +196,117 @@ TEST_F(Accessibility, TacticsGaugeHasTheWeeklyIndexAsItsValue)
     expectControl(tactics->PicCalender, QAccessible::Graphic, QStringLiteral("日付目盛り"));
     expectControl(tactics->Picture2, QAccessible::Graphic, QStringLiteral("戦略・戦術指示画面"));
     expectControl(tactics->mnuButton, QAccessible::Button, QStringLiteral("戻る"));
+    expectControl(tactics->txtBcond, QAccessible::EditableText, QStringLiteral("アドバイス"));
 
     QAccessibleInterface* gauge = Accessible(tactics->picOtsuge);
     expectControl(tactics->picOtsuge, QAccessible::ProgressBar, QStringLiteral("週間戦略指数"));
-    QAccessibleValueInterface* value = gauge->valueInterface();
-    ASSERT_NE(value, nullptr);
-    EXPECT_EQ(value->minimumValue().toDouble(), 0);
-    EXPECT_EQ(value->maximumValue().toDouble(), 100);
-    // The whole number the gauge prints.
-    const double shown = value->currentValue().toDouble();
-    EXPECT_GE(shown, 0);
-    EXPECT_LE(shown, 100);
-    EXPECT_EQ(shown, std::floor(shown));
-    EXPECT_EQ(gauge->text(QAccessible::Value), QString::number(shown));
+    EXPECT_EQ(gauge->valueInterface(), nullptr);
+    if (QAccessibleActionInterface* actions = gauge->actionInterface()) {
+        EXPECT_FALSE(actions->actionNames().contains(QAccessibleActionInterface::increaseAction()));
+        EXPECT_FALSE(actions->actionNames().contains(QAccessibleActionInterface::decreaseAction()));
+    }
+    // The whole number the gauge prints, which the advice's header shows too.
+    const QString shown = gauge->text(QAccessible::Value);
+    EXPECT_EQ(gauge->text(QAccessible::Description), shown);
+    EXPECT_TRUE(tactics->adviceText()
+                    .section(QStringLiteral("\r\n"), 0, 0)
+                    .endsWith(QStringLiteral("戦略指数： ") + shown));
+}
 
-    // Last week's gauge.
-    QTest::mouseClick(tactics->shuu_sel[1], Qt::LeftButton);
-    EXPECT_EQ(gauge->text(QAccessible::Value), QString::number(value->currentValue().toDouble()));
+// The advice's header date and the gauge's number, then the chart's description: the week of
+// its last candle with that candle's prices.
+struct WeekHeard
+{
+    QString date;
+    QString gauge;
+    QString chart;
+};
+
+WeekHeard Heard(frmOraSTotal& tactics)
+{
+    const QString header = tactics.adviceText().section(QStringLiteral("\r\n"), 0, 0);
+    const QRegularExpressionMatch date
+        = QRegularExpression(QStringLiteral("(\\d+年\\d+月\\d+日)")).match(header);
+    return {date.captured(1), Accessible(tactics.picOtsuge)->text(QAccessible::Value),
+        Accessible(tactics.PicChart)->text(QAccessible::Description)};
+}
+
+// A screen reader's toggle action chooses the week as a click does: the chart, the gauge and the
+// advice all follow.
+TEST_F(Accessibility, TacticsOptionsActWhenAScreenReaderTogglesThem)
+{
+    QTest::mouseClick(main->mnuButton[3], Qt::LeftButton);
+    frmOraSTotal* tactics = router->tacticsScreen();
+    ASSERT_NE(tactics, nullptr);
+    const WeekHeard thisWeek = Heard(*tactics);
+    ASSERT_FALSE(thisWeek.date.isEmpty());
+    const int last = int(state.market.savedLastBar);
+    const BarSeries& bars = state.market.bars;
+    EXPECT_EQ(thisWeek.chart,
+        thisWeek.date + QStringLiteral("の週  始値") + DecimalText(bars.open[std::size_t(last)])
+            + QStringLiteral("円  高値") + DecimalText(bars.high[std::size_t(last)])
+            + QStringLiteral("円  安値") + DecimalText(bars.low[std::size_t(last)])
+            + QStringLiteral("円  終値") + DecimalText(bars.close[std::size_t(last)])
+            + QStringLiteral("円"));
+
+    DoAction(tactics->shuu_sel[1], QAccessibleActionInterface::toggleAction());
+    EXPECT_TRUE(tactics->shuu_sel[1]->isChecked());
+    EXPECT_TRUE(tactics->showLastWeek());
+    const WeekHeard lastWeek = Heard(*tactics);
+    EXPECT_NE(lastWeek.date, thisWeek.date);
+    EXPECT_TRUE(lastWeek.chart.startsWith(lastWeek.date + QStringLiteral("の週")))
+        << lastWeek.chart.toStdString();
+    EXPECT_TRUE(lastWeek.chart.endsWith(QStringLiteral("終値")
+        + DecimalText(bars.close[std::size_t(last - 1)]) + QStringLiteral("円")));
+
+    DoAction(tactics->shuu_sel[0], QAccessibleActionInterface::toggleAction());
+    EXPECT_FALSE(tactics->showLastWeek());
+    const WeekHeard again = Heard(*tactics);
+    EXPECT_EQ(again.date, thisWeek.date);
+    EXPECT_EQ(again.gauge, thisWeek.gauge);
+    EXPECT_EQ(again.chart, thisWeek.chart);
+}
+
+class StartupAccessibility : public RouterTest
+{
+};
+
+TEST_F(StartupAccessibility, TheConfirmationScreensPortraitIsNamed)
+{
+    fixture.writeInstallation();
+    start();
+    router->splashScreen()->timer1Fired();
+    frmKakunin* confirmation = router->confirmationScreen();
+    ASSERT_NE(confirmation, nullptr);
+    EXPECT_EQ(
+        Accessible(confirmation->Picture1)->text(QAccessible::Name), QStringLiteral("侍の肖像"));
+}
+
+TEST_F(StartupAccessibility, TheLocateScreensPathIsNamedAndReadsThePath)
+{
+    fixture.writeInstallation();
+    QFile::remove(fixture.dataDir() + "COMTYPE.TBL");
+    start();
+    CMOpen* locate = router->locateScreen();
+    ASSERT_NE(locate, nullptr);
+    EXPECT_EQ(
+        Accessible(locate->Label2)->text(QAccessible::Name), QStringLiteral("選んだファイル"));
+    test.fileChooser.choices = {QStringLiteral("/nowhere/x.txt")};
+    locate->Command3->click();
+    EXPECT_EQ(
+        Accessible(locate->Label2)->text(QAccessible::Name), QStringLiteral("選んだファイル"));
+    EXPECT_EQ(Accessible(locate->Label2)->text(QAccessible::Description),
+        QStringLiteral("/nowhere/x.txt"));
+}
+
+// Under LANG=C, Xlib would write the Japanese window titles into WM_NAME as Latin-1.
+TEST(CharacterType, AnAsciiLocaleBecomesUtf8)
+{
+    const std::string before = std::setlocale(LC_CTYPE, nullptr);
+    ASSERT_NE(std::setlocale(LC_CTYPE, "C"), nullptr);
+    UseUtf8CharacterType();
+    EXPECT_STREQ(nl_langinfo(CODESET), "UTF-8");
+    std::setlocale(LC_CTYPE, before.c_str());
 }
 
 // Stepping through the weeks: the gauge's value, the advice text and the week options read what
@@ -153,9 +316,8 @@ TEST_F(Accessibility, TacticsWeekStepsAreReadOut)
     QTest::mouseClick(main->mnuButton[3], Qt::LeftButton);
     frmOraSTotal* tactics = router->tacticsScreen();
     ASSERT_NE(tactics, nullptr);
-    QAccessibleValueInterface* gauge = Accessible(tactics->picOtsuge)->valueInterface();
+    QAccessibleInterface* gauge = Accessible(tactics->picOtsuge);
     QAccessibleTextInterface* advice = Accessible(tactics->txtBcond)->textInterface();
-    ASSERT_NE(gauge, nullptr);
     ASSERT_NE(advice, nullptr);
     QStringList headers;
     for (int step = 0; step <= 3; ++step) {
@@ -167,8 +329,8 @@ TEST_F(Accessibility, TacticsWeekStepsAreReadOut)
         static const QRegularExpression lineEnd(QStringLiteral("[\\r\\n\\x{2029}]"));
         const QString header = text.split(lineEnd).value(0).trimmed();
         EXPECT_TRUE(header.startsWith(QStringLiteral("最終日付"))) << header.toStdString();
-        EXPECT_EQ(header.section(QStringLiteral("："), 1).trimmed().toDouble(),
-            gauge->currentValue().toDouble());
+        EXPECT_EQ(header.section(QStringLiteral("："), 1).trimmed(),
+            gauge->text(QAccessible::Value));
         headers << header;
         EXPECT_EQ(Accessible(tactics->shuu_sel[0])->state().checked, step == 0);
         EXPECT_EQ(Accessible(tactics->shuu_sel[1])->state().checked, step == 1);

@@ -15,6 +15,7 @@
 #include "app/widgets/picture_button.h"
 #include "support/host_fixture.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QFile>
 #include <QLabel>
@@ -316,13 +317,28 @@ TEST_F(DesktopUse, TabWalksTheButtonsOfTheTrendAndTacticsScreens)
     EXPECT_FALSE(trend->isVisible());
     EXPECT_TRUE(main->isVisible());
 
+    // On the tactics screen Tab walks the week options (one stop), the advice, where a screen
+    // reader reads the advice text, the gauge, the charts and the return button.
     QTest::mouseClick(main->mnuButton[3], Qt::LeftButton);
     frmOraSTotal* tactics = router->tacticsScreen();
     activate(*tactics);
-    tactics->mnuButton->setFocus(Qt::TabFocusReason);
-    press(Qt::Key_Tab);
-    EXPECT_TRUE(qobject_cast<QRadioButton*>(QApplication::focusWidget()))
-        << "the advice text is passed by";
+    tactics->shuu_sel[0]->setFocus(Qt::TabFocusReason);
+    const QList<QWidget*> tacticsChain {tactics->txtBcond, tactics->picOtsuge, tactics->PicChart,
+        tactics->PicShihyo, tactics->mnuButton, tactics->shuu_sel[0]};
+    for (QWidget* next : tacticsChain) {
+        press(Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), next)
+            << QApplication::focusWidget()->metaObject()->className() << " "
+            << QApplication::focusWidget()->accessibleName().toStdString();
+        if (next == tactics->txtBcond) {
+            QAccessibleInterface* advice = QAccessible::queryAccessibleInterface(next);
+            ASSERT_NE(advice->textInterface(), nullptr);
+            const QString heard
+                = advice->textInterface()->text(0, advice->textInterface()->characterCount());
+            EXPECT_TRUE(heard.contains(QStringLiteral("最終日付"))) << heard.toStdString();
+            EXPECT_EQ(advice->text(QAccessible::Name), QStringLiteral("アドバイス"));
+        }
+    }
     press(Qt::Key_Backtab);
     ASSERT_EQ(QApplication::focusWidget(), tactics->mnuButton);
     press(Qt::Key_Space);

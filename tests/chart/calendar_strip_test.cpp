@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace soramina {
 namespace {
 
@@ -139,6 +141,30 @@ TEST_F(Calendar, TrendCalendarMarksQuarterStartsWithLines)
     // 2023-01-06, 2023-04-07, 2023-07-07
     EXPECT_EQ(yearLines(),
         std::vector<float>({slotX(274) + 67.5f, slotX(265 + 22) + 67.5f, slotX(300) + 67.5f}));
+}
+
+// A label cut at the strip's right edge would read as another number (the year 24 as 2): a
+// label that does not fit whole is left out.
+TEST_F(Calendar, ALabelThatDoesNotFitInsideTheStripIsLeftOut)
+{
+    weeklyDates(151, 300, QDate(2024, 1, 5)); // a new year at the last slot
+    surface.firstShownBar = 151;
+    const float lastX = float(800 + 149 * 135);
+    surface.scaleWidth = lastX + 100; // the last slot's year label reaches past the edge
+    CalendarStrip(surface, bars, DataPeriod::Week, 12);
+    ASSERT_GT(lastX + calendar.textWidth(QStringLiteral(" 24")), surface.scaleWidth);
+    ASSERT_LT(lastX, surface.scaleWidth);
+    const auto found = marks();
+    ASSERT_FALSE(found.empty());
+    for (const Mark& mark : found) {
+        EXPECT_NE(mark.text, QStringLiteral(" 24 "));
+        EXPECT_LE(mark.x + calendar.textWidth(mark.text.trimmed()), surface.scaleWidth)
+            << mark.text.toStdString();
+    }
+    // The year before still has its label.
+    EXPECT_EQ(std::count_if(found.begin(), found.end(),
+                  [](const Mark& mark) { return mark.text == QStringLiteral(" 23 "); }),
+        1);
 }
 
 } // namespace

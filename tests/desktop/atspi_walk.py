@@ -1,9 +1,16 @@
 #!/usr/bin/python3
-"""A screen reader's walk over the running viewer through AT-SPI: from the confirmation screen
-to the main screen, the main chart's readout before and after a key moves the cursor, then
-戦略指示画面表示 pressed through its action, the gauge's value on the tactics screen, and the
-gauge, advice text and week options as PageUp steps back through the weeks and Home returns.
+"""A screen reader's walk over the running viewer through AT-SPI, as its user goes:
+- the confirmation screen's button pressed through its action, then on the main screen the
+  chart's readout before and after a key moves the cursor; keys that change nothing (Shift,
+  Ctrl, a letter) announce nothing; the smoothing switch reads as on after its toggle action;
+- the trend screen opens with its chart focused (a Return must not print), its trend chart reads
+  the trend curve's value, and a toggle of チャート１ shows the index chart alone;
+- the tactics screen: each week option toggled through its action changes the chart's
+  description, the gauge and the advice; Tab walks options, advice (whose text is heard), gauge,
+  charts and 戻る; PageUp steps back through the weeks (the gauge, the advice and the week
+  options follow) and Home returns to this week.
 Prints what it read; exits 1 at the first thing missing."""
+import re
 import subprocess
 import sys
 import time
@@ -17,14 +24,18 @@ def fail(message):
     sys.exit(1)
 
 
+def pump():
+    # Events from the viewer arrive while the walk waits.
+    while GLib.MainContext.default().iteration(False):
+        pass
+
+
 def wait_for(what, find, seconds=20):
     end = time.monotonic() + seconds
     while time.monotonic() < end:
-        # Events from the viewer arrive while the walk waits.
-        while GLib.MainContext.default().iteration(False):
-            pass
+        pump()
         found = find()
-        if found is not None:
+        if found is not None and found is not False:
             return found
         time.sleep(0.2)
     fail("not found: " + what)
@@ -38,29 +49,85 @@ def viewer():
     return None
 
 
+def bare(name):
+    return name.replace(" ", "").replace("\u3000", "")
+
+
 def find(root, role, name):
     def match(node):
         return (node is not None and node.getRole() == role
-                and node.name.replace(" ", "").replace("\u3000", "") == name
+                and bare(node.name) == name
                 and node.getState().contains(pyatspi.STATE_SHOWING))
     return pyatspi.findDescendant(root, match, breadth_first=True)
 
 
-def description(node):
-    # The registry may hold the text it read first; the walk wants what the viewer says now.
+def focused():
+    def match(node):
+        return node is not None and node.getState().contains(pyatspi.STATE_FOCUSED)
+    app = viewer()
+    return pyatspi.findDescendant(app, match, breadth_first=True) if app else None
+
+
+def fresh(node):
+    # The registry may hold what it read first; the walk wants what the viewer says now.
     node.clear_cache()
-    return node.description
+    return node
+
+
+def description(node):
+    return fresh(node).description
+
+
+def text_of(node):
+    text = fresh(node).queryText()
+    return text.getText(0, text.characterCount)
+
+
+def act(node, names):
+    action = node.queryAction()
+    for i in range(action.nActions):
+        if action.getName(i) in names:
+            action.doAction(i)
+            return
+    fail("no %s action on %s" % ("/".join(names), node.name))
 
 
 def press(button):
-    action = button.queryAction()
-    for i in range(action.nActions):
-        if action.getName(i) in ("Press", "press", "click"):
-            action.doAction(i)
-            return
-    fail("no press action on " + button.name)
+    act(button, ("Press", "press", "click"))
 
 
+def toggle(node):
+    act(node, ("Toggle", "toggle"))
+
+
+def key(*names):
+    subprocess.run(["xdotool", "key", *names], check=True)
+
+
+def focus_window(title):
+    subprocess.run(["xdotool", "search", "--name", title, "windowfocus", "--sync"],
+                   check=False)
+
+
+# ---- What a screen reader hears: the events of the viewer, in the order they came.
+heard = []
+
+
+def listen(event):
+    heard.append((event.type, event.source))
+
+
+for kind in ("object:property-change:accessible-description",
+             "object:property-change:accessible-value", "object:value-changed",
+             "object:text-changed"):
+    pyatspi.Registry.registerEventListener(listen, kind)
+
+
+def heard_from(node, kind):
+    return [t for (t, source) in heard if source == node and t.startswith(kind)]
+
+
+# ---- Confirmation and main screen.
 app = wait_for("the viewer's application", viewer)
 confirm = wait_for("確認", lambda: find(viewer(), pyatspi.ROLE_PUSH_BUTTON, "確認"))
 press(confirm)
@@ -69,87 +136,160 @@ chart = wait_for("戦略指数チャート",
                  lambda: find(viewer(), pyatspi.ROLE_CHART, "戦略指数チャート"))
 before = wait_for("the chart's readout", lambda: description(chart) or None)
 print("chart before:", before)
+readout = wait_for("読み取り値", lambda: find(viewer(), pyatspi.ROLE_TEXT, "読み取り値"))
+if text_of(readout) != before:
+    fail("the readout box reads %r, the chart %r" % (text_of(readout), before))
 
-# What a screen reader hears: the chart's changes announced as they happen.
-announced = []
-
-
-def announce(event):
-    if event.source == chart:
-        announced.append(event.type)
-
-
-pyatspi.Registry.registerEventListener(announce, "object:property-change:accessible-description")
-subprocess.run(["xdotool", "search", "--name", "戦略指示画面", "windowfocus", "--sync"],
-               check=False)
-subprocess.run(["xdotool", "key", "Left"], check=True)
+focus_window("戦略指示画面")
+key("Left")
 after = wait_for("a new readout", lambda: description(chart)
                  if description(chart) != before else None, seconds=10)
 print("chart after Left:", after)
-wait_for("the announcement of the new readout", lambda: announced or None, seconds=10)
-print("announced:", announced[0])
+wait_for("the announcement of the new readout",
+         lambda: heard_from(chart, "object:property-change:accessible-description"), seconds=10)
 
+# Keys that change nothing, then one that moves the cursor back. The viewer handles them in order
+# and announces in order, so once the new readout is read back, whatever the first keys announced
+# has arrived too.
+pump()
+del heard[:]
+key("shift", "ctrl", "a", "Right")
+back = wait_for("the readout after Right", lambda: description(chart)
+                if description(chart) != after else None, seconds=10)
+print("chart after Shift, Ctrl, A, Right:", back)
+wait_for("the announcement of the readout after Right",
+         lambda: heard_from(chart, "object:property-change:accessible-description"), seconds=10)
+pump()
+announced = heard_from(chart, "object:property-change:accessible-description")
+print("announced for four keys:", announced)
+if len(announced) != 1:
+    fail("the chart announced %d descriptions for one change" % len(announced))
+if heard_from(chart, "object:property-change:accessible-value") or heard_from(
+        chart, "object:value-changed"):
+    fail("a value change was announced for the chart, which has no value")
+
+smoothing = wait_for("戦略指数スムージング表示", lambda: find(
+    viewer(), pyatspi.ROLE_CHECK_BOX, "戦略指数スムージング表示"))
+if fresh(smoothing).getState().contains(pyatspi.STATE_CHECKED):
+    fail("the smoothing switch reads as on before it was turned on")
+toggle(smoothing)
+wait_for("the smoothing switch on",
+         lambda: fresh(smoothing).getState().contains(pyatspi.STATE_CHECKED), seconds=10)
+print("smoothing: on")
+
+# ---- Trend screen.
+press(wait_for("大勢曲線表示", lambda: find(viewer(), pyatspi.ROLE_PUSH_BUTTON, "大勢曲線表示")))
+index_chart = wait_for("the trend screen's 戦略指数チャート", lambda: find(
+    viewer(), pyatspi.ROLE_CHART, "戦略指数チャート"))
+first = wait_for("the focus on opening", focused)
+print("trend screen opens focused on:", first.name)
+if bare(first.name) != "戦略指数チャート":
+    fail("the trend screen opens with the focus on %r" % first.name)
+trend_chart = wait_for("大勢曲線チャート", lambda: find(viewer(), pyatspi.ROLE_CHART, "大勢曲線チャート"))
+trend_value = description(trend_chart)
+print("trend chart:", trend_value)
+if not re.fullmatch(r"\d+年\d+月\d+日   大勢曲線 -?[\d.]+", trend_value):
+    fail("the trend chart reads %r, not the trend curve's value" % trend_value)
+toggle(wait_for("チャート１", lambda: find(viewer(), pyatspi.ROLE_RADIO_BUTTON, "チャート１\n戦略指数")))
+wait_for("the trend chart hidden by チャート１", lambda: not fresh(trend_chart).getState().contains(
+    pyatspi.STATE_SHOWING), seconds=10)
+print("チャート１: the index chart alone")
+press(wait_for("戻る", lambda: find(viewer(), pyatspi.ROLE_PUSH_BUTTON, "戻る")))
+
+# ---- Tactics screen.
 press(wait_for("戦略指示画面表示",
                lambda: find(viewer(), pyatspi.ROLE_PUSH_BUTTON, "戦略指示画面表示")))
 gauge = wait_for("週間戦略指数",
                  lambda: find(viewer(), pyatspi.ROLE_PROGRESS_BAR, "週間戦略指数"))
-value = gauge.queryValue().currentValue
-if not 0 <= value <= 100:
-    fail("gauge value out of range: %r" % value)
-print("gauge:", value)
+weekly = wait_for("週足チャート", lambda: find(viewer(), pyatspi.ROLE_CHART, "週足チャート"))
+advice = wait_for("アドバイス", lambda: find(viewer(), pyatspi.ROLE_TEXT, "アドバイス"))
+# Nothing sets the gauge: it offers no Increase or Decrease.
+action = gauge.queryAction() if "Action" in pyatspi.listInterfaces(gauge) else None
+offered = [action.getName(i) for i in range(action.nActions)] if action else []
+if set(offered) & {"Increase", "Decrease", "increase", "decrease"}:
+    fail("the gauge offers %s" % offered)
 
 
-def find_role(root, role):
-    def match(node):
-        return (node is not None and node.getRole() == role
-                and node.getState().contains(pyatspi.STATE_SHOWING))
-    return pyatspi.findDescendant(root, match, breadth_first=True)
+def week_heard():
+    header = text_of(advice).split("\n")[0]
+    date = re.search(r"\d+年\d+月\d+日", header)
+    return (date.group(0) if date else None, description(gauge), description(weekly))
 
 
-advice = wait_for("the advice text", lambda: find_role(viewer(), pyatspi.ROLE_TEXT))
+this_week = week_heard()
+print("this week:", this_week)
+if not this_week[1].isdigit():
+    fail("the gauge reads %r" % this_week[1])
+if not this_week[2].startswith(this_week[0] + "の週"):
+    fail("the weekly chart reads %r for the week of %s" % (this_week[2], this_week[0]))
+if not this_week[2].endswith("円"):
+    fail("the weekly chart reads no prices: %r" % this_week[2])
 
-
-def advice_header():
-    text = advice.queryText()
-    return text.getText(0, text.characterCount).splitlines()[0].strip()
-
-
-def gauge_value():
-    gauge.clear_cache()
-    return gauge.queryValue().currentValue
+toggle(wait_for("前週チャート", lambda: find(viewer(), pyatspi.ROLE_RADIO_BUTTON, "前週チャート")))
+last_week = wait_for("last week's advice", lambda: week_heard()
+                     if week_heard()[0] != this_week[0] else None, seconds=10)
+print("last week:", last_week)
+if not last_week[2].startswith(last_week[0] + "の週"):
+    fail("after 前週チャート the weekly chart reads %r" % last_week[2])
+toggle(find(viewer(), pyatspi.ROLE_RADIO_BUTTON, "今週チャート"))
+wait_for("this week's advice again", lambda: week_heard() == this_week or None, seconds=10)
+print("今週チャート: this week again")
 
 
 def checked(name):
     option = find(viewer(), pyatspi.ROLE_RADIO_BUTTON, name)
     if option is None:
         fail("no option " + name)
-    return option.getState().contains(pyatspi.STATE_CHECKED)
+    return fresh(option).getState().contains(pyatspi.STATE_CHECKED)
 
 
 def week_shown(expected_options):
-    """The header's index is the gauge's value, and the options are checked as expected."""
-    header = advice_header()
-    index = float(header.split("：")[-1])
-    if gauge_value() != index:
+    """The advice's header when its index is the gauge's number and the options are checked as
+    expected."""
+    header = text_of(advice).split("\n")[0].strip()
+    if header.split("：")[-1].strip() != description(gauge):
         return None
     if (checked("今週チャート"), checked("前週チャート")) != expected_options:
         return None
     return header
 
 
-this_week = wait_for("this week's advice", lambda: week_shown((True, False)))
-print("this week:", this_week)
-subprocess.run(["xdotool", "search", "--name", "戦略・戦術指示画面", "windowfocus", "--sync"],
-               check=False)
-headers = [this_week]
+focus_window("戦略・戦術指示画面")
+shown = [wait_for("this week's advice", lambda: week_shown((True, False)))]
 for step, options in ((1, (False, True)), (2, (False, False))):
-    subprocess.run(["xdotool", "key", "Page_Up"], check=True)
+    key("Page_Up")
     header = wait_for("the advice %d weeks back" % step,
-                      lambda: (lambda h: h if h and h not in headers else None)(
+                      lambda: (lambda h: h if h and h not in shown else None)(
                           week_shown(options)), seconds=10)
-    print("PageUp %d:" % step, header, "gauge", gauge_value())
-    headers.append(header)
-subprocess.run(["xdotool", "key", "Home"], check=True)
-wait_for("this week's advice again",
-         lambda: week_shown((True, False)) == this_week or None, seconds=10)
-print("Home:", advice_header())
+    print("PageUp %d:" % step, header)
+    shown.append(header)
+key("Home")
+wait_for("this week's advice again after Home",
+         lambda: week_shown((True, False)) == shown[0] or None, seconds=10)
+print("Home:", shown[0])
+
+
+
+def tab():
+    previous = focused()
+    key("Tab")
+    return wait_for("the focus after Tab",
+                    lambda: focused() if focused() != previous else None, seconds=10)
+
+
+focus_window("戦略・戦術指示画面")
+at = wait_for("a focused control on the tactics screen", focused)
+# From wherever the focus starts, Tab reaches the advice, then walks on in order.
+order = ["アドバイス", "週間戦略指数", "週足チャート", "出来高チャート", "戻る", "今週チャート"]
+for _ in range(len(order) + 2):
+    if bare(at.name) == "アドバイス":
+        break
+    at = tab()
+if bare(at.name) != "アドバイス":
+    fail("Tab never reaches the advice")
+print("advice heard:", text_of(at).split("\n")[0])
+for name in order[1:]:
+    now = tab()
+    if bare(now.name) != name:
+        fail("Tab leads to %r where %r was due" % (now.name, name))
+print("Tab order:", " → ".join(order))

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # The viewer of a build on the build's demo installation under a virtual X display of its own,
-# as a desktop sees it: every window's class (WM_CLASS matches the menu entry's StartupWMClass)
-# and icon (_NET_WM_ICON), read with xprop, and a screen reader's walk over AT-SPI
-# (atspi_walk.py beside this script) in a D-Bus session of its own.
+# as a desktop sees it: every window's class (WM_CLASS matches the menu entry's StartupWMClass),
+# icon (_NET_WM_ICON) and title (WM_NAME reads as _NET_WM_NAME does, with the viewer in the C
+# locale), read with xprop, and a screen reader's walk over AT-SPI (atspi_walk.py beside this
+# script) in a D-Bus session of its own, after which the viewer has warned of no accessibility
+# event that its bridge had to drop.
 # Usage: check_desktop.sh BUILD_DIR SOURCE_DIR
 set -euo pipefail
 build=$1
@@ -25,16 +27,24 @@ cd "$build/demo"
 dbus-run-session -- bash -c '
     set -euo pipefail
     wm_class=$3
-    "$1/soramina" &
+    # The C locale, where Xlib would write a Japanese title into WM_NAME as Latin-1.
+    env -u LC_ALL -u LC_CTYPE -u LANGUAGE LANG=C "$1/soramina" 2>"$4" &
     viewer=$!
     trap "kill $viewer 2>/dev/null || true" EXIT
     # Class and icon of every window the viewer shows.
     check_windows() {
-        local window class icons
+        local window class icons name net_name
         for window in $(xdotool search --onlyvisible --pid "$viewer"); do
             class=$(xprop -id "$window" WM_CLASS)
             icons=$(xprop -id "$window" _NET_WM_ICON | grep -c "Icon (" || true)
-            echo "window $window: $class, $icons icon sizes"
+            # xprop decodes WM_NAME by its own locale, which can hold every character.
+            name=$(LC_ALL=C.UTF-8 xprop -id "$window" WM_NAME | sed "s/^[^=]*= //")
+            net_name=$(LC_ALL=C.UTF-8 xprop -id "$window" _NET_WM_NAME | sed "s/^[^=]*= //")
+            echo "window $window: $class, $icons icon sizes, WM_NAME $name"
+            if [[ $name != "$net_name" ]]; then
+                echo "window $window: WM_NAME $name is not _NET_WM_NAME $net_name" >&2
+                exit 1
+            fi
             if [[ $class != "WM_CLASS(STRING) = \"$wm_class\", \"$wm_class\"" ]]; then
                 echo "window $window: not of the class $wm_class" >&2
                 exit 1
@@ -52,5 +62,9 @@ dbus-run-session -- bash -c '
     /usr/bin/python3 "$2/atspi_walk.py"
     # The walk ends on the tactics screen.
     check_windows
-' walk "$build" "$here" "$wm_class"
+    if grep "no ValueInterface" "$4" >&2; then
+        echo "the viewer announced a value change of an object without a value" >&2
+        exit 1
+    fi
+' walk "$build" "$here" "$wm_class" "$work/viewer.log"
 echo "desktop check: class, icon and screen-reader walk as expected"

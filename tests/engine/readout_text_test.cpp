@@ -48,5 +48,14 @@ TEST(ReadoutText, CursorReadoutDropsLeadingZerosAndAddsTheSmoothedIndex)
                        "   週出来高 12345万株  指標 71  SM:48.1"));
 }
 
+TEST(ReadoutText, CandleAndTrendReadoutsForAScreenReader)
+{
+    EXPECT_EQ(CandleReadout(OneBar(), 7),
+        QStringLiteral(
+            "2023年1月5日の週  始値15012.5円  高値15230円  安値14980.25円  終値15101円"));
+    EXPECT_EQ(TrendReadout(OneBar(), 7, -3.456f), QStringLiteral("2023年1月5日   大勢曲線 -3.4"));
+    EXPECT_EQ(TrendReadout(OneBar(), 7, 12), QStringLiteral("2023年1月5日   大勢曲線 12"));
+}
+
 } // namespace
 } // namespace soramina

@@ -91,20 +91,25 @@ TEST_F(PrintCalendarTest, ABarWithoutDateEndsTheBand)
 }
 
 // A quarter that begins at the last slot puts its labels at or past the frame's right side
-// (bar counts 151-300 whose last bar is the first week of January, April, July or October); the
-// band is cut at the frame's inside, from the chart's top to the bottom of the date band.
-TEST_F(PrintCalendarTest, TheBandIsCutAtTheFrame)
+// (bar counts 151-300 whose last bar is the first week of January, April, July or October). A
+// label cut there would read as another number (the year 24 as 2): one that does not fit inside
+// the frame whole is left out, and what is drawn is cut at the frame's inside, from the chart's
+// top to the bottom of the date band.
+TEST_F(PrintCalendarTest, ALabelThatDoesNotFitInsideTheFrameIsLeftOut)
 {
     f.bars.dateShort[300] = DateShort(2024, 1, 5);
     print();
-    const std::vector<CanvasOp> month = f.textsNamed(QStringLiteral(" 1"));
-    const std::vector<CanvasOp> year = f.textsNamed(QStringLiteral(" 24"));
-    ASSERT_FALSE(month.empty());
-    ASSERT_EQ(year.size(), 1u);
     const float frameRight = 1250 + 9130;
-    // Both labels reach past the frame (the font is the band's 9 points still).
-    EXPECT_GT(month.back().x1 + f.printer.textWidth(month.back().text), frameRight);
-    EXPECT_GT(year[0].x1 + f.printer.textWidth(year[0].text), frameRight);
+    // Printed where the slot begins, both labels of the last bar would reach past the frame.
+    ASSERT_GT(pageX(300) + f.printer.textWidth(QStringLiteral(" 24")), frameRight);
+    ASSERT_LT(pageX(300), frameRight);
+    EXPECT_TRUE(f.textsNamed(QStringLiteral(" 24")).empty());
+    EXPECT_EQ(f.textsNamed(QStringLiteral(" 1")).size(), 2u) << "January 2022 and 2023 only";
+    EXPECT_EQ(f.textsNamed(QStringLiteral(" 23")).size(), 1u);
+    for (const CanvasOp& text : f.printer.ops(CanvasOp::Kind::Text))
+        EXPECT_LE(text.x1 + f.printer.textWidth(text.text), frameRight) << text.text.toStdString();
+    // The last bar's quarter guide still stands.
+    EXPECT_EQ(f.lines(LineStyle::Dotted, 1).size(), 12u);
 
     const QRectF inside(1250, 1000, 9130, 3000 + 400);
     ASSERT_FALSE(f.printer.ops().empty());

@@ -27,6 +27,7 @@ constexpr float kCalendarHeightFraction = 0.05f;
 constexpr std::int16_t kDefaultShownBars = 150;
 constexpr std::int16_t kPlotLeft = 800;
 constexpr int kLargestPitch = 301;
+constexpr int kSmoothingButton = 2;
 constexpr float kSubPlotLeft = 600;
 constexpr float kPrintLeft = 1250;
 constexpr float kPrintWidth = 9130;
@@ -91,9 +92,20 @@ frmOraMenu::frmOraMenu(AppState& state, QSizeF screenTwips, QWidget* parent)
     for (int k = 0; k < kMainButtonCount; ++k) {
         mnuButton[k] = PictureButton::fromArtwork(QString::fromUtf16(kButtonFaces[k].label),
             QString::fromLatin1(kButtonFaces[k].artwork), this);
-        connect(mnuButton[k], &QAbstractButton::clicked, this, [this, k] { mnuButtonClick(k); });
+        if (k != kSmoothingButton)
+            connect(
+                mnuButton[k], &QAbstractButton::clicked, this, [this, k] { mnuButtonClick(k); });
         mnuButton[k]->installEventFilter(this);
     }
+    // The overlay switch shows whether the overlay is on (a screen reader reads it as checked)
+    // and acts on its checked state, whatever changes it: a click, Space, Return or a screen
+    // reader's toggle action.
+    PictureButton* smoothing = mnuButton[kSmoothingButton];
+    smoothing->setCheckable(true);
+    connect(smoothing, &QAbstractButton::toggled, this, [this](bool checked) {
+        if (checked != (state_.smoothShown == 1))
+            mnuButtonClick(kSmoothingButton);
+    });
 }
 
 QString frmOraMenu::caption()
@@ -238,8 +250,9 @@ void frmOraMenu::mnuButtonClick(int index)
         RestoreDateTexts(state_);
         emit trendScreenRequested();
         break;
-    case 2:
+    case kSmoothingButton:
         ToggleSmoothedOverlay(state_);
+        mnuButton[kSmoothingButton]->setChecked(state_.smoothShown == 1);
         break;
     case 3:
         RestoreDateTexts(state_);

@@ -78,6 +78,7 @@ frmKakunin::frmKakunin(QSizeF screenTwips, QWidget* parent)
     Picture1->setPixmap(QPixmap(QStringLiteral(":/artwork/samurai_portrait.png")));
     Picture1->setScaledContents(true);
     Picture1->setGeometry(PixelRect(kPortraitRect));
+    Picture1->setAccessibleName(PortraitName());
 
     Command1
         = PictureButton::fromArtwork(QStringLiteral("確 認"), QStringLiteral("btn_confirm"), this);

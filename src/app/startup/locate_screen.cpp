@@ -47,6 +47,7 @@ CMOpen::CMOpen(QSizeF screenTwips, const QString& programDir, Messenger& messeng
 
     Label2 = new QLabel(this);
     Label2->setGeometry(PixelRect(kPathRect));
+    Label2->setAccessibleName(QStringLiteral("選んだファイル"));
     Label2->setFrameShape(QFrame::Box);
     Label2->setAutoFillBackground(true);
     QPalette white = Label2->palette();
@@ -83,6 +84,8 @@ QString CMOpen::cancelText()
 void CMOpen::search()
 {
     Label2->setText(fileChooser_.chooseOpenFile(this, nameFilters(), QDir::currentPath()));
+    // The name stays; a screen reader reads the path as the description.
+    Label2->setAccessibleDescription(Label2->text());
 }
 
 void CMOpen::finish()

@@ -6,6 +6,8 @@
 #include "app/widgets/picture_box.h"
 #include "app/widgets/picture_button.h"
 #include "chart/bar_pitch.h"
+#include "engine/checked_arithmetic.h"
+#include "engine/readout_text.h"
 #include "platform/canvas.h"
 #include "platform/display.h"
 
@@ -70,8 +72,10 @@ void frmOraSTotal::createControls()
 
     txtBcond = new QPlainTextEdit(this);
     txtBcond->setReadOnly(true);
-    // Selectable with the mouse; Tab walks the buttons only.
-    txtBcond->setFocusPolicy(Qt::ClickFocus);
+    txtBcond->setAccessibleName(QStringLiteral("アドバイス"));
+    // Tab reaches it (a screen reader then reads the advice) and leaves it again.
+    txtBcond->setFocusPolicy(Qt::StrongFocus);
+    txtBcond->setTabChangesFocus(true);
     // A text box without scroll bars: the advice fits, and the wheel still scrolls a long text.
     txtBcond->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     txtBcond->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -94,13 +98,26 @@ void frmOraSTotal::createControls()
     for (int k = 0; k < kWeekOptionCount; ++k) {
         auto* option = new QRadioButton(captions[k], this);
         option->setFont(ScreenFont(kPGothic, 9, true));
-        connect(option, &QRadioButton::clicked, this, [this, k] { shuuSelClicked(k); });
+        // Whatever checks it (a click, the arrow keys, a screen reader's toggle action).
+        connect(option, &QRadioButton::toggled, this, [this, k](bool checked) {
+            if (checked)
+                shuuSelClicked(k);
+        });
         shuu_sel[std::size_t(k)] = option;
     }
 
     mnuButton = PictureButton::fromArtwork(
         QStringLiteral("戻る"), QStringLiteral("btn_back_tactics"), this);
     connect(mnuButton, &PictureButton::clicked, this, [this] { mnuButtonClicked(0); });
+
+    // Tab order: the week options, the advice, the gauge, the charts, the return button.
+    for (PictureBox* box : {picOtsuge, PicChart, PicShihyo})
+        box->setFocusPolicy(Qt::StrongFocus);
+    PicCalender->setFocusPolicy(Qt::NoFocus);
+    const QList<QWidget*> tabOrder
+        = {shuu_sel[0], shuu_sel[1], txtBcond, picOtsuge, PicChart, PicShihyo, mnuButton};
+    for (qsizetype k = 1; k < tabOrder.size(); ++k)
+        setTabOrder(tabOrder[k - 1], tabOrder[k]);
 }
 
 void frmOraSTotal::load(QSizeF screenTwips)
@@ -136,8 +153,8 @@ void frmOraSTotal::load(QSizeF screenTwips)
     surface.calendar = &PicCalender->canvas();
     weeksBack_ = 0;
     SenryakuSiji(0);
+    // Checking it runs its handler, which draws this week's chart once more.
     shuu_sel[0]->setChecked(true);
-    shuuSelClicked(0);
 }
 
 TacticsBoxes frmOraSTotal::boxes() const
@@ -150,7 +167,9 @@ void frmOraSTotal::SenryakuSiji(int weeksBack)
 {
     if (const std::optional<float> index
         = soramina::SenryakuSiji(state_, boxes(), tacticsBarPitch_, weeksBack))
-        picOtsuge->setValue({*index, 0, 100});
+        picOtsuge->setReadout(QString::number(*index));
+    const BarSeries& bars = state_.market.bars;
+    PicChart->setReadout(CandleReadout(bars, barNumber(bars.lastBar) - weeksBack));
 }
 
 void frmOraSTotal::shuuSelClicked(int index)

@@ -7,6 +7,9 @@
 #include "app/widgets/picture_button.h"
 #include "app/widgets/readout_box.h"
 #include "chart/bar_pitch.h"
+#include "chart/bar_slots.h"
+#include "engine/checked_arithmetic.h"
+#include "engine/readout_text.h"
 #include "platform/canvas.h"
 #include "platform/display.h"
 #include "print/trend_page.h"
@@ -106,7 +109,12 @@ void frmOraTaisei::createControls()
         ApplyFormBackColor(*option);
         option->setBackgroundRole(QPalette::Window);
         option->setGeometry(PixelRect(layout_.options[k]));
-        connect(option, &QRadioButton::clicked, this, [this, k] { selectDisplay(int(k)); });
+        // Whatever checks it (a click, the arrow keys, a screen reader's toggle action) shows its
+        // display; selectDisplay checks it itself, with its display already set.
+        connect(option, &QRadioButton::toggled, this, [this, k](bool checked) {
+            if (checked && chartMode_ != k + 1)
+                selectDisplay(int(k));
+        });
         options_[k] = option;
     }
 }
@@ -139,8 +147,10 @@ void frmOraTaisei::redrawTaisei()
     }
     RedrawTaiseiCharts(state_.taisei, boxes(), chartMode_);
     readout_->showReadout(state_.lastBarReadout);
-    for (PictureBox* chart : charts_)
-        chart->setReadout(state_.lastBarReadout);
+    charts_[0]->setReadout(state_.lastBarReadout);
+    const BarSeries& bars = state_.taisei.market.bars;
+    const int last = barNumber(bars.lastBar);
+    charts_[1]->setReadout(TrendReadout(bars, last, SlotAt(state_.taisei.series.trend, last)));
 }
 
 void frmOraTaisei::printTrendPage()
@@ -153,6 +163,13 @@ void frmOraTaisei::printTrendPage()
     PrintPage(
         printer_, messenger_, this, [&](Canvas& page) { PrintTrendPage(page, print, pictures); });
     readout_->setVisible(true);
+}
+
+void frmOraTaisei::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    // The chart shown first has the focus: a Return right after opening must not print.
+    chart(chartMode_ == 2 ? 1 : 0).setFocus(Qt::OtherFocusReason);
 }
 
 void frmOraTaisei::keyPressEvent(QKeyEvent* event)

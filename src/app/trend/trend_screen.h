@@ -62,6 +62,7 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     // Escape does what the close box does.
     void keyPressEvent(QKeyEvent* event) override;
 

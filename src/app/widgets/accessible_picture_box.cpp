@@ -30,39 +30,9 @@ QAccessible::Role AccessiblePictureBox::role() const
 
 QString AccessiblePictureBox::text(QAccessible::Text t) const
 {
-    if (t == QAccessible::Value) {
-        if (box().value())
-            return QString::number(box().value()->current);
+    if (t == QAccessible::Value)
         return box().readout();
-    }
     return QAccessibleWidget::text(t);
-}
-
-void* AccessiblePictureBox::interface_cast(QAccessible::InterfaceType type)
-{
-    if (type == QAccessible::ValueInterface && box().value())
-        return static_cast<QAccessibleValueInterface*>(this);
-    return QAccessibleWidget::interface_cast(type);
-}
-
-QVariant AccessiblePictureBox::currentValue() const
-{
-    return box().value() ? QVariant(box().value()->current) : QVariant();
-}
-
-QVariant AccessiblePictureBox::maximumValue() const
-{
-    return box().value() ? QVariant(box().value()->maximum) : QVariant();
-}
-
-QVariant AccessiblePictureBox::minimumValue() const
-{
-    return box().value() ? QVariant(box().value()->minimum) : QVariant();
-}
-
-QVariant AccessiblePictureBox::minimumStepSize() const
-{
-    return QVariant(1.0);
 }
 
 void InstallAccessiblePictureBoxes()

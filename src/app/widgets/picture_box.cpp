@@ -41,17 +41,11 @@ void PictureBox::describe(QAccessible::Role role, const QString& name)
 
 void PictureBox::setReadout(const QString& readout)
 {
+    if (readout == readout_)
+        return;
     readout_ = readout;
+    // Qt announces the new description to assistive technology.
     setAccessibleDescription(readout);
-    QAccessibleValueChangeEvent changed(this, readout);
-    QAccessible::updateAccessibility(&changed);
-}
-
-void PictureBox::setValue(const Value& value)
-{
-    value_ = value;
-    QAccessibleValueChangeEvent changed(this, value.current);
-    QAccessible::updateAccessibility(&changed);
 }
 
 PictureBox::~PictureBox() = default;

@@ -34,20 +34,12 @@ public:
     std::optional<QLineF> cursorLinePixels() const;
 
     // What assistive technology (a screen reader) is told of the box: its role (a picture until
-    // set) and name, a readout that is its value text and description, and for a gauge a
-    // number within a range. A new readout or number is announced as a changed value.
+    // set) and name, and a readout that is its value text and description. A new readout is
+    // announced as a changed description; the same readout again is not announced.
     void describe(QAccessible::Role role, const QString& name);
     QAccessible::Role accessibleRole() const { return accessibleRole_; }
     void setReadout(const QString& readout);
     const QString& readout() const { return readout_; }
-    struct Value
-    {
-        double current = 0;
-        double minimum = 0;
-        double maximum = 0;
-    };
-    void setValue(const Value& value);
-    const std::optional<Value>& value() const { return value_; }
 
 signals:
     void mouseDown(QPointF user, Qt::MouseButton button);
@@ -69,7 +61,6 @@ private:
     std::optional<QLineF> cursorLineTwips_;
     QAccessible::Role accessibleRole_ = QAccessible::Graphic;
     QString readout_;
-    std::optional<Value> value_;
 };
 
 } // namespace soramina

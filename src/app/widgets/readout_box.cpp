@@ -8,11 +8,14 @@ ReadoutBox::ReadoutBox(const QFont& font, QWidget* parent)
     setReadOnly(true);
     setFocusPolicy(Qt::ClickFocus);
     setFont(font);
+    setAccessibleName(QStringLiteral("読み取り値"));
 }
 
 void ReadoutBox::showReadout(const QString& text)
 {
-    setText(text);
+    // The same text again changes nothing, and a screen reader hears nothing.
+    if (text != this->text())
+        setText(text);
     home(false);
 }
 

@@ -6,7 +6,8 @@ class QFont;
 
 namespace soramina {
 
-// A screen's one-line bar readout: read-only, entered only by a click (Tab passes it by).
+// A screen's one-line bar readout, named 読み取り値 for a screen reader: read-only, entered
+// only by a click (Tab passes it by).
 // Every readout shows the start of its text: a line edit leaves its cursor at the end of a new
 // text, which scrolls the date out of a box narrower than the line.
 class ReadoutBox final : public QLineEdit

@@ -139,7 +139,10 @@ TEST_F(TrendScreenTest, AReturnKeepsTheDisplayAndItsDrawingUntilAnOptionIsClicke
     EXPECT_EQ(screen->chart(1).rasterCanvas().image(), drawn);
     EXPECT_EQ(series.trend[300], 0);
 
+    // A click on the option already chosen changes nothing; choosing another draws again.
     screen->option(1).click();
+    EXPECT_EQ(series.trend[300], 0);
+    screen->option(0).click();
     EXPECT_NE(series.trend[300], 0);
 }
 

@@ -332,9 +332,9 @@ TEST(TacticsScreenWeeks, AWeekBackIsThatWeekAsTheLastOne)
             then.screen->PicShihyo->rasterCanvas().image());
         EXPECT_EQ(today.screen->picOtsuge->rasterCanvas().image(),
             then.screen->picOtsuge->rasterCanvas().image());
-        ASSERT_TRUE(today.screen->picOtsuge->value() && then.screen->picOtsuge->value());
-        EXPECT_EQ(
-            today.screen->picOtsuge->value()->current, then.screen->picOtsuge->value()->current);
+        EXPECT_FALSE(today.screen->picOtsuge->readout().isEmpty());
+        EXPECT_EQ(today.screen->picOtsuge->readout(), then.screen->picOtsuge->readout());
+        EXPECT_EQ(today.screen->PicChart->readout(), then.screen->PicChart->readout());
         EXPECT_EQ(today.screen->adviceText(), then.screen->adviceText());
         EXPECT_FLOAT_EQ(today.market.bars.lastBar, 300);
     }

@@ -13,14 +13,15 @@ int runAdvice(CliContext& context, const QStringList& args)
     const bool lastWeek = options.takeFlag(QStringLiteral("--last-week"));
     if (!options.rest().isEmpty())
         return CliFail(context,
-            QStringLiteral("advice: unknown argument %1 (see advice --help)")
+            QStringLiteral("advice: %1 という引数はありません（advice --help を参照）。")
                 .arg(options.rest().join(QLatin1Char(' '))));
     const float indexCode = context.market.indexCode;
     const AdviceKind kind = AdviceKindForCode(indexCode);
     if (kind == AdviceKind::StockAdvice)
         return CliFail(context,
-            QStringLiteral("advice: index code %1 would get stock advice, which this system does "
-                           "not have")
+            QStringLiteral(
+                "advice: 指数コード %1 には銘柄ごとの戦略指示が要りますが、このシステムには"
+                "ありません。")
                 .arg(ShortestText(indexCode)));
 
     const BarSeries& bars = context.market.bars;

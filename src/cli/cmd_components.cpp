@@ -13,10 +13,11 @@ int runComponents(CliContext& context, const QStringList& args)
     const bool lastWeek = options.takeFlag(QStringLiteral("--last-week"));
     if (!options.rest().isEmpty())
         return CliFail(context,
-            QStringLiteral("components: unknown argument %1 (see components --help)")
+            QStringLiteral("components: %1 という引数はありません（components --help を参照）。")
                 .arg(options.rest().join(QLatin1Char(' '))));
     if (lastWeek && !weekly)
-        return CliFail(context, QStringLiteral("components: --last-week needs --weekly"));
+        return CliFail(
+            context, QStringLiteral("components: --last-week は --weekly と一緒に使います。"));
 
     const BarSeries& bars = context.market.bars;
     BarArray index {};

@@ -36,6 +36,11 @@ constexpr int kEndingSignals[] = {SIGTERM, SIGINT, SIGHUP};
 {
     RemoveFolderOfRun();
     std::signal(signalNumber, SIG_DFL);
+    // Inside its own handler the signal is blocked: let it through to end the program.
+    sigset_t own;
+    sigemptyset(&own);
+    sigaddset(&own, signalNumber);
+    ::pthread_sigmask(SIG_UNBLOCK, &own, nullptr);
     ::raise(signalNumber);
     ::_exit(128 + signalNumber);
 }

@@ -7,6 +7,7 @@
 #include <QString>
 
 #ifdef Q_OS_UNIX
+#include <csignal>
 #include <cstdlib>
 #include <unistd.h>
 #endif
@@ -34,11 +35,20 @@ RuntimeDirectoryOfRun::RuntimeDirectoryOfRun()
 #ifdef Q_OS_UNIX
     if (!qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"))
         return;
+    // Made and handed to the signal handler with the ending signals held, so that no signal
+    // between the two leaves the directory behind. Made first thing in main, on the one thread.
+    sigset_t ending;
+    sigset_t before;
+    sigemptyset(&ending);
+    for (const int signalNumber : {SIGTERM, SIGINT, SIGHUP})
+        sigaddset(&ending, signalNumber);
+    ::pthread_sigmask(SIG_BLOCK, &ending, &before);
     made_ = MakePrivateDirectory();
-    if (made_.isEmpty())
-        return;
-    qputenv("XDG_RUNTIME_DIR", made_);
-    RemoveOnEndingSignal(made_);
+    if (!made_.isEmpty()) {
+        qputenv("XDG_RUNTIME_DIR", made_);
+        RemoveOnEndingSignal(made_);
+    }
+    ::pthread_sigmask(SIG_SETMASK, &before, nullptr);
 #endif
 }
 

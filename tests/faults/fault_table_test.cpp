@@ -368,8 +368,9 @@ void CheckRun(const ProgramOutcome& run, const Expected& expected, const QString
         EXPECT_TRUE(line.contains(named))
             << "does not name " << named.toStdString() << ": " << line.toStdString();
     }
-    if (run.status != 0)
+    if (run.status != 0) {
         EXPECT_TRUE(run.out.isEmpty()) << run.out.toStdString();
+    }
     EXPECT_EQ(after, before) << "files changed or left behind";
 }
 
@@ -572,9 +573,9 @@ TEST(FaultTable, EveryFileOutputUnderEveryFault)
     }
 }
 
-// A signal in the middle of the write: the program ends as the signal ends it, with the old
-// file whole or the new one whole, and nothing beside it, in the output folder or the
-// temporary one.
+// A signal in the middle of the write (sent from inside the program's fsync of the new file):
+// the program ends as the signal ends it, with the old file whole or the new one whole, and
+// nothing beside it, in the output folder or the temporary one.
 TEST(FaultTable, ASignalDuringTheWriteLeavesNothingBehind)
 {
     for (const FileOutput& output : kFileOutputs) {
@@ -589,8 +590,11 @@ TEST(FaultTable, ASignalDuringTheWriteLeavesNothingBehind)
             ProgramSetup setup;
             setup.tmpDir = install.root() + QStringLiteral("/tmp");
             QDir().mkdir(setup.tmpDir);
-            setup.watchedFolder = folder;
-            setup.signalOnCreate = signalNumber;
+            setup.environment = {QStringLiteral("LD_PRELOAD=" SORAMINA_RAISE_IN_FSYNC),
+                QStringLiteral("SORAMINA_RAISE_IN_FSYNC=%1").arg(signalNumber),
+                // The sanitizers' runtime then comes after the preloaded library.
+                QStringLiteral("ASAN_OPTIONS=%1:verify_asan_link_order=0")
+                    .arg(qEnvironmentVariable("ASAN_OPTIONS"))};
             const ProgramOutcome run = RunProgram(kCli,
                 QStringList {"--install-dir", install.programDir()}
                     + WithOutput(output.command, path),
@@ -650,8 +654,9 @@ TEST(FaultTable, StandardOutputUnderEveryFault)
             EXPECT_TRUE(lines.front().contains(QString::fromUtf8(fault.reason)))
                 << lines.front().toStdString();
         }
-        if (fault.output == Output::Pipe || fault.output == Output::NonBlockingPipe)
+        if (fault.output == Output::Pipe || fault.output == Output::NonBlockingPipe) {
             EXPECT_EQ(run.out, whole.out);
+        }
     }
 }
 
@@ -906,6 +911,28 @@ TEST(FaultTable, WithoutADisplayTheProgramsSayWhyInOneLine)
         EXPECT_TRUE(IsOwnJapaneseLine(lines.front())) << run.err.toStdString();
         EXPECT_EQ(Tree(tmp), QStringList());
     }
+}
+
+// The viewer without a runtime directory or a session bus: it makes its own runtime directory,
+// says nothing of it, and a signal that ends it leaves the temporary folder as it was.
+TEST(FaultTable, TheViewerLeavesNothingInTheTemporaryFolder)
+{
+    Installation install;
+    ASSERT_TRUE(install.valid());
+    const QString tmp = install.root() + QStringLiteral("/tmp");
+    ASSERT_TRUE(QDir().mkdir(tmp));
+    ProgramSetup setup;
+    setup.tmpDir = tmp;
+    setup.environment = {QStringLiteral("QT_QPA_PLATFORM=offscreen")};
+    setup.workingDirectory = install.programDir();
+    // Ended when it makes anything in the temporary folder, as a session's end ends it.
+    setup.watchedFolder = tmp;
+    setup.signalOnCreate = SIGTERM;
+    const ProgramOutcome run
+        = RunProgram(QStringLiteral(SORAMINA_BUILD_DIR "/soramina"), {}, setup);
+    EXPECT_EQ(run.signal, SIGTERM) << run.status << " " << run.err.toStdString();
+    EXPECT_FALSE(run.err.contains("QStandardPaths")) << run.err.toStdString();
+    EXPECT_EQ(Tree(tmp), QStringList());
 }
 
 } // namespace

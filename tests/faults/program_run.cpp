@@ -34,11 +34,19 @@ void ReadInto(int fd, QByteArray& bytes, bool& open)
         open = false;
 }
 
-[[noreturn]] void StartChild(const std::vector<std::string>& argv,
-    const std::vector<std::string>& env, const ProgramSetup& setup, int outWrite, int errWrite,
-    int outRead)
+// Names the child opens, encoded before the fork: the child only makes system calls.
+struct ChildNames
+{
+    QByteArray workingDirectory;
+    QByteArray outputFile;
+};
+
+[[noreturn]] void StartChild(const std::vector<char*>& argv, const std::vector<char*>& env,
+    const ProgramSetup& setup, const ChildNames& names, int outWrite, int errWrite, int outRead)
 {
     ::setpgid(0, 0);
+    if (!names.workingDirectory.isEmpty() && ::chdir(names.workingDirectory.constData()) != 0)
+        ::_exit(126);
     std::signal(SIGPIPE, SIG_DFL);
     std::signal(SIGXFSZ, SIG_DFL);
     ::dup2(errWrite, STDERR_FILENO);
@@ -74,15 +82,7 @@ void ReadInto(int fd, QByteArray& bytes, bool& open)
     // Root keeps no capability across exec, so permissions refuse it as any user.
     if (setup.obeyPermissions && ::geteuid() == 0)
         ::prctl(PR_SET_SECUREBITS, SECBIT_NOROOT | SECBIT_NOROOT_LOCKED);
-    std::vector<char*> args;
-    for (const std::string& a : argv)
-        args.push_back(const_cast<char*>(a.c_str()));
-    args.push_back(nullptr);
-    std::vector<char*> envp;
-    for (const std::string& e : env)
-        envp.push_back(const_cast<char*>(e.c_str()));
-    envp.push_back(nullptr);
-    ::execve(args[0], args.data(), envp.data());
+    ::execve(argv[0], argv.data(), env.data());
     ::_exit(127);
 }
 
@@ -92,7 +92,10 @@ std::vector<std::string> ChildEnvironment(const ProgramSetup& setup)
     for (char** e = environ; *e; ++e) {
         const std::string entry(*e);
         const std::string name = entry.substr(0, entry.find('='));
-        if (name == "DISPLAY" || name == "WAYLAND_DISPLAY" || name == "XDG_RUNTIME_DIR"
+        bool replaced = false;
+        for (const QString& own : setup.environment)
+            replaced = replaced || own.startsWith(QString::fromStdString(name + "="));
+        if (replaced || name == "DISPLAY" || name == "WAYLAND_DISPLAY" || name == "XDG_RUNTIME_DIR"
             || name == "DBUS_SESSION_BUS_ADDRESS" || name == "QT_QPA_PLATFORM"
             || (name == "TMPDIR" && !setup.tmpDir.isEmpty()))
             continue;
@@ -114,6 +117,16 @@ ProgramOutcome RunProgram(
     for (const QString& a : arguments)
         argv.push_back(QFile::encodeName(a).toStdString());
     const std::vector<std::string> env = ChildEnvironment(setup);
+    const ChildNames names {
+        QFile::encodeName(setup.workingDirectory), QFile::encodeName(setup.outputFile)};
+    std::vector<char*> argPointers;
+    for (const std::string& a : argv)
+        argPointers.push_back(const_cast<char*>(a.c_str()));
+    argPointers.push_back(nullptr);
+    std::vector<char*> envPointers;
+    for (const std::string& e : env)
+        envPointers.push_back(const_cast<char*>(e.c_str()));
+    envPointers.push_back(nullptr);
 
     int out[2];
     int err[2];
@@ -128,7 +141,7 @@ ProgramOutcome RunProgram(
     if (child < 0)
         return {};
     if (child == 0)
-        StartChild(argv, env, setup, out[1], err[1], out[0]);
+        StartChild(argPointers, envPointers, setup, names, out[1], err[1], out[0]);
     ::close(out[1]);
     ::close(err[1]);
     if (setup.output == Output::ReaderGone) {

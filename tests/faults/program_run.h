@@ -25,6 +25,7 @@ struct ProgramSetup
     bool obeyPermissions = true; // root's capabilities gone, so that modes refuse as for others
     QString tmpDir; // TMPDIR; XDG_RUNTIME_DIR, DISPLAY and the session bus are always unset
     QStringList environment; // further NAME=value entries
+    QString workingDirectory; // the test's own when empty
     // When a file appears in this folder, this signal is sent to the program (0: none).
     QString watchedFolder;
     int signalOnCreate = 0;

@@ -148,9 +148,6 @@ QString UserDataHome(const QString& xdgDataHome, const QString& home)
 
 PrepareResult PrepareProgramDir(const QString& sourceDir, const QString& programDir)
 {
-    // A folder that is a link is the user's, the top one as the ones below: used as it is.
-    if (QFileInfo(programDir).isSymLink())
-        return {};
     if (PrepareResult made = MakeDir(programDir); !made.ok)
         return made;
     if (PrepareResult copied = CopyMissingFiles(sourceDir, programDir, {}); !copied.ok)
@@ -160,6 +157,8 @@ PrepareResult PrepareProgramDir(const QString& sourceDir, const QString& program
 
 PrepareResult PrepareDemoDir(const QString& demoSourceDir, const QString& demoDir)
 {
+    // A folder of the copy that is a link is the user's, the top one as the ones below: used
+    // as it is, nothing written through it.
     if (QFileInfo(demoDir).isSymLink())
         return {};
     if (PrepareResult made = MakeDir(demoDir); !made.ok)

@@ -314,23 +314,18 @@ TEST(DemoDir, FindsItsFoldersWithoutRegardToCase)
     ExpectViewerStartsOnTheDemo(demo, "HostData");
 }
 
-// The top folder that is a link is the user's, as a linked folder below it is: nothing is
+// The demo copy that is itself a link is the user's, as a linked folder below it is: nothing is
 // written through it.
 TEST(DemoDir, NeverWritesThroughALinkedTopFolder)
 {
-    for (const bool demo : {true, false}) {
-        SCOPED_TRACE(demo ? "demo" : "program");
-        QTemporaryDir dataHome;
-        QTemporaryDir elsewhere;
-        const QString dir = dataHome.path() + (demo ? "/soramina-demo" : "/soramina");
-        ASSERT_TRUE(QFile::link(elsewhere.path(), dir));
-        const PrepareResult result = demo
-            ? PrepareDemoDir(QStringLiteral(SORAMINA_BUILD_DIR) + "/demo", dir)
-            : PrepareProgramDir(QStringLiteral(SORAMINA_BUILD_DIR) + "/demo", dir);
-        ASSERT_TRUE(result.ok) << result.message.toStdString();
-        EXPECT_TRUE(QDir(elsewhere.path()).isEmpty());
-        EXPECT_TRUE(QFileInfo(dir).isSymLink());
-    }
+    QTemporaryDir dataHome;
+    QTemporaryDir elsewhere;
+    const QString demo = dataHome.path() + "/soramina-demo";
+    ASSERT_TRUE(QFile::link(elsewhere.path(), demo));
+    const PrepareResult result = PrepareDemoDir(QStringLiteral(SORAMINA_BUILD_DIR) + "/demo", demo);
+    ASSERT_TRUE(result.ok) << result.message.toStdString();
+    EXPECT_TRUE(QDir(elsewhere.path()).isEmpty());
+    EXPECT_TRUE(QFileInfo(demo).isSymLink());
 }
 
 // A file size limit (ulimit -f) makes the launcher's writes fail with a message, as a full disk

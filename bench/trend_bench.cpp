@@ -25,8 +25,9 @@ void BM_RedrawTaiseiBothCharts(benchmark::State& state)
     const QString readout = QStringLiteral("2023年11月24日");
     DefaultPagePrinter printer;
     MessageBoxMessenger messenger;
+    PictureShelf pictures;
     frmOraTaisei screen({{surface, pitches, market, series, trendTop, trendBottom, activeChart},
-                            printLayout, readout},
+                            printLayout, readout, pictures},
         printer, messenger, QSizeF(1920 * 15, 1080 * 15));
     for (auto _ : state) {
         screen.redrawTaisei();

@@ -5,6 +5,7 @@
 #include "data/market_data.h"
 #include "engine/bar_array.h"
 #include "engine/strategy_index.h"
+#include "platform/picture_file.h"
 #include "print/print_layout.h"
 
 #include <QString>
@@ -36,6 +37,7 @@ struct AppState
     ChartPitches pitches;
     StrategyIndexSeries series;
     MainIndexPair mainIndex;
+    PictureShelf pictures; // the program directory's pictures, each decoded once
 
     // The text box bar readouts go to: the main screen's txtBarDisp, or the trend screen's.
     ReadoutBox* readoutBox = nullptr;

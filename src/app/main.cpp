@@ -2,21 +2,30 @@
 #include "app/desktop_identity.h"
 #include "app/page_printer.h"
 #include "app/screen_router.h"
+#include "app/session_bus.h"
 #include "app/startup/file_chooser.h"
+#include "app/widgets/display_start.h"
 #include "app/widgets/messenger.h"
 #include "app/widgets/qt_japanese.h"
 #include "platform/display.h"
 #include "platform/files.h"
+#include "platform/run_directory.h"
 
 #include <QApplication>
 #include <QTimer>
+
+#include <optional>
 
 int main(int argc, char** argv)
 {
     using namespace soramina;
     IgnoreFileSizeSignal();
     KeepNoDialogSettings();
+    UseOnlyTheSessionBus();
+    const RuntimeDirectoryOfRun runtimeDirectory;
+    std::optional<DisplayStartGuard> displayGuard(std::in_place);
     QApplication app(argc, argv);
+    displayGuard.reset();
     SetDesktopIdentity();
     UseUtf8CharacterType();
     InstallQtJapanese(app);

@@ -150,7 +150,7 @@ std::unique_ptr<frmOraTaisei> ScreenRouter::createTrendScreen()
 {
     TrendScreenState shared {{state_.surface, state_.pitches, state_.market, state_.series,
                                  state_.trendTop, state_.trendBottom, state_.activeChart},
-        state_.printLayout, state_.lastBarReadout};
+        state_.printLayout, state_.lastBarReadout, state_.pictures};
     auto screen = std::make_unique<frmOraTaisei>(
         shared, services_.printer, services_.messenger, screenTwips_);
     state_.readoutBox = &screen->readout();
@@ -222,7 +222,7 @@ void ScreenRouter::printMainPage()
         state_.trendTop, state_.trendBottom, state_.lastBarReadout};
     const MainPageSources sources {state_.mainIndex.index, state_.mainIndex.smoothed,
         state_.smoothShown, state_.cursorBar, state_.readoutBox->text()};
-    const HeaderPictures pictures = LoadHeaderPictures(state_.paths.programDir);
+    const HeaderPictures pictures = LoadHeaderPictures(state_.pictures, state_.paths.programDir);
     PrintPage(services_.printer, services_.messenger, main_.get(),
         [&](Canvas& page) { PrintMainPage(page, print, sources, pictures); });
 }

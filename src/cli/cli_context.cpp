@@ -32,13 +32,14 @@ std::optional<QString> FindDataDir(const CliOptions& options, InstallPaths& path
         return std::nullopt;
     }
     const DriverRead driver = ReadDriverFile(paths.programDir);
+    // The folder looked in, as the user may not know which one the tool takes.
     switch (driver.status) {
     case DriverStatus::Missing:
-        return DriverMissingMessage();
+        return FileMessage(DriverMissingMessage(), paths.programDir);
     case DriverStatus::Empty:
-        return DriverEmptyMessage();
+        return FileMessage(DriverEmptyMessage(), paths.programDir);
     case DriverStatus::Unreadable:
-        return DriverUnreadableMessage(driver.reason);
+        return FileMessage(DriverUnreadableMessage(driver.reason), paths.programDir);
     case DriverStatus::Ok:
         break;
     }

@@ -7,7 +7,6 @@
 
 #include <QDir>
 
-#include <cmath>
 #include <optional>
 
 namespace soramina {
@@ -23,11 +22,18 @@ struct CommandLine
 
 constexpr float kLargestIndexCode = 9999;
 
+// Decimal digits only: no sign, space, exponent or fraction that a number reader would take.
 std::optional<float> ParseIndexCode(const QString& text)
 {
-    bool ok = false;
-    const double value = text.toDouble(&ok);
-    if (!ok || value != std::floor(value) || value < 1 || value > kLargestIndexCode)
+    constexpr qsizetype kMostDigits = 9;
+    if (text.isEmpty() || text.size() > kMostDigits)
+        return std::nullopt;
+    for (const QChar c : text) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return std::nullopt;
+    }
+    const int value = text.toInt();
+    if (value < 1 || value > kLargestIndexCode)
         return std::nullopt;
     return static_cast<float>(value);
 }
@@ -50,17 +56,17 @@ std::optional<QString> ParseCommandLine(const QStringList& arguments, CommandLin
         const QString name = equals < 0 ? arg : arg.left(equals);
         if (name != QLatin1String("--install-dir") && name != QLatin1String("--data-dir")
             && name != QLatin1String("--index-code"))
-            return QStringLiteral("unknown option %1 (see --help)").arg(arg);
+            return QStringLiteral("%1 というオプションはありません（--help を参照）。").arg(arg);
         QString value;
         if (equals >= 0) {
             value = arg.mid(equals + 1);
         } else if (i + 1 < arguments.size()) {
             value = arguments[++i];
         } else {
-            return QStringLiteral("%1 needs a value (see --help)").arg(name);
+            return QStringLiteral("%1 には値が必要です（--help を参照）。").arg(name);
         }
         if (value.isEmpty())
-            return QStringLiteral("%1 needs a value (see --help)").arg(name);
+            return QStringLiteral("%1 には値が必要です（--help を参照）。").arg(name);
         if (name == QLatin1String("--install-dir")) {
             line.options.installDir = value;
         } else if (name == QLatin1String("--data-dir")) {
@@ -68,11 +74,11 @@ std::optional<QString> ParseCommandLine(const QStringList& arguments, CommandLin
         } else {
             line.options.indexCode = ParseIndexCode(value);
             if (!line.options.indexCode)
-                return QStringLiteral("--index-code needs a whole number from 1 to 9999: %1")
+                return QStringLiteral("--index-code には 1 から 9999 までの整数が必要です: %1")
                     .arg(value);
         }
     }
-    return QStringLiteral("no command given (see --help)");
+    return QStringLiteral("コマンドがありません（--help を参照）。");
 }
 
 const CliCommand* FindCommand(const QString& name)
@@ -165,8 +171,8 @@ int RunCli(const QStringList& arguments, QTextStream& out, QTextStream& err)
     }
     const CliCommand* command = FindCommand(line.command);
     if (!command)
-        return CliFail(
-            context, QStringLiteral("unknown command %1 (see --help)").arg(line.command));
+        return CliFail(context,
+            QStringLiteral("%1 というコマンドはありません（--help を参照）。").arg(line.command));
     if (line.args.contains(QLatin1String("--help")) || line.args.contains(QLatin1String("-h"))) {
         out << CommandUsage(*command);
         return 0;

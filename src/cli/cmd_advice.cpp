@@ -13,17 +13,18 @@ int runAdvice(CliContext& context, const QStringList& args)
     CommandArgs options(args);
     const WeekOptions week = TakeWeekOptions(options);
     if (options.missingValue())
-        return CliFail(context, QStringLiteral("advice: --week needs a bar number"));
+        return CliFail(context, QStringLiteral("advice: --week の値がありません（advice --help を参照）。"));
     if (!options.rest().isEmpty())
         return CliFail(context,
-            QStringLiteral("advice: unknown argument %1 (see advice --help)")
+            QStringLiteral("advice: %1 という引数はありません（advice --help を参照）。")
                 .arg(options.rest().join(QLatin1Char(' '))));
     const float indexCode = context.market.indexCode;
     const AdviceKind kind = AdviceKindForCode(indexCode);
     if (kind == AdviceKind::StockAdvice)
         return CliFail(context,
-            QStringLiteral("advice: index code %1 would get stock advice, which this system does "
-                           "not have")
+            QStringLiteral(
+                "advice: 指数コード %1 には銘柄ごとの戦略指示が要りますが、このシステムには"
+                "ありません。")
                 .arg(ShortestText(indexCode)));
 
     const BarSeries& bars = context.market.bars;

@@ -6,8 +6,8 @@ namespace soramina {
 int runBars(CliContext& context, const QStringList& args)
 {
     if (!args.isEmpty())
-        return CliFail(context,
-            QStringLiteral("bars takes no arguments: %1").arg(args.join(QLatin1Char(' '))));
+        return CliFail(
+            context, QStringLiteral("bars: 引数はいりません: %1").arg(args.join(QLatin1Char(' '))));
     const BarSeries& b = context.market.bars;
     QTextStream& out = *context.out;
     out << "slot,date_short,date_long,open,high,low,close,volume,split,adj_open,adj_high,adj_low,"

@@ -13,15 +13,16 @@ int runComponents(CliContext& context, const QStringList& args)
     const bool weekly = options.takeFlag(QStringLiteral("--weekly"));
     const WeekOptions week = TakeWeekOptions(options);
     if (options.missingValue())
-        return CliFail(context, QStringLiteral("components: --week needs a bar number"));
+        return CliFail(context, QStringLiteral("components: --week の値がありません（components --help を参照）。"));
     if (!options.rest().isEmpty())
         return CliFail(context,
-            QStringLiteral("components: unknown argument %1 (see components --help)")
+            QStringLiteral("components: %1 という引数はありません（components --help を参照）。")
                 .arg(options.rest().join(QLatin1Char(' '))));
     if (week.lastWeek && !weekly)
-        return CliFail(context, QStringLiteral("components: --last-week needs --weekly"));
+        return CliFail(
+            context, QStringLiteral("components: --last-week は --weekly と一緒に使います。"));
     if (week.week && !weekly)
-        return CliFail(context, QStringLiteral("components: --week needs --weekly"));
+        return CliFail(context, QStringLiteral("components: --week は --weekly と一緒に使います。"));
 
     const BarSeries& bars = context.market.bars;
     BarArray index {};

@@ -22,13 +22,15 @@ int runHistory(CliContext& context, const QStringList& args)
 {
     if (!args.isEmpty())
         return CliFail(context,
-            QStringLiteral("history takes no arguments: %1").arg(args.join(QLatin1Char(' '))));
+            QStringLiteral("history: %1 という引数はありません（history --help を参照）。")
+                .arg(args.join(QLatin1Char(' '))));
     const float indexCode = context.market.indexCode;
     const AdviceKind kind = AdviceKindForCode(indexCode);
     if (kind == AdviceKind::StockAdvice)
         return CliFail(context,
-            QStringLiteral("history: index code %1 would get stock advice, which this system "
-                           "does not have")
+            QStringLiteral(
+                "history: 指数コード %1 には銘柄ごとの戦略指示が要りますが、このシステムには"
+                "ありません。")
                 .arg(ShortestText(indexCode)));
 
     const BarSeries& bars = context.market.bars;

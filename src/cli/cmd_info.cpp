@@ -1,13 +1,14 @@
 #include "cli/cli_output.h"
 #include "cli/commands.h"
+#include "data/file_message.h"
 
 namespace soramina {
 
 int runInfo(CliContext& context, const QStringList& args)
 {
     if (!args.isEmpty())
-        return CliFail(context,
-            QStringLiteral("info takes no arguments: %1").arg(args.join(QLatin1Char(' '))));
+        return CliFail(
+            context, QStringLiteral("info: 引数はいりません: %1").arg(args.join(QLatin1Char(' '))));
     const InstallPaths& paths = context.paths;
     const MarketData& market = context.market;
     const QList<std::pair<const char*, QString>> lines = {
@@ -29,8 +30,10 @@ int runInfo(CliContext& context, const QStringList& args)
         {"savedMonthText", market.saved.month},
         {"savedDayText", market.saved.day},
     };
+    // Paths are the user's folder names: nothing in them may start a line of its own or steer
+    // the terminal.
     for (const auto& [key, value] : lines)
-        *context.out << key << '=' << value << '\n';
+        *context.out << key << '=' << EscapedText(value) << '\n';
     return 0;
 }
 

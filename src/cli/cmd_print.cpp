@@ -54,23 +54,23 @@ std::optional<QString> ParsePrintOptions(const QStringList& args, PrintOptions& 
     const std::optional<QString> screenSize = parsed.takeValue(QStringLiteral("--screen-size"));
     const std::optional<QString> pdf = parsed.takeValue(QStringLiteral("--pdf"));
     if (parsed.missingValue())
-        return QStringLiteral("print: --page, --screen-size and --pdf need a value");
+        return QStringLiteral("print: --page、--screen-size と --pdf には値が必要です。");
     if (!parsed.rest().isEmpty())
-        return QStringLiteral("print: unknown argument %1 (see print --help)")
+        return QStringLiteral("print: %1 という引数はありません（print --help を参照）。")
             .arg(parsed.rest().join(QLatin1Char(' ')));
     if (!page || (*page != QLatin1String("main") && *page != QLatin1String("trend")))
-        return QStringLiteral("print: --page main or --page trend is needed");
+        return QStringLiteral("print: --page main か --page trend が必要です。");
     options.page = *page;
     if (screenSize) {
         const std::optional<QSizeF> size = ParseScreenSize(*screenSize);
         if (!size)
-            return QStringLiteral(
-                "print: --screen-size needs WxH pixels, each from 320 to 16000: %1")
+            return QStringLiteral("print: --screen-size には 320x320 から 7680x4320 までの 幅x高さ "
+                                  "のピクセル数が必要です: %1")
                 .arg(*screenSize);
         options.screenTwips = *size;
     }
     if (!pdf || pdf->isEmpty())
-        return QStringLiteral("print: --pdf FILE is needed");
+        return QStringLiteral("print: --pdf FILE が必要です。");
     options.pdf = *pdf;
     return std::nullopt;
 }
@@ -98,7 +98,8 @@ int runPrint(CliContext& context, const QStringList& args)
     }
     if (const std::optional<QString> fault = session.message())
         return CliFail(context, printer.error().isEmpty() ? *fault : printer.error());
-    WarnAboutPictures(context, {QStringLiteral("title5.BMP"), QStringLiteral("SAMURAI5.BMP")});
+    WarnAboutPictures(context, session.pictures(),
+        {QStringLiteral("title5.BMP"), QStringLiteral("SAMURAI5.BMP")});
     return 0;
 }
 

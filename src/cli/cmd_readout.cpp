@@ -14,10 +14,10 @@ int runReadout(CliContext& context, const QStringList& args)
     CommandArgs options(args);
     const std::optional<QString> barText = options.takeValue(QStringLiteral("--bar"));
     if (options.missingValue())
-        return CliFail(context, QStringLiteral("readout: --bar needs a bar number"));
+        return CliFail(context, QStringLiteral("readout: --bar にはバーの番号が必要です。"));
     if (!options.rest().isEmpty())
         return CliFail(context,
-            QStringLiteral("readout: unknown argument %1 (see readout --help)")
+            QStringLiteral("readout: %1 という引数はありません（readout --help を参照）。")
                 .arg(options.rest().join(QLatin1Char(' '))));
 
     const MarketData& market = context.market;
@@ -34,7 +34,7 @@ int runReadout(CliContext& context, const QStringList& args)
     const int requested = barText->toInt(&ok);
     if (!ok)
         return CliFail(
-            context, QStringLiteral("readout: --bar needs a bar number: %1").arg(*barText));
+            context, QStringLiteral("readout: --bar にはバーの番号が必要です: %1").arg(*barText));
     // The cursor never leaves the loaded bars.
     const int bar = std::clamp(requested, 1, std::max(lastBar, 1));
     *context.out << CursorReadout(bars, bar, series.index[bar], series.smoothed[bar]) << '\n';

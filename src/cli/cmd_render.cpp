@@ -9,7 +9,9 @@
 #include "cli/picture_check.h"
 #include "cli/screen_size.h"
 #include "cli/viewer_session.h"
+#include "data/file_message.h"
 #include "platform/display.h"
+#include "platform/file_contract.h"
 #include "platform/files.h"
 
 #include <QBuffer>
@@ -81,6 +83,14 @@ const RenderedScreen* FindScreen(const QString& name)
     return nullptr;
 }
 
+// Whether a picture of the window fits in memory: a grab that cannot get its memory paints
+// nothing and says so in English at every step.
+bool PictureFits(QSize size)
+{
+    const LibraryMessageTrap trap;
+    return !QImage(size, QImage::Format_ARGB32).isNull();
+}
+
 } // namespace
 
 int runRender(CliContext& context, const QStringList& args)
@@ -90,41 +100,44 @@ int runRender(CliContext& context, const QStringList& args)
     const std::optional<QString> sizeText = options.takeValue(QStringLiteral("--screen-size"));
     const QString out = options.takeValue(QStringLiteral("--out")).value_or(QString());
     if (options.missingValue())
-        return CliFail(
-            context, QStringLiteral("render: an option lacks its value (see render --help)"));
+        return CliFail(context,
+            QStringLiteral("render: オプションに値がありません（render --help を参照）。"));
     const RenderedScreen* screen = FindScreen(screenName);
     if (!screen)
         return CliFail(context,
-            QStringLiteral("render: --screen needs one of the screens (see render --help)"));
+            QStringLiteral("render: --screen には画面の名前が必要です（render --help を参照）。"));
     QSizeF screenTwips(
         PixelsToTwips(kDefaultScreenPixels.width()), PixelsToTwips(kDefaultScreenPixels.height()));
     if (sizeText) {
         const std::optional<QSizeF> size = ParseScreenSize(*sizeText);
         if (!size)
             return CliFail(context,
-                QStringLiteral("render: --screen-size needs WxH pixels, each from 320 to 16000: %1")
+                QStringLiteral("render: --screen-size には 320x320 から 7680x4320 までの 幅x高さ "
+                               "のピクセル数が必要です: %1")
                     .arg(*sizeText));
         screenTwips = *size;
     }
     if (out.isEmpty())
-        return CliFail(context, QStringLiteral("render: --out FILE.png is needed"));
+        return CliFail(context, QStringLiteral("render: --out FILE.png が必要です。"));
     DefaultPagePrinter printer;
     ViewerSession session(context, screenTwips, printer);
     if (const std::optional<QString> fault = session.loadMainScreen())
-        return CliFail(context, QStringLiteral("render: ") + *fault);
+        return CliFail(context, *fault);
     QWidget* window = screen->show(session.router(), options);
     if (!window)
         return CliFail(context,
-            QStringLiteral("render: an option of --screen %1 has a bad value (see render --help)")
+            QStringLiteral(
+                "render: --screen %1 のオプションの値が正しくありません（render --help を参照）。")
                 .arg(screenName));
     if (!options.rest().isEmpty())
         return CliFail(context,
-            QStringLiteral("render: unknown argument %1 for --screen %2 (see render --help)")
+            QStringLiteral(
+                "render: --screen %2 に %1 という引数はありません（render --help を参照）。")
                 .arg(options.rest().join(QLatin1Char(' ')), screenName));
     if (const std::optional<QString> fault = session.message())
-        return CliFail(context, QStringLiteral("render: ") + *fault);
+        return CliFail(context, *fault);
     if (screen->picture)
-        WarnAboutPictures(context, {QString::fromLatin1(screen->picture)});
+        WarnAboutPictures(context, session.pictures(), {QString::fromLatin1(screen->picture)});
 
     const QString path = SystemPath(QDir(context.callerDir).absoluteFilePath(out));
     // Made in memory and written whole, as `driver` is: a failed write leaves the old file or
@@ -132,14 +145,13 @@ int runRender(CliContext& context, const QStringList& args)
     QBuffer png;
     png.open(QIODevice::WriteOnly);
     QString reason;
-    if (!window->grab().save(&png, "PNG"))
+    if (!PictureFits(window->size()) || !window->grab().save(&png, "PNG"))
         reason = QStringLiteral("PNG を作れません。");
     else
         ReplaceFileAtomically(path, png.data(), &reason);
     if (!reason.isEmpty())
-        return CliFail(
-            context, QStringLiteral("render: %1 に書き込めません。\r\n").arg(path) + reason);
-    *context.out << path << '\n';
+        return CliFail(context, QStringLiteral("%1 に書き込めません。\r\n").arg(path) + reason);
+    *context.out << EscapedText(path) << '\n';
     return 0;
 }
 

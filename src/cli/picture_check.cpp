@@ -6,11 +6,11 @@
 
 namespace soramina {
 
-void WarnAboutPictures(CliContext& context, const QStringList& names)
+void WarnAboutPictures(CliContext& context, PictureShelf& shelf, const QStringList& names)
 {
     for (const QString& name : names) {
         const QString path = context.programFile(name);
-        const PictureRead read = ReadPicture(path);
+        const PictureRead& read = shelf.read(path);
         if (!read.fault.isEmpty())
             CliWarn(context,
                 UnreadableFileMessage(

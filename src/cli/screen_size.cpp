@@ -10,7 +10,11 @@ namespace soramina {
 namespace {
 
 constexpr int kSmallestScreen = 320;
-constexpr int kLargestScreen = 16000;
+// The largest screens made (8K): a window beyond them is never shown, and its picture alone
+// would take gigabytes.
+constexpr int kWidestScreen = 7680;
+constexpr int kTallestScreen = 7680;
+constexpr int kLargestScreenArea = 7680 * 4320;
 
 } // namespace
 
@@ -22,7 +26,8 @@ std::optional<QSizeF> ParseScreenSize(const QString& text)
         return std::nullopt;
     const int width = match.captured(1).toInt();
     const int height = match.captured(2).toInt();
-    if (std::min(width, height) < kSmallestScreen || std::max(width, height) > kLargestScreen)
+    if (std::min(width, height) < kSmallestScreen || width > kWidestScreen
+        || height > kTallestScreen || qint64(width) * height > kLargestScreenArea)
         return std::nullopt;
     return QSizeF(PixelsToTwips(width), PixelsToTwips(height));
 }

@@ -27,6 +27,8 @@ public:
     std::optional<QString> message() const;
 
     ScreenRouter& router() { return router_; }
+    // The pictures the screens and pages have read.
+    PictureShelf& pictures() { return state_.pictures; }
 
 private:
     // No command reaches the locate screen, which alone asks for a file.

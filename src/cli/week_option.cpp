@@ -29,16 +29,16 @@ std::variant<int, QString> EvaluatedBar(
     if (!week.week)
         return week.lastWeek ? lastBar - 1 : lastBar;
     if (week.lastWeek)
-        return QStringLiteral("%1: --week and --last-week exclude each other").arg(command);
+        return QStringLiteral("%1: --week と --last-week は一緒に使えません。").arg(command);
     const LoadedBarRange range = LoadedBars(bars);
     if (range.first > range.last)
-        return QStringLiteral("%1: --week: no bar is loaded").arg(command);
+        return QStringLiteral("%1: --week: 読み込んだ週足がありません。").arg(command);
     // Digits only: no sign, blank or fraction is taken for a bar number.
     static const QRegularExpression digits(QStringLiteral("^[0-9]{1,9}$"));
     bool ok = digits.match(*week.week).hasMatch();
     const int bar = ok ? week.week->toInt(&ok) : 0;
     if (!ok || bar < range.first || bar > range.last)
-        return QStringLiteral("%1: --week needs a bar number from %2 to %3: %4")
+        return QStringLiteral("%1: --week の値 %4 は %2 から %3 までの足の番号ではありません。")
             .arg(command)
             .arg(range.first)
             .arg(range.last)

@@ -3,17 +3,24 @@
 namespace soramina {
 namespace {
 
-bool IsControl(QChar c)
+bool IsControl(char32_t c)
 {
-    return c.unicode() < 0x20 || (c.unicode() >= 0x7f && c.unicode() < 0xa0);
+    return c < 0x20 || (c >= 0x7f && c < 0xa0);
 }
 
-// Line and paragraph separators, bidirectional embeddings and overrides, isolates.
-bool HidesOrReorders(QChar c)
+// Characters that are not seen but act on the text around them: formatting characters (the
+// bidirectional marks, embeddings, overrides and isolates, zero-width spaces and joiners, the
+// byte order mark, the soft hyphen) and the line and paragraph separators.
+bool ActsUnseen(char32_t c)
 {
-    const char16_t u = c.unicode();
-    return u == 0x2028 || u == 0x2029 || (u >= 0x202a && u <= 0x202e)
-        || (u >= 0x2066 && u <= 0x2069);
+    switch (QChar::category(c)) {
+    case QChar::Other_Format:
+    case QChar::Separator_Line:
+    case QChar::Separator_Paragraph:
+        return true;
+    default:
+        return false;
+    }
 }
 
 // A cut position in the middle of a surrogate pair moved by `step` (-1 or 1) onto its edge.
@@ -47,14 +54,21 @@ QString FailedReadMessage(
 QString EscapedText(const QString& text)
 {
     QString shown;
-    for (const QChar c : text) {
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        char32_t c = text[i].unicode();
+        const bool pair
+            = text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate();
+        if (pair)
+            c = QChar::surrogateToUcs4(text[i], text[i + 1]);
         if (IsControl(c))
             shown += QStringLiteral("\\x")
-                + QString::number(c.unicode(), 16).rightJustified(2, QLatin1Char('0')).toUpper();
-        else if (HidesOrReorders(c))
-            shown += QStringLiteral("\\u") + QString::number(c.unicode(), 16).toUpper();
+                + QString::number(c, 16).rightJustified(2, QLatin1Char('0')).toUpper();
+        else if (ActsUnseen(c))
+            shown += QStringLiteral("\\u") + QString::number(c, 16).toUpper();
         else
-            shown += c;
+            shown += pair ? text.mid(i, 2) : QString(text[i]);
+        if (pair)
+            ++i;
     }
     return shown;
 }

@@ -1,7 +1,7 @@
 #include "engine/advice.h"
 
 #include "data/file_message.h"
-#include "platform/files.h"
+#include "platform/file_contract.h"
 #include "platform/numtext.h"
 #include "platform/sjis_fields.h"
 
@@ -9,10 +9,28 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <optional>
 
 namespace soramina {
 
 namespace {
+
+// The four lines from the field at position (1 the first); nothing when the file ends before.
+std::optional<QStringList> PickedLines(const QByteArray& bytes, int position)
+{
+    SjisFieldReader reader(bytes);
+    for (int skipped = 1; skipped < position; ++skipped)
+        if (!reader.skip())
+            return std::nullopt;
+    QStringList lines;
+    QString field;
+    while (lines.size() < 4) {
+        if (!reader.next(field))
+            return std::nullopt;
+        lines.append(field);
+    }
+    return lines;
+}
 
 // How the index lies and moves against its smoothed copy; the columns of the selection table.
 enum Situation {
@@ -211,7 +229,7 @@ QStringList ReadAdviceLines(const QString& dir, const AdviceChoice& choice)
 AdviceRead ReadAdvice(const QString& dir, const AdviceChoice& choice)
 {
     const QString path = dir + kDirSeparator + choice.fileName;
-    const FileRead file = ReadFileHead(path, kAdviceReadLimit);
+    const FileRead file = ReadWholeFile(path, kAdviceReadLimit);
     switch (file.status) {
     case FileReadStatus::Missing:
         return {QStringList(4), {}};
@@ -222,24 +240,17 @@ AdviceRead ReadAdvice(const QString& dir, const AdviceChoice& choice)
     case FileReadStatus::Ok:
         break;
     }
-    return {AdviceLinesFromBytes(file.bytes, choice.position), {}};
+    std::optional<QStringList> lines = PickedLines(file.bytes, choice.position);
+    if (!lines)
+        return {QStringList(4),
+            UnreadableFileMessage(QStringLiteral("戦略指示のファイルを読み込めません。"),
+                QStringLiteral("%1 番目からの 4 行がありません。").arg(choice.position), path)};
+    return {*lines, {}};
 }
 
 QStringList AdviceLinesFromBytes(const QByteArray& bytes, int position)
 {
-    const QStringList empty(4);
-    SjisFieldReader reader(bytes);
-    for (int skipped = 1; skipped < position; ++skipped)
-        if (!reader.skip())
-            return empty;
-    QStringList lines;
-    QString field;
-    while (lines.size() < 4) {
-        if (!reader.next(field))
-            return empty;
-        lines.append(field);
-    }
-    return lines;
+    return PickedLines(bytes, position).value_or(QStringList(4));
 }
 
 QString OracleText(const QString& header, const QStringList& lines)

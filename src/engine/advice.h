@@ -58,7 +58,7 @@ struct AdviceRead
 AdviceRead ReadAdvice(const QString& dir, const AdviceChoice& choice);
 // The same from the bytes of an advice file.
 QStringList AdviceLinesFromBytes(const QByteArray& bytes, int position);
-// An advice file is a few hundred short messages: what lies past this is never read.
+// An advice file is a few hundred short messages: a larger file is refused, never cut.
 inline constexpr qsizetype kAdviceReadLimit = 4 * 1024 * 1024;
 
 // The advice box text: the header, an empty line and the four lines, joined by CR LF.

@@ -63,6 +63,18 @@ bool BehindALink(const QString& dir, const QString& name)
     return false;
 }
 
+// The folder as it is there, its names found without regard to case as the viewer finds
+// them; the folders that are not there yet keep the given names.
+QString FolderAsThere(const QString& folder)
+{
+    const QString resolved = ResolveCaseInsensitive(folder);
+    if (resolved != folder || QFileInfo(folder).isDir())
+        return resolved;
+    const QFileInfo info(folder);
+    return info.path() == folder ? folder
+                                 : FolderAsThere(info.path()) + QLatin1Char('/') + info.fileName();
+}
+
 // Copies every file below sourceDir that targetDir lacks, except the names in `skipped` at the
 // top level; makes the folders on the way.
 PrepareResult CopyMissingFiles(
@@ -79,7 +91,9 @@ PrepareResult CopyMissingFiles(
         const QString name = source.relativeFilePath(from);
         if (skipped.contains(name))
             continue;
-        const QString to = targetDir + QLatin1Char('/') + name;
+        // Into the folders the user has, under their names in any case.
+        const QString to = FolderAsThere(QFileInfo(targetDir + QLatin1Char('/') + name).path())
+            + QLatin1Char('/') + QFileInfo(name).fileName();
         if (BehindALink(targetDir, name) || AlreadyThere(to))
             continue;
         if (PrepareResult made = MakeDir(QFileInfo(to).path()); !made.ok)
@@ -143,13 +157,20 @@ PrepareResult PrepareProgramDir(const QString& sourceDir, const QString& program
 
 PrepareResult PrepareDemoDir(const QString& demoSourceDir, const QString& demoDir)
 {
+    // A folder of the copy that is a link is the user's, the top one as the ones below: used
+    // as it is, nothing written through it.
+    if (QFileInfo(demoDir).isSymLink())
+        return {};
     if (PrepareResult made = MakeDir(demoDir); !made.ok)
         return made;
     // The installed demo's `driver` names the installed host data; the copy gets its own.
     const QStringList skipped {QStringLiteral("driver")};
     if (PrepareResult copied = CopyMissingFiles(demoSourceDir, demoDir, skipped); !copied.ok)
         return copied;
-    return WriteDriverIfMissing(demoDir, QStringLiteral("hostdata") + kDirSeparator);
+    // The host data folder under the name the copy has it, in whatever case.
+    const QString dataDir
+        = QFileInfo(FolderAsThere(demoDir + QStringLiteral("/hostdata"))).fileName();
+    return WriteDriverIfMissing(demoDir, dataDir + kDirSeparator);
 }
 
 QString ViewerStartFailedMessage(const QString& viewer, const QString& reason)

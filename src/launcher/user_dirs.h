@@ -31,8 +31,8 @@ QString UserDataHome(const QString& xdgDataHome, const QString& home);
 PrepareResult PrepareProgramDir(const QString& sourceDir, const QString& programDir);
 
 // A copy of the demo installation in demoSourceDir (its program files and its host data
-// directory hostdata/), with a `driver` that names the copy's own host data directory,
-// relative to the copy.
+// directory hostdata/, found in any case), with a `driver` that names the copy's own host data
+// directory, relative to the copy. A copy that is a link is the user's and is left as it is.
 PrepareResult PrepareDemoDir(const QString& demoSourceDir, const QString& demoDir);
 
 // Message of a viewer that cannot be started.

@@ -1,5 +1,7 @@
 #include "platform/files.h"
 
+#include "platform/file_contract.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -12,6 +14,7 @@
 #ifdef Q_OS_UNIX
 #include <csignal>
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #else
@@ -152,6 +155,14 @@ bool WriteAll(int fd, const QByteArray& bytes)
             fd, bytes.constData() + done, static_cast<std::size_t>(bytes.size() - done));
         if (wrote < 0 && errno == EINTR)
             continue;
+        // A stream the caller left non-blocking (a shared terminal or pipe) takes the rest
+        // when it has room again.
+        if (wrote < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+            pollfd ready {fd, POLLOUT, 0};
+            if (::poll(&ready, 1, -1) >= 0 || errno == EINTR)
+                continue;
+            return false;
+        }
         if (wrote < 0)
             return false;
         done += wrote;
@@ -161,13 +172,16 @@ bool WriteAll(int fd, const QByteArray& bytes)
 
 // A new file beside the target with a name no one else uses, made with rw-rw-rw- so that the
 // kernel applies the file creation mask and the directory's default ACL as to any new file.
+// The name is short and of its own, so that a target of the longest legal name has one too.
 int CreateTemporaryFile(const QByteArray& target, QByteArray& name)
 {
     static constexpr char kLetters[]
         = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
     constexpr int kTries = 100;
+    const qsizetype slash = target.lastIndexOf('/');
+    const QByteArray directory = slash < 0 ? QByteArray() : target.left(slash + 1);
     for (int attempt = 0; attempt < kTries; ++attempt) {
-        name = target + '.';
+        name = directory + ".soramina-";
         for (int i = 0; i < 6; ++i)
             name += kLetters[QRandomGenerator::system()->bounded(int(sizeof kLetters - 1))];
         const int fd
@@ -181,11 +195,16 @@ int CreateTemporaryFile(const QByteArray& target, QByteArray& name)
 // Nothing when the file was replaced, else the reason.
 std::optional<QString> ReplaceFile(const QString& path, const QByteArray& bytes)
 {
+    struct stat old
+    {
+    };
+    // A pipe or device, also one reached through a link that names no file (/dev/stdout).
+    if (::stat(QFile::encodeName(path).constData(), &old) == 0 && !S_ISREG(old.st_mode))
+        return NotRegularFileText();
     const std::optional<QByteArray> name = ReplacedName(path);
     if (!name)
         return SystemErrorText(ELOOP);
     const QByteArray& target = *name;
-    struct stat old {};
     const bool exists = ::stat(target.constData(), &old) == 0;
     if (exists && !S_ISREG(old.st_mode))
         return NotRegularFileText();
@@ -193,6 +212,8 @@ std::optional<QString> ReplaceFile(const QString& path, const QByteArray& bytes)
     if (exists && ::faccessat(AT_FDCWD, target.constData(), W_OK, AT_EACCESS) != 0)
         return SystemErrorText(errno);
     QByteArray temporary;
+    // From the temporary file's making to its rename or removal, a signal waits.
+    const CriticalWriteSection section;
     Descriptor fd(CreateTemporaryFile(target, temporary));
     if (fd.get() < 0)
         return SystemErrorText(errno);

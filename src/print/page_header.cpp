@@ -7,19 +7,10 @@
 
 namespace soramina {
 
-namespace {
-
-QImage LoadPicture(const QString& directory, const QString& name)
+HeaderPictures LoadHeaderPictures(PictureShelf& shelf, const QString& directory)
 {
-    return ReadPicture(directory + kDirSeparator + name).image;
-}
-
-} // namespace
-
-HeaderPictures LoadHeaderPictures(const QString& directory)
-{
-    return {LoadPicture(directory, QStringLiteral("title5.BMP")),
-        LoadPicture(directory, QStringLiteral("SAMURAI5.BMP"))};
+    return {shelf.read(directory + kDirSeparator + QStringLiteral("title5.BMP")).image,
+        shelf.read(directory + kDirSeparator + QStringLiteral("SAMURAI5.BMP")).image};
 }
 
 void PrintPageHeader(Canvas& printer, const PrintLayout& layout, const HeaderPictures& pictures)

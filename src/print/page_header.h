@@ -6,6 +6,7 @@
 namespace soramina {
 
 class Canvas;
+class PictureShelf;
 struct PrintLayout;
 
 // The two pictures of the printed header; a picture that is missing or could not be read is null
@@ -16,9 +17,9 @@ struct HeaderPictures
     QImage samurai; // SAMURAI5.BMP
 };
 
-// The header pictures from a directory (the working directory when printing), read as
-// ReadPicture reads them.
-HeaderPictures LoadHeaderPictures(const QString& directory);
+// The header pictures from a directory (the working directory when printing), taken from the
+// program's shelf of pictures.
+HeaderPictures LoadHeaderPictures(PictureShelf& shelf, const QString& directory);
 
 // " ソラミナ" in large type in the printer's current face, then the pictures at their natural
 // size, above the first chart at layout.top. Leaves the printer in twips.

@@ -122,7 +122,8 @@ TEST_F(CliEngineTest, ComponentsOfTheMainAndTheWeeklyEngine)
 
     const Result wrong = run({QStringLiteral("components"), QStringLiteral("--last-week")});
     EXPECT_EQ(wrong.status, 1);
-    EXPECT_EQ(wrong.err, QStringLiteral("components: --last-week needs --weekly\n"));
+    EXPECT_EQ(
+        wrong.err, QStringLiteral("components: --last-week は --weekly と一緒に使います。\n"));
 }
 
 TEST_F(CliEngineTest, AdviceReadsTheChosenMessage)

@@ -262,7 +262,7 @@ TEST(CliHistory, ACodeWithoutCommentLeavesFileAndPositionEmpty)
     EXPECT_TRUE(refused.out.isEmpty());
     EXPECT_EQ(refused.err,
         QStringLiteral(
-            "history: index code 7203 would get stock advice, which this system does not have\n"));
+            "history: 指数コード 7203 には銘柄ごとの戦略指示が要りますが、このシステムにはありません。\n"));
 }
 
 TEST(CliHistory, ABarOutsideTheLoadedWeeksIsRefused)
@@ -274,26 +274,26 @@ TEST(CliHistory, ABarOutsideTheLoadedWeeksIsRefused)
         QStringList arguments;
         QString message;
     } cases[] = {
-        {{"advice", "--week", "5"}, "advice: --week needs a bar number from 6 to 260: 5"},
-        {{"advice", "--week", "261"}, "advice: --week needs a bar number from 6 to 260: 261"},
-        {{"advice", "--week", "0"}, "advice: --week needs a bar number from 6 to 260: 0"},
-        {{"advice", "--week", "-7"}, "advice: --week needs a bar number from 6 to 260: -7"},
-        {{"advice", "--week", "+7"}, "advice: --week needs a bar number from 6 to 260: +7"},
-        {{"advice", "--week", " 7"}, "advice: --week needs a bar number from 6 to 260:  7"},
-        {{"advice", "--week", "7.0"}, "advice: --week needs a bar number from 6 to 260: 7.0"},
+        {{"advice", "--week", "5"}, "advice: --week の値 5 は 6 から 260 までの足の番号ではありません。"},
+        {{"advice", "--week", "261"}, "advice: --week の値 261 は 6 から 260 までの足の番号ではありません。"},
+        {{"advice", "--week", "0"}, "advice: --week の値 0 は 6 から 260 までの足の番号ではありません。"},
+        {{"advice", "--week", "-7"}, "advice: --week の値 -7 は 6 から 260 までの足の番号ではありません。"},
+        {{"advice", "--week", "+7"}, "advice: --week の値 +7 は 6 から 260 までの足の番号ではありません。"},
+        {{"advice", "--week", " 7"}, "advice: --week の値  7 は 6 から 260 までの足の番号ではありません。"},
+        {{"advice", "--week", "7.0"}, "advice: --week の値 7.0 は 6 から 260 までの足の番号ではありません。"},
         {{"advice", "--week", "99999999999"},
-            "advice: --week needs a bar number from 6 to 260: 99999999999"},
-        {{"advice", "--week=abc"}, "advice: --week needs a bar number from 6 to 260: abc"},
-        {{"advice", "--week"}, "advice: --week needs a bar number"},
-        {{"advice", "--week="}, "advice: --week needs a bar number"},
+            "advice: --week の値 99999999999 は 6 から 260 までの足の番号ではありません。"},
+        {{"advice", "--week=abc"}, "advice: --week の値 abc は 6 から 260 までの足の番号ではありません。"},
+        {{"advice", "--week"}, "advice: --week の値がありません（advice --help を参照）。"},
+        {{"advice", "--week="}, "advice: --week の値がありません（advice --help を参照）。"},
         {{"advice", "--week", "7", "--last-week"},
-            "advice: --week and --last-week exclude each other"},
-        {{"advice", "--week", "7", "8"}, "advice: unknown argument 8 (see advice --help)"},
-        {{"components", "--week", "7"}, "components: --week needs --weekly"},
+            "advice: --week と --last-week は一緒に使えません。"},
+        {{"advice", "--week", "7", "8"}, "advice: 8 という引数はありません（advice --help を参照）。"},
+        {{"components", "--week", "7"}, "components: --week は --weekly と一緒に使います。"},
         {{"components", "--weekly", "--week", "300"},
-            "components: --week needs a bar number from 6 to 260: 300"},
-        {{"components", "--weekly", "--week"}, "components: --week needs a bar number"},
-        {{"history", "--week", "7"}, "history takes no arguments: --week 7"},
+            "components: --week の値 300 は 6 から 260 までの足の番号ではありません。"},
+        {{"components", "--weekly", "--week"}, "components: --week の値がありません（components --help を参照）。"},
+        {{"history", "--week", "7"}, "history: --week 7 という引数はありません（history --help を参照）。"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.arguments.join(QLatin1Char('|')).toStdString());

@@ -100,7 +100,8 @@ TEST(CliProgram, FailsWithOneLineOnStandardError)
     EXPECT_EQ(result.out, QByteArray());
     EXPECT_EQ(QString::fromUtf8(result.err),
         QStringLiteral(
-            "driver ファイルが見つかりません。 ソラミナのインストールをやり直してください。\n"));
+            "driver ファイルが見つかりません。 ソラミナのインストールをやり直してください。 ")
+            + host.programDir() + QLatin1Char('\n'));
 }
 
 struct BrokenInstallation

@@ -267,16 +267,25 @@ TEST(CliRun, ArgumentFaultsAreOneLine)
         QStringList arguments;
         QString message;
     } cases[] = {
-        {{}, "no command given (see --help)"},
-        {{"--install-dir"}, "--install-dir needs a value (see --help)"},
-        {{"--data-dir=", "info"}, "--data-dir needs a value (see --help)"},
-        {{"--colour", "info"}, "unknown option --colour (see --help)"},
+        {{}, "コマンドがありません（--help を参照）。"},
+        {{"--install-dir"}, "--install-dir には値が必要です（--help を参照）。"},
+        {{"--data-dir=", "info"}, "--data-dir には値が必要です（--help を参照）。"},
+        {{"--colour", "info"}, "--colour というオプションはありません（--help を参照）。"},
         {{"--index-code", "1004.5", "info"},
-            "--index-code needs a whole number from 1 to 9999: 1004.5"},
-        {{"--index-code", "0", "info"}, "--index-code needs a whole number from 1 to 9999: 0"},
-        {{"chart"}, "unknown command chart (see --help)"},
+            "--index-code には 1 から 9999 までの整数が必要です: 1004.5"},
+        {{"--index-code", "0", "info"}, "--index-code には 1 から 9999 までの整数が必要です: 0"},
+        {{"--index-code", "1e3", "info"},
+            "--index-code には 1 から 9999 までの整数が必要です: 1e3"},
+        {{"--index-code", " 1004", "info"},
+            "--index-code には 1 から 9999 までの整数が必要です:  1004"},
+        {{"--index-code", "1003.9999999999999999", "info"},
+            "--index-code には 1 から 9999 までの整数が必要です: 1003.9999999999999999"},
+        {{"--index-code", "+1004", "info"},
+            "--index-code には 1 から 9999 までの整数が必要です: +1004"},
+        {{"chart"}, "chart というコマンドはありません（--help を参照）。"},
         {{"--install-dir", "/nonexistent", "info", "extra"},
-            "driver ファイルが見つかりません。 ソラミナのインストールをやり直してください。"},
+            "driver ファイルが見つかりません。 ソラミナのインストールをやり直してください。 "
+            "/nonexistent"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.arguments.join(' ').toStdString());
@@ -304,7 +313,7 @@ TEST_F(CliRunTest, ExtraArgumentsOfACommandAreRefused)
     host_.writeInstallation();
     const CliResult result = run({QStringLiteral("bars"), QStringLiteral("--slots=5")});
     EXPECT_EQ(result.status, 1);
-    EXPECT_EQ(result.err, QStringLiteral("bars takes no arguments: --slots=5\n"));
+    EXPECT_EQ(result.err, QStringLiteral("bars: 引数はいりません: --slots=5\n"));
 }
 
 TEST_F(CliRunTest, ProgramFilesAreFoundWithoutRegardToCase)

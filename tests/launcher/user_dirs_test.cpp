@@ -64,7 +64,7 @@ TEST(UserDataHome, TakesAnAbsoluteXdgDataHomeElseTheDefault)
 }
 
 // The viewer started in a prepared demo copy goes through the splash on the demo's host data.
-void ExpectViewerStartsOnTheDemo(const QString& demo)
+void ExpectViewerStartsOnTheDemo(const QString& demo, const QString& dataFolder = "hostdata")
 {
     ScopedCurrentDir cwd(demo);
     AppState state;
@@ -72,7 +72,7 @@ void ExpectViewerStartsOnTheDemo(const QString& demo)
     ScreenRouter router(state, test.services(), kScreen);
     router.start();
     ASSERT_NE(router.splashScreen(), nullptr);
-    EXPECT_EQ(state.paths.dataDir, demo + "/hostdata/");
+    EXPECT_EQ(state.paths.dataDir, demo + "/" + dataFolder + "/");
     EXPECT_EQ(state.paths.hostType, 4);
 }
 
@@ -294,6 +294,38 @@ TEST(DemoDir, NeverWritesThroughALinkedFolder)
     EXPECT_TRUE(QFileInfo(demo + "/hostdata").isSymLink());
     EXPECT_EQ(ReadAll(demo + "/bgimaged.gif"),
         ReadAll(QStringLiteral(SORAMINA_BUILD_DIR) + "/demo/bgimaged.gif"));
+}
+
+// The demo copy's folders are found without regard to case, as its files are: a copy that holds
+// HostData/ is completed there, and its `driver` names it, so the demo opens on its data.
+TEST(DemoDir, FindsItsFoldersWithoutRegardToCase)
+{
+    QTemporaryDir dataHome;
+    const QString demo = dataHome.path() + "/soramina-demo";
+    const QString source = QStringLiteral(SORAMINA_BUILD_DIR) + "/demo";
+    ASSERT_TRUE(QDir().mkpath(demo + "/HostData"));
+    ASSERT_TRUE(QFile::copy(source + "/hostdata/COMTYPE.TBL", demo + "/HostData/COMTYPE.TBL"));
+    const PrepareResult result = PrepareDemoDir(source, demo);
+    ASSERT_TRUE(result.ok) << result.message.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(demo + "/hostdata"));
+    EXPECT_EQ(ReadAll(demo + "/HostData/date.wek"), ReadAll(source + "/hostdata/date.wek"));
+    EXPECT_EQ(ReadAll(demo + "/driver"), "HostData/\r\n");
+
+    ExpectViewerStartsOnTheDemo(demo, "HostData");
+}
+
+// The demo copy that is itself a link is the user's, as a linked folder below it is: nothing is
+// written through it.
+TEST(DemoDir, NeverWritesThroughALinkedTopFolder)
+{
+    QTemporaryDir dataHome;
+    QTemporaryDir elsewhere;
+    const QString demo = dataHome.path() + "/soramina-demo";
+    ASSERT_TRUE(QFile::link(elsewhere.path(), demo));
+    const PrepareResult result = PrepareDemoDir(QStringLiteral(SORAMINA_BUILD_DIR) + "/demo", demo);
+    ASSERT_TRUE(result.ok) << result.message.toStdString();
+    EXPECT_TRUE(QDir(elsewhere.path()).isEmpty());
+    EXPECT_TRUE(QFileInfo(demo).isSymLink());
 }
 
 // A file size limit (ulimit -f) makes the launcher's writes fail with a message, as a full disk

@@ -76,17 +76,22 @@ TEST(HeadlessQt, NeverFollowsAPlantedLink)
             {QStringLiteral("runtime-soramina-%1").arg(getuid()), QStringLiteral("victim")}));
 }
 
-TEST(HeadlessQt, MakesAndKeepsUsingItsPrivateDirectory)
+// Each run has a private directory of its own, and the temporary directory is left as it was.
+TEST(HeadlessQt, MakesAPrivateDirectoryForTheRunAndLeavesNothing)
 {
     QTemporaryDir temp;
     ASSERT_TRUE(temp.isValid());
-    const QString expected = temp.path() + QStringLiteral("/runtime-soramina-%1").arg(getuid());
+    const QString prefix = temp.path() + QStringLiteral("/runtime-soramina-%1-").arg(getuid());
     for (int run = 0; run < 2; ++run) {
         SCOPED_TRACE(run);
         const ChildResult child = RuntimeDirChosenIn(temp.path());
         ASSERT_TRUE(child.finished);
-        EXPECT_EQ(DirAndMode(child), std::make_pair(expected, mode_t(0700)));
-        EXPECT_EQ(ModeOf(expected), mode_t(0700));
+        const auto [used, mode] = DirAndMode(child);
+        EXPECT_TRUE(used.startsWith(prefix)) << child.output;
+        EXPECT_EQ(mode, mode_t(0700));
+        EXPECT_EQ(
+            QDir(temp.path()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot),
+            QStringList());
     }
 }
 

@@ -1,5 +1,7 @@
 #include "print/page_header.h"
 
+#include "platform/picture_file.h"
+
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -15,7 +17,8 @@ TEST(LoadHeaderPicturesTest, FindsThePicturesWithoutRegardToCaseAndLeavesMissing
     picture.fill(Qt::blue);
     ASSERT_TRUE(picture.save(dir.path() + QStringLiteral("/TITLE5.bmp"), "BMP"));
 
-    const HeaderPictures pictures = LoadHeaderPictures(dir.path());
+    PictureShelf shelf;
+    const HeaderPictures pictures = LoadHeaderPictures(shelf, dir.path());
     EXPECT_EQ(pictures.title.size(), QSize(40, 20));
     EXPECT_TRUE(pictures.samurai.isNull());
 }

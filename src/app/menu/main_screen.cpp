@@ -128,7 +128,8 @@ LoadResult frmOraMenu::load()
     state_.wideScreen = layout.wideScreen ? 1 : 0;
     applyLayout(layout);
     backgroundPicture_
-        = ReadPicture(state_.paths.programDir + kDirSeparator + QStringLiteral("bgimaged.gif"))
+        = state_.pictures
+              .read(state_.paths.programDir + kDirSeparator + QStringLiteral("bgimaged.gif"))
               .image;
     for (int k = 0; k < kMainButtonCount; ++k)
         mnuButton[k]->setGeometry(PixelRect(layout.buttons[k]));

@@ -159,7 +159,7 @@ void frmOraTaisei::printTrendPage()
     PrintState print {state_.printLayout, taisei.surface, taisei.pitches, taisei.market.bars,
         taisei.market.dataPeriod, taisei.market.working, taisei.series.index, taisei.series.trend,
         taisei.trendTop, taisei.trendBottom, state_.lastBarReadout};
-    const HeaderPictures pictures = LoadHeaderPictures(QDir::currentPath());
+    const HeaderPictures pictures = LoadHeaderPictures(state_.pictures, QDir::currentPath());
     PrintPage(
         printer_, messenger_, this, [&](Canvas& page) { PrintTrendPage(page, print, pictures); });
     readout_->setVisible(true);

@@ -3,6 +3,7 @@
 #include "app/trend/taisei_chart.h"
 #include "app/trend/trend_layout.h"
 #include "app/widgets/readout_box.h"
+#include "platform/picture_file.h"
 #include "print/print_layout.h"
 
 #include <QSizeF>
@@ -26,6 +27,7 @@ struct TrendScreenState
     TaiseiState taisei;
     PrintLayout& printLayout;
     const QString& lastBarReadout;
+    PictureShelf& pictures;
 };
 
 // The trend screen: the strategy index and the major trend curve, each alone at full size or

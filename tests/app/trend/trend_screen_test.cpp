@@ -32,6 +32,7 @@ protected:
     std::uint8_t activeChart = 0;
     PrintLayout printLayout;
     QString lastBarReadout = QStringLiteral("2023年11月24日   週始値1300円");
+    PictureShelf pictures;
     RecordingPagePrinter printer;
     RecordingMessenger messenger;
     std::unique_ptr<frmOraTaisei> screen;
@@ -45,7 +46,7 @@ protected:
         pitches = {150, 135, 81};
         TrendScreenState state {
             {surface, pitches, market, series, trendTop, trendBottom, activeChart}, printLayout,
-            lastBarReadout};
+            lastBarReadout, pictures};
         screen = std::make_unique<frmOraTaisei>(state, printer, messenger, QSizeF(28800, 16200));
     }
 

@@ -1,0 +1,939 @@
+// Every file the tools read and every file or stream they write, under every fault a machine
+// produces without root. A row names a file and a fault; the contract decides what must come
+// of it: a refused or missing value, one Japanese line that names the file (or none where the
+// file may be missing), the exit status, the old file kept whole and nothing left beside it, no
+// hang and no crash. A reader or writer added joins the tables; a fault added covers them all.
+#include "data/install_paths.h"
+#include "faults/program_run.h"
+#include "platform/picture_file.h"
+#include "support/child_process.h"
+#include "support/qt_printers.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <cstdio>
+#include <fcntl.h>
+#include <functional>
+#include <optional>
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace soramina {
+namespace {
+
+const QString kCli = QStringLiteral(SORAMINA_BUILD_DIR "/soramina-cli");
+const QString kDemo = QStringLiteral(SORAMINA_BUILD_DIR "/demo");
+
+bool Write(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+QByteArray Read(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Every entry under the folder with its size (folders and links as such), without following
+// links: what a run must leave as it found it.
+QStringList Tree(const QString& root)
+{
+    QStringList entries;
+    QDirIterator it(root, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+        QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        it.next();
+        const QFileInfo info = it.fileInfo();
+        entries.append(info.filePath().mid(root.size()) + QLatin1Char(' ')
+            + (info.isSymLink()    ? QStringLiteral("link")
+                    : info.isDir() ? QStringLiteral("dir")
+                                   : QString::number(info.size())));
+    }
+    entries.sort();
+    return entries;
+}
+
+// The lines on standard error, each checked to be the tool's own Japanese: once the paths
+// and file names are taken out, no English word of a library is left.
+QStringList ErrorLines(const QByteArray& err)
+{
+    return QString::fromUtf8(err).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+bool IsOwnJapaneseLine(QString line)
+{
+    static const QRegularExpression paths(QStringLiteral("(^| )[^ ]*/[^ ]*"));
+    static const QRegularExpression words(QStringLiteral("[A-Za-z]{3,}"));
+    static const QStringList names {QStringLiteral("driver"), QStringLiteral("ComType"),
+        QStringLiteral("TBL"), QStringLiteral("PNG"), QStringLiteral("PDF"),
+        QStringLiteral("Shift"), QStringLiteral("JIS"), QStringLiteral("help"),
+        QStringLiteral("render"), QStringLiteral("print"), QStringLiteral("screen"),
+        QStringLiteral("size"), QStringLiteral("index"), QStringLiteral("code"),
+        QStringLiteral("out"), QStringLiteral("pdf"), QStringLiteral("page"),
+        QStringLiteral("main"), QStringLiteral("bars"), QStringLiteral("info"),
+        QStringLiteral("colour"), QStringLiteral("chart"), QStringLiteral("FILE"),
+        QStringLiteral("wide"), QStringLiteral("png"), QStringLiteral("DISPLAY")};
+    line.remove(paths);
+    for (const QRegularExpressionMatch& m : words.globalMatch(line)) {
+        if (!names.contains(m.captured()))
+            return false;
+    }
+    return true;
+}
+
+// A copy of the demo installation: the program folder with its pictures and advice texts and
+// `driver`, and the host data folder it names.
+class Installation
+{
+public:
+    explicit Installation(const QString& programName = QStringLiteral("program"),
+        const QString& dataName = QStringLiteral("hostdata"))
+        : program_(root_.path() + QLatin1Char('/') + programName)
+        , data_(root_.path() + QLatin1Char('/') + dataName + QLatin1Char('/'))
+    {
+        const DriverRead driver = ReadDriverFile(kDemo);
+        const QString demoData = DataDirFromDriver(kDemo, driver.dataDir);
+        Copy(kDemo, program_, {QStringLiteral("driver")});
+        Copy(demoData, data_, {});
+        QString error;
+        valid_ = driver.status == DriverStatus::Ok && WriteDriverFile(program_, data_, &error);
+    }
+
+    bool valid() const { return valid_; }
+    QString root() const { return root_.path(); }
+    QString programDir() const { return program_; }
+    QString dataDir() const { return data_; }
+
+private:
+    static void Copy(const QString& from, const QString& to, const QStringList& leaveOut)
+    {
+        QDir().mkpath(to);
+        QDirIterator it(
+            from, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString path = it.next();
+            const QString relative = path.mid(from.size() + (from.endsWith('/') ? 0 : 1));
+            if (leaveOut.contains(relative) || relative.startsWith(QLatin1Char('.')))
+                continue;
+            if (it.fileInfo().isDir())
+                QDir().mkpath(to + QLatin1Char('/') + relative);
+            else
+                QFile::copy(path, to + QLatin1Char('/') + relative);
+        }
+    }
+
+    QTemporaryDir root_;
+    QString program_;
+    QString data_;
+    bool valid_ = false;
+};
+
+// What becomes of a run.
+struct Expected
+{
+    int status;
+    int lines; // on standard error
+};
+
+constexpr Expected kWorks {0, 0};
+constexpr Expected kWarns {0, 1};
+constexpr Expected kRefused {1, 1};
+
+// ---------------------------------------------------------------------------------------------
+// Inputs
+
+enum class Need {
+    Required, // the command cannot go on without it
+    Optional, // the command goes on without it, as without a missing one
+};
+
+struct Input
+{
+    const char* name;
+    bool inProgramDir; // else in the host data folder
+    const char* file;
+    QStringList command; // what reads it; "%OUT%" is a file in a folder of its own
+    Need need;
+    const char* named; // what the line says to name the file
+};
+
+const Input kInputs[] = {
+    {"driver", true, "driver", {"info"}, Need::Required, "driver"},
+    {"COMTYPE.TBL", false, "COMTYPE.TBL", {"info"}, Need::Required, "ComType.TBL"},
+    {"date file", false, "date.wek", {"info"}, Need::Required, "日付ファイル"},
+    {"price file", false, "w/1/w1004", {"info"}, Need::Required, "株価ファイル"},
+    {"advice (odd)", true, "OTG_KISU.TXT", {"advice"}, Need::Optional, "OTG_KISU.TXT"},
+    {"advice (even)", true, "OTG_GUSU.TXT", {"advice"}, Need::Optional, "OTG_GUSU.TXT"},
+    {"main screen picture", true, "bgimaged.gif", {"render", "--screen", "main", "--out", "%OUT%"},
+        Need::Optional, "bgimaged.gif"},
+    {"printed title", true, "title5.BMP", {"print", "--page", "main", "--pdf", "%OUT%"},
+        Need::Optional, "title5.BMP"},
+    {"printed portrait", true, "SAMURAI5.BMP", {"print", "--page", "main", "--pdf", "%OUT%"},
+        Need::Optional, "SAMURAI5.BMP"},
+};
+
+// A fault put in place of a file; false when it cannot be made here.
+using Spoil = std::function<bool(const QString& path)>;
+
+bool Cut(const QString& path, qsizetype keep)
+{
+    const QByteArray bytes = Read(path);
+    return bytes.size() > keep && Write(path, bytes.left(keep));
+}
+
+QByteArray PngBytes()
+{
+    QImage image(64, 48, QImage::Format_RGB32);
+    image.fill(Qt::darkGreen);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+QByteArray JpegBytes()
+{
+    QImage image(64, 48, QImage::Format_RGB32);
+    image.fill(Qt::darkRed);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "JPEG");
+    return bytes;
+}
+
+QByteArray RandomBytes()
+{
+    QRandomGenerator random(27);
+    QByteArray bytes(4096, '\0');
+    for (char& b : bytes)
+        b = char(random.bounded(256));
+    return bytes;
+}
+
+bool Replace(const QString& path, const std::function<bool(const QString&)>& place)
+{
+    return QFile::remove(path) && place(path);
+}
+
+struct Fault
+{
+    const char* name;
+    Spoil spoil;
+    bool needsNonRoot = false; // a mode that root passes over (the tool keeps no capability)
+};
+
+const Fault kFileFaults[] = {
+    {"missing", [](const QString& p) { return QFile::remove(p); }},
+    {"empty", [](const QString& p) { return Write(p, {}); }},
+    {"FIFO",
+        [](const QString& p) {
+            return Replace(p, [](const QString& q) {
+                return ::mkfifo(QFile::encodeName(q).constData(), 0644) == 0;
+            });
+        }},
+    {"link to /dev/zero",
+        [](const QString& p) {
+            return Replace(p, [](const QString& q) {
+                return ::symlink("/dev/zero", QFile::encodeName(q).constData()) == 0;
+            });
+        }},
+    {"folder",
+        [](const QString& p) {
+            return Replace(p, [](const QString& q) { return QDir().mkdir(q); });
+        }},
+    {"symbolic link loop",
+        [](const QString& p) {
+            return Replace(p, [](const QString& q) {
+                return ::symlink(QFile::encodeName(QFileInfo(q).fileName()).constData(),
+                           QFile::encodeName(q).constData())
+                    == 0;
+            });
+        }},
+    {"mode 000",
+        [](const QString& p) { return ::chmod(QFile::encodeName(p).constData(), 0) == 0; }},
+    {"2 GiB sparse (its content, then a hole)",
+        [](const QString& p) {
+            QFile file(p);
+            return file.resize(qint64(2) << 30);
+        }},
+    {"cut at the start", [](const QString& p) { return Cut(p, 1); }},
+    {"cut at half", [](const QString& p) { return Cut(p, Read(p).size() / 2); }},
+    {"cut one byte before the end", [](const QString& p) { return Cut(p, Read(p).size() - 1); }},
+    {"another picture format, cut",
+        [](const QString& p) {
+            const QByteArray png = PngBytes();
+            return Write(p, png.left(png.size() / 2));
+        }},
+    {"a JPEG cut short",
+        [](const QString& p) {
+            const QByteArray jpeg = JpegBytes();
+            return Write(p, jpeg.left(jpeg.size() - 40));
+        }},
+    {"random bytes", [](const QString& p) { return Write(p, RandomBytes()); }},
+};
+
+// What the contract asks of a fault of an input, where the file alone cannot tell; and what
+// the line names when it is not the file itself.
+struct InputExpected
+{
+    Expected expected;
+    const char* named = nullptr;
+};
+
+InputExpected ExpectedOf(const Input& input, const Fault& fault)
+{
+    const QString name = QString::fromLatin1(fault.name);
+    const QString file = QString::fromLatin1(input.file);
+    const auto is = [&name](const char* n) { return name == QLatin1String(n); };
+    // Readers that take the start of a file take nothing of what lies past it.
+    if (is("2 GiB sparse (its content, then a hole)") && input.need == Need::Required)
+        return {kWorks};
+    if (input.need == Need::Optional) {
+        if (is("missing"))
+            return {kWorks};
+        // The picked advice lies in the first half; what is cut is not used.
+        if (file.startsWith(QLatin1String("OTG_"))
+            && (is("cut one byte before the end") || is("cut at half")))
+            return {kWorks};
+        return {kWarns};
+    }
+    // A line break lost at the end leaves the text whole.
+    if (is("cut one byte before the end")
+        && (file == QLatin1String("driver") || file == QLatin1String("COMTYPE.TBL")
+            || file == QLatin1String("date.wek")))
+        return {kWorks};
+    // "4" is all there is to the host type.
+    if (file == QLatin1String("COMTYPE.TBL") && (is("cut at half") || is("cut at the start")))
+        return {kWorks};
+    // A price file is records: a cut one is the whole records before the cut.
+    if (file == QLatin1String("w/1/w1004")
+        && (is("cut one byte before the end") || is("cut at half")))
+        return {kWorks};
+    // Whole records of finite numbers are prices, whatever else they were.
+    if (file == QLatin1String("w/1/w1004") && is("another picture format, cut"))
+        return {kWorks};
+    // What `driver` holds is a folder name: one without the host's files there.
+    if (file == QLatin1String("driver")
+        && (is("cut at the start") || is("cut at half") || is("another picture format, cut")
+            || is("a JPEG cut short") || is("random bytes")))
+        return {kRefused, "ComType.TBL"};
+    return {kRefused};
+}
+
+// The advice texts are picked by the weekly index: the command that reads each one.
+QStringList AdviceCommandFor(const QString& programDir, const QString& file)
+{
+    for (const QStringList& command :
+        {QStringList {QStringLiteral("advice")}, QStringList {"advice", "--last-week"}}) {
+        const ProgramOutcome run
+            = RunProgram(kCli, QStringList {"--install-dir", programDir} + command);
+        if (run.out.contains("file=" + file.toLatin1() + '\n'))
+            return command;
+    }
+    return {};
+}
+
+QStringList WithOutput(QStringList command, const QString& out)
+{
+    command.replaceInStrings(QStringLiteral("%OUT%"), out);
+    return command;
+}
+
+// One row: the run, then the contract.
+void CheckRun(const ProgramOutcome& run, const Expected& expected, const QString& named,
+    const QStringList& before, const QStringList& after)
+{
+    ASSERT_TRUE(run.ended) << "hung or crashed; signal " << run.signal << "\n"
+                           << run.err.toStdString();
+    EXPECT_EQ(run.status, expected.status) << run.err.toStdString();
+    const QStringList lines = ErrorLines(run.err);
+    EXPECT_EQ(lines.size(), expected.lines) << run.err.toStdString();
+    for (const QString& line : lines) {
+        EXPECT_TRUE(IsOwnJapaneseLine(line)) << line.toStdString();
+        EXPECT_TRUE(line.contains(named))
+            << "does not name " << named.toStdString() << ": " << line.toStdString();
+    }
+    if (run.status != 0) {
+        EXPECT_TRUE(run.out.isEmpty()) << run.out.toStdString();
+    }
+    EXPECT_EQ(after, before) << "files changed or left behind";
+}
+
+TEST(FaultTable, EveryInputUnderEveryFault)
+{
+    for (const Input& input : kInputs) {
+        for (const Fault& fault : kFileFaults) {
+            SCOPED_TRACE(std::string(input.name) + ", " + fault.name);
+            Installation install;
+            ASSERT_TRUE(install.valid());
+            const QString path
+                = (input.inProgramDir ? install.programDir() + QLatin1Char('/') : install.dataDir())
+                + QLatin1String(input.file);
+            QStringList command = input.command;
+            if (input.need == Need::Optional && command.front() == QLatin1String("advice"))
+                command = AdviceCommandFor(install.programDir(), QLatin1String(input.file));
+            ASSERT_FALSE(command.isEmpty()) << "no command reads " << input.file;
+            const QString outDir = install.root() + QStringLiteral("/out");
+            QDir().mkdir(outDir);
+            if (!fault.spoil(path)) {
+                ADD_FAILURE() << "the fault cannot be made";
+                continue;
+            }
+            ProgramSetup setup;
+            setup.tmpDir = install.root() + QStringLiteral("/tmp");
+            QDir().mkdir(setup.tmpDir);
+            const QStringList before = Tree(install.root());
+            const ProgramOutcome run = RunProgram(kCli,
+                QStringList {"--install-dir", install.programDir()}
+                    + WithOutput(command, outDir + QStringLiteral("/made")),
+                setup);
+            QStringList after = Tree(install.root());
+            // A render or print that succeeds makes its file; nothing else may appear.
+            after.removeIf(
+                [](const QString& e) { return e.startsWith(QLatin1String("/out/made ")); });
+            const InputExpected expected = ExpectedOf(input, fault);
+            CheckRun(run, expected.expected,
+                QString::fromUtf8(expected.named ? expected.named : input.named), before, after);
+            ::chmod(QFile::encodeName(path).constData(), 0644);
+        }
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Outputs
+
+// A file a command writes: the command, with "%OUT%" for the path, and how its file starts.
+struct FileOutput
+{
+    const char* name;
+    QStringList command;
+    QByteArray magic;
+};
+
+const FileOutput kFileOutputs[] = {
+    {"PNG", {"render", "--screen", "main", "--out", "%OUT%"}, "\x89PNG"},
+    {"PDF", {"print", "--page", "main", "--pdf", "%OUT%"}, "%PDF"},
+};
+
+const QByteArray kOldContent = "the old file, kept whole\n";
+
+// Where the output goes and what is in the way. place() gets the output folder (empty, in
+// the installation) and returns the path to give the command, or nothing when the fault
+// cannot be made here.
+struct OutputFault
+{
+    const char* name;
+    std::function<std::optional<QString>(const QString& folder)> place;
+    Expected expected;
+    const char* reason; // the start of the reason the line gives; "" for a run that works
+    ProgramSetup setup = {};
+    bool oldFileKept = false; // the path held kOldContent before and must still
+};
+
+std::optional<QString> WithOldFile(const QString& path)
+{
+    return Write(path, kOldContent) ? std::optional<QString>(path) : std::nullopt;
+}
+
+ProgramSetup SizeLimited()
+{
+    ProgramSetup setup;
+    setup.fileSizeLimit = 1000;
+    return setup;
+}
+
+std::vector<OutputFault> OutputFaults()
+{
+    const QString notAFile = QStringLiteral("通常のファイルではありません。");
+    std::vector<OutputFault> faults = {
+        {"a folder that is not there",
+            [](const QString& f) { return std::optional<QString>(f + "/none/made"); }, kRefused,
+            "ファイルまたはフォルダが見つかりません。"},
+        {"a FIFO",
+            [](const QString& f) {
+                const QString p = f + "/made";
+                return ::mkfifo(QFile::encodeName(p).constData(), 0644) == 0
+                    ? std::optional<QString>(p)
+                    : std::nullopt;
+            },
+            kRefused, "通常のファイルではありません。"},
+        {"a link to /dev/zero",
+            [](const QString& f) {
+                const QString p = f + "/made";
+                return QFile::link("/dev/zero", p) ? std::optional<QString>(p) : std::nullopt;
+            },
+            kRefused, "通常のファイルではありません。"},
+        {"a link to /dev/full",
+            [](const QString& f) {
+                const QString p = f + "/made";
+                return QFile::link("/dev/full", p) ? std::optional<QString>(p) : std::nullopt;
+            },
+            kRefused, "通常のファイルではありません。"},
+        {"a folder",
+            [](const QString& f) {
+                return QDir().mkdir(f + "/made") ? std::optional<QString>(f + "/made")
+                                                 : std::nullopt;
+            },
+            kRefused, "通常のファイルではありません。"},
+        {"a symbolic link loop",
+            [](const QString& f) {
+                const QString p = f + "/made";
+                return QFile::link("made", p) ? std::optional<QString>(p) : std::nullopt;
+            },
+            kRefused, "シンボリックリンクが循環しています。"},
+        {"a read-only folder",
+            [](const QString& f) {
+                const std::optional<QString> p = WithOldFile(f + "/made");
+                return p && ::chmod(QFile::encodeName(f).constData(), 0555) == 0 ? p : std::nullopt;
+            },
+            kRefused, "アクセスする権限がありません。", {}, true},
+        {"a file of mode 000",
+            [](const QString& f) {
+                const std::optional<QString> p = WithOldFile(f + "/made");
+                return p && ::chmod(QFile::encodeName(*p).constData(), 0) == 0 ? p : std::nullopt;
+            },
+            kRefused, "アクセスする権限がありません。", {}, true},
+        {"a name of 255 bytes",
+            [](const QString& f) {
+                return std::optional<QString>(f + "/" + QString(251, 'n') + ".out");
+            },
+            kWorks, ""},
+        {"a name of 250 bytes",
+            [](const QString& f) {
+                return std::optional<QString>(f + "/" + QString(246, 'n') + ".out");
+            },
+            kWorks, ""},
+        {"a name of 256 bytes",
+            [](const QString& f) {
+                return std::optional<QString>(f + "/" + QString(252, 'n') + ".out");
+            },
+            kRefused, "パスが長すぎます。"},
+        {"a path over 4096 bytes",
+            [](const QString& f) {
+                QString p = f;
+                while (p.size() <= 4200)
+                    p += "/" + QString(200, 'd');
+                return std::optional<QString>(p + "/made");
+            },
+            kRefused, "パスが長すぎます。"},
+        {"a file size limit (ulimit -f)", [](const QString& f) { return WithOldFile(f + "/made"); },
+            kRefused, "ファイルが大きすぎます。", SizeLimited(), true},
+    };
+    return faults;
+}
+
+TEST(FaultTable, EveryFileOutputUnderEveryFault)
+{
+    for (const FileOutput& output : kFileOutputs) {
+        for (const OutputFault& fault : OutputFaults()) {
+            SCOPED_TRACE(std::string(output.name) + ", " + fault.name);
+            Installation install;
+            ASSERT_TRUE(install.valid());
+            const QString folder = install.root() + QStringLiteral("/out");
+            ASSERT_TRUE(QDir().mkdir(folder));
+            ProgramSetup setup = fault.setup;
+            setup.tmpDir = install.root() + QStringLiteral("/tmp");
+            QDir().mkdir(setup.tmpDir);
+            const std::optional<QString> path = fault.place(folder);
+            ASSERT_TRUE(path) << "the fault cannot be made";
+            const QStringList before = Tree(install.root());
+            const ProgramOutcome run = RunProgram(kCli,
+                QStringList {"--install-dir", install.programDir()}
+                    + WithOutput(output.command, *path),
+                setup);
+            ::chmod(QFile::encodeName(folder).constData(), 0755);
+            QStringList after = Tree(install.root());
+            if (fault.expected.status == 0) {
+                EXPECT_TRUE(Read(*path).startsWith(output.magic));
+                after.removeIf([&](const QString& e) {
+                    return e.startsWith(path->mid(install.root().size()) + ' ');
+                });
+            }
+            CheckRun(run, fault.expected, QString::fromUtf8(fault.reason), before, after);
+            if (fault.oldFileKept) {
+                ::chmod(QFile::encodeName(*path).constData(), 0644);
+                EXPECT_EQ(Read(*path), kOldContent);
+            }
+        }
+    }
+}
+
+// A signal in the middle of the write (sent from inside the program's fsync of the new file):
+// the program ends as the signal ends it, with the old file whole or the new one whole, and
+// nothing beside it, in the output folder or the temporary one.
+TEST(FaultTable, ASignalDuringTheWriteLeavesNothingBehind)
+{
+    for (const FileOutput& output : kFileOutputs) {
+        for (const int signalNumber : {SIGTERM, SIGINT, SIGHUP}) {
+            SCOPED_TRACE(std::string(output.name) + ", signal " + std::to_string(signalNumber));
+            Installation install;
+            ASSERT_TRUE(install.valid());
+            const QString folder = install.root() + QStringLiteral("/out");
+            ASSERT_TRUE(QDir().mkdir(folder));
+            const QString path = folder + QStringLiteral("/made");
+            ASSERT_TRUE(Write(path, kOldContent));
+            ProgramSetup setup;
+            setup.tmpDir = install.root() + QStringLiteral("/tmp");
+            QDir().mkdir(setup.tmpDir);
+            setup.environment = {QStringLiteral("LD_PRELOAD=" SORAMINA_RAISE_IN_FSYNC),
+                QStringLiteral("SORAMINA_RAISE_IN_FSYNC=%1").arg(signalNumber),
+                // The sanitizers' runtime then comes after the preloaded library.
+                QStringLiteral("ASAN_OPTIONS=%1:verify_asan_link_order=0")
+                    .arg(qEnvironmentVariable("ASAN_OPTIONS"))};
+            const ProgramOutcome run = RunProgram(kCli,
+                QStringList {"--install-dir", install.programDir()}
+                    + WithOutput(output.command, path),
+                setup);
+            EXPECT_EQ(run.signal, signalNumber) << run.err.toStdString();
+            EXPECT_EQ(QDir(folder).entryList(
+                          QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+                QStringList {"made"});
+            const QByteArray left = Read(path);
+            EXPECT_TRUE(left == kOldContent || left.startsWith(output.magic));
+            EXPECT_EQ(Tree(setup.tmpDir), QStringList());
+        }
+    }
+}
+
+// Standard output: the result is written whole or the run fails, with one line.
+struct StreamFault
+{
+    const char* name;
+    Output output;
+    long long fileSizeLimit;
+    Expected expected;
+    const char* reason;
+};
+
+TEST(FaultTable, StandardOutputUnderEveryFault)
+{
+    const StreamFault faults[] = {
+        {"a pipe", Output::Pipe, -1, kWorks, ""},
+        {"a full pipe left non-blocking", Output::NonBlockingPipe, -1, kWorks, ""},
+        {"/dev/full", Output::DeviceFull, -1, kRefused, "ディスクの空き容量が足りません。"},
+        {"closed", Output::Closed, -1, kRefused, "書き込み先が開かれていません。"},
+        {"a pipe whose reader has gone", Output::ReaderGone, -1, kRefused,
+            "書き込み先が閉じられました。"},
+        {"a file over the file size limit", Output::File, 1000, kRefused,
+            "ファイルが大きすぎます。"},
+    };
+    Installation install;
+    ASSERT_TRUE(install.valid());
+    const ProgramOutcome whole = RunProgram(kCli, {"--install-dir", install.programDir(), "bars"});
+    ASSERT_EQ(whole.status, 0);
+    ASSERT_GT(whole.out.size(), 8192);
+    for (const StreamFault& fault : faults) {
+        SCOPED_TRACE(fault.name);
+        ProgramSetup setup;
+        setup.output = fault.output;
+        setup.fileSizeLimit = fault.fileSizeLimit;
+        setup.outputFile = install.root() + QStringLiteral("/bars.csv");
+        const ProgramOutcome run
+            = RunProgram(kCli, {"--install-dir", install.programDir(), "bars"}, setup);
+        ASSERT_TRUE(run.ended) << run.signal;
+        EXPECT_EQ(run.status, fault.expected.status) << run.err.toStdString();
+        const QStringList lines = ErrorLines(run.err);
+        ASSERT_EQ(lines.size(), fault.expected.lines) << run.err.toStdString();
+        if (!lines.isEmpty()) {
+            EXPECT_TRUE(IsOwnJapaneseLine(lines.front())) << lines.front().toStdString();
+            EXPECT_TRUE(lines.front().contains(QString::fromUtf8(fault.reason)))
+                << lines.front().toStdString();
+        }
+        if (fault.output == Output::Pipe || fault.output == Output::NonBlockingPipe) {
+            EXPECT_EQ(run.out, whole.out);
+        }
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Arguments and echoes: what the user types and the names of the user's folders come back
+// only as the tool's own Japanese, escaped.
+
+struct ArgumentCase
+{
+    const char* name;
+    QStringList arguments; // after --install-dir; "%OUT%" a file in a folder of its own
+    Expected expected;
+    const char* says = ""; // what the line names
+};
+
+TEST(FaultTable, ArgumentsAreRefusedInJapanese)
+{
+    const ArgumentCase cases[] = {
+        {"a screen larger than any screen",
+            {"render", "--screen", "main", "--screen-size", "16000x16000", "--out", "%OUT%"},
+            kRefused, "--screen-size"},
+        {"a page for a screen larger than any screen",
+            {"print", "--page", "main", "--screen-size", "7681x4320", "--pdf", "%OUT%"}, kRefused,
+            "--screen-size"},
+        {"the largest screen",
+            {"render", "--screen", "main", "--screen-size", "7680x4320", "--out", "%OUT%"}, kWorks},
+        {"an index code with an exponent", {"--index-code", "1e3", "info"}, kRefused,
+            "--index-code"},
+        {"an index code after a space", {"--index-code", " 1004", "info"}, kRefused,
+            "--index-code"},
+        {"an index code with a fraction that rounds",
+            {"--index-code", "1003.9999999999999999", "info"}, kRefused, "--index-code"},
+        {"an index code of digits", {"--index-code", "1004", "info"}, kWorks},
+        {"an unknown option", {"--colour", "info"}, kRefused},
+        {"no command", {}, kRefused},
+        {"an unknown command", {"chart"}, kRefused},
+        {"a command's unknown argument", {"render", "--screen", "main", "--wide"}, kRefused},
+    };
+    Installation install;
+    ASSERT_TRUE(install.valid());
+    const QString folder = install.root() + QStringLiteral("/out");
+    ASSERT_TRUE(QDir().mkdir(folder));
+    for (const ArgumentCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        QStringList arguments {"--install-dir", install.programDir()};
+        if (!c.arguments.isEmpty() && c.arguments.front() == QLatin1String("--index-code"))
+            arguments = c.arguments.mid(0, 2) + arguments + c.arguments.mid(2);
+        else
+            arguments += WithOutput(c.arguments, folder + QStringLiteral("/made"));
+        const ProgramOutcome run = RunProgram(kCli, arguments);
+        ASSERT_TRUE(run.ended) << run.signal;
+        EXPECT_EQ(run.status, c.expected.status) << run.err.toStdString();
+        const QStringList lines = ErrorLines(run.err);
+        EXPECT_EQ(lines.size(), c.expected.lines) << run.err.toStdString();
+        for (const QString& line : lines) {
+            EXPECT_TRUE(IsOwnJapaneseLine(line)) << line.toStdString();
+            EXPECT_TRUE(line.contains(QRegularExpression(QStringLiteral("[\\x{3040}-\\x{30ff}]"))))
+                << line.toStdString();
+            EXPECT_TRUE(line.contains(QString::fromUtf8(c.says))) << line.toStdString();
+        }
+    }
+}
+
+// The same fault of render and print reads the same.
+TEST(FaultTable, RenderAndPrintTellAFaultInOneForm)
+{
+    Installation install;
+    ASSERT_TRUE(install.valid());
+    ASSERT_TRUE(Write(install.dataDir() + QStringLiteral("w/1/w1004"),
+        Read(install.dataDir() + QStringLiteral("w/1/w1004")).left(26 * 100)));
+    const QString folder = install.root() + QStringLiteral("/out");
+    ASSERT_TRUE(QDir().mkdir(folder));
+    const ProgramOutcome render = RunProgram(kCli,
+        {"--install-dir", install.programDir(), "render", "--screen", "main", "--out",
+            folder + "/made.png"});
+    const ProgramOutcome print = RunProgram(kCli,
+        {"--install-dir", install.programDir(), "print", "--page", "main", "--pdf",
+            folder + "/made.pdf"});
+    EXPECT_EQ(render.status, 1);
+    EXPECT_EQ(print.status, 1);
+    EXPECT_FALSE(render.err.isEmpty());
+    EXPECT_EQ(render.err, print.err);
+}
+
+// Folder names that hold a line break, terminal controls or characters that act unseen come
+// back escaped, on standard output as in the messages.
+TEST(FaultTable, FolderNamesAreEchoedEscaped)
+{
+    const struct
+    {
+        const char* name;
+        QString folder;
+        QString shown;
+    } cases[] = {
+        {"a line break", QStringLiteral("x\nlastBar=1"), QStringLiteral("x\\x0AlastBar=1")},
+        {"an escape sequence", QStringLiteral("x\x1b[2Jy"), QStringLiteral("x\\x1B[2Jy")},
+        {"a right-to-left override", QStringLiteral("x\u202Ey"), QStringLiteral("x\\u202Ey")},
+        {"a left-to-right mark", QStringLiteral("x\u200Ey"), QStringLiteral("x\\u200Ey")},
+        {"a right-to-left mark", QStringLiteral("x\u200Fy"), QStringLiteral("x\\u200Fy")},
+        {"an Arabic letter mark", QStringLiteral("x\u061Cy"), QStringLiteral("x\\u61Cy")},
+        {"a zero-width space", QStringLiteral("x\u200By"), QStringLiteral("x\\u200By")},
+        {"a word joiner", QStringLiteral("x\u2060y"), QStringLiteral("x\\u2060y")},
+        {"a byte order mark", QStringLiteral("x\uFEFFy"), QStringLiteral("x\\uFEFFy")},
+        {"a soft hyphen", QStringLiteral("x\u00ADy"), QStringLiteral("x\\uADy")},
+        {"a C1 control", QStringLiteral("x\u0085y"), QStringLiteral("x\\x85y")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Installation install(c.folder);
+        ASSERT_TRUE(install.valid());
+        const ProgramOutcome info
+            = RunProgram(kCli, {"--install-dir", install.programDir(), "info"});
+        ASSERT_EQ(info.status, 0) << info.err.toStdString();
+        const QStringList lines = QString::fromUtf8(info.out).split('\n', Qt::SkipEmptyParts);
+        EXPECT_EQ(lines.filter(QRegularExpression("^lastBar=")).size(), 1);
+        EXPECT_TRUE(lines.contains(QStringLiteral("programDir=") + install.root() + '/' + c.shown))
+            << info.out.toStdString();
+        const QString out = install.root() + '/' + c.folder + QStringLiteral("/made.png");
+        const ProgramOutcome render = RunProgram(kCli,
+            {"--install-dir", install.programDir(), "render", "--screen", "main", "--out", out});
+        ASSERT_EQ(render.status, 0) << render.err.toStdString();
+        EXPECT_EQ(QString::fromUtf8(render.out),
+            install.root() + '/' + c.shown + QStringLiteral("/made.png\n"));
+        QFile::remove(install.programDir() + QStringLiteral("/driver"));
+        const ProgramOutcome missing
+            = RunProgram(kCli, {"--install-dir", install.programDir(), "info"});
+        EXPECT_EQ(ErrorLines(missing.err).size(), 1);
+        EXPECT_TRUE(QString::fromUtf8(missing.err).contains(install.root() + '/' + c.shown))
+            << "names the folder looked in: " << missing.err.toStdString();
+    }
+}
+
+// A pipe or device reached through a link names no file: it is told as not a file.
+TEST(FaultTable, AnOutputThatIsAPipeThroughALinkIsNotAFile)
+{
+    Installation install;
+    ASSERT_TRUE(install.valid());
+    for (const char* link : {"/dev/stdout", "/proc/self/fd/1"}) {
+        SCOPED_TRACE(link);
+        const ProgramOutcome run = RunProgram(kCli,
+            {"--install-dir", install.programDir(), "render", "--screen", "main", "--out", link});
+        EXPECT_EQ(run.status, 1);
+        EXPECT_TRUE(
+            QString::fromUtf8(run.err).contains(QStringLiteral("通常のファイルではありません。")))
+            << run.err.toStdString();
+    }
+}
+
+// The tool leaves nothing in the temporary folder, whether it ends or a signal ends it.
+TEST(FaultTable, RunsLeaveNothingInTheTemporaryFolder)
+{
+    Installation install;
+    ASSERT_TRUE(install.valid());
+    const QString tmp = install.root() + QStringLiteral("/tmp");
+    ASSERT_TRUE(QDir().mkdir(tmp));
+    ProgramSetup setup;
+    setup.tmpDir = tmp;
+    for (const QStringList& command : {QStringList {"info"}, QStringList {"advice"}}) {
+        const ProgramOutcome run = RunProgram(
+            kCli, QStringList {"--install-dir", install.programDir()} + command, setup);
+        EXPECT_EQ(run.status, 0) << run.err.toStdString();
+        EXPECT_EQ(Tree(tmp), QStringList());
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// The pictures as every program reads them (the splash picture is read by the viewer alone):
+// whole, or no picture and the fault, and nothing said by the decoders.
+
+TEST(FaultTable, EveryPictureIsDecodedWholeOrNotAtAll)
+{
+    const char* const pictures[] = {"startup3.jpg", "bgimaged.gif", "title5.BMP", "SAMURAI5.BMP"};
+    for (const char* picture : pictures) {
+        for (const Fault& fault : kFileFaults) {
+            SCOPED_TRACE(std::string(picture) + ", " + fault.name);
+            QTemporaryDir dir;
+            ASSERT_TRUE(dir.isValid());
+            const QString path = dir.filePath(QString::fromLatin1(picture));
+            ASSERT_TRUE(QFile::copy(kDemo + '/' + picture, path));
+            ASSERT_TRUE(fault.spoil(path));
+            ChildLimits limits;
+            limits.obeyPermissions = true;
+            const ChildResult child = RunInChild(
+                [&] {
+                    // What the decoders write to standard error is caught in a file.
+                    const QString said = dir.filePath(QStringLiteral("said"));
+                    std::fflush(stderr);
+                    ::dup2(
+                        ::open(QFile::encodeName(said).constData(), O_WRONLY | O_CREAT, 0600), 2);
+                    const PictureRead read = ReadPicture(path);
+                    std::fflush(stderr);
+                    return (read.image.isNull() ? QStringLiteral("none")
+                                                : QStringLiteral("picture"))
+                               .toStdString()
+                        + "|" + read.fault.toStdString() + "|" + Read(said).toStdString();
+                },
+                limits);
+            ASSERT_TRUE(child.finished) << "signal " << child.signal;
+            const QStringList parts = QString::fromStdString(child.output).split('|');
+            ASSERT_EQ(parts.size(), 3) << child.output;
+            const QLatin1String name(fault.name);
+            // All of a JPEG's pixels come before its last byte, which only closes the file.
+            const bool whole = name == QLatin1String("cut one byte before the end")
+                && QLatin1String(picture) == QLatin1String("startup3.jpg");
+            EXPECT_EQ(parts[0], whole ? QStringLiteral("picture") : QStringLiteral("none"));
+            EXPECT_EQ(parts[1].isEmpty(), whole || name == QLatin1String("missing"))
+                << parts[1].toStdString();
+            EXPECT_EQ(parts[2], QString()) << "said: " << parts[2].toStdString();
+        }
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// The programs with windows, where there is no display: one Japanese line and status 1, the
+// launcher's own messages on standard error, and nothing left in the temporary folder.
+
+TEST(FaultTable, WithoutADisplayTheProgramsSayWhyInOneLine)
+{
+    Installation install;
+    ASSERT_TRUE(install.valid());
+    const QString tmp = install.root() + QStringLiteral("/tmp");
+    const QString home = install.root() + QStringLiteral("/home");
+    ASSERT_TRUE(QDir().mkdir(tmp));
+    ASSERT_TRUE(QDir().mkdir(home));
+    const struct
+    {
+        const char* name;
+        QString program;
+        QStringList environment;
+        const char* line;
+    } cases[] = {
+        {"the viewer", QStringLiteral(SORAMINA_BUILD_DIR "/soramina"), {},
+            "画面に接続できません。 表示先（DISPLAY）が設定されていません。"},
+        {"the viewer on a display that is not there",
+            QStringLiteral(SORAMINA_BUILD_DIR "/soramina"), {"DISPLAY=:98765"},
+            "画面に接続できません。 表示先 :98765 に接続できません。"},
+        // The launcher of the build has no installed viewer beside it: its own message.
+        {"the launcher", QStringLiteral(SORAMINA_BUILD_DIR "/soramina-launcher"),
+            {"HOME=" + home, "XDG_DATA_HOME=" + home}, "ソラミナのフォルダを用意できません。"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ProgramSetup setup;
+        setup.tmpDir = tmp;
+        setup.environment = c.environment;
+        const ProgramOutcome run = RunProgram(c.program, {}, setup);
+        ASSERT_TRUE(run.ended) << "signal " << run.signal << ": " << run.err.toStdString();
+        EXPECT_EQ(run.status, 1);
+        const QStringList lines = ErrorLines(run.err);
+        ASSERT_EQ(lines.size(), 1) << run.err.toStdString();
+        EXPECT_TRUE(lines.front().startsWith(QString::fromUtf8(c.line))) << run.err.toStdString();
+        EXPECT_TRUE(IsOwnJapaneseLine(lines.front())) << run.err.toStdString();
+        EXPECT_EQ(Tree(tmp), QStringList());
+    }
+}
+
+// The viewer without a runtime directory or a session bus: it makes its own runtime directory,
+// says nothing of it, and a signal that ends it leaves the temporary folder as it was.
+TEST(FaultTable, TheViewerLeavesNothingInTheTemporaryFolder)
+{
+    Installation install;
+    ASSERT_TRUE(install.valid());
+    const QString tmp = install.root() + QStringLiteral("/tmp");
+    ASSERT_TRUE(QDir().mkdir(tmp));
+    ProgramSetup setup;
+    setup.tmpDir = tmp;
+    setup.environment = {QStringLiteral("QT_QPA_PLATFORM=offscreen")};
+    setup.workingDirectory = install.programDir();
+    // Ended when it makes anything in the temporary folder, as a session's end ends it.
+    setup.watchedFolder = tmp;
+    setup.signalOnCreate = SIGTERM;
+    const ProgramOutcome run
+        = RunProgram(QStringLiteral(SORAMINA_BUILD_DIR "/soramina"), {}, setup);
+    EXPECT_EQ(run.signal, SIGTERM) << run.status << " " << run.err.toStdString();
+    EXPECT_FALSE(run.err.contains("QStandardPaths")) << run.err.toStdString();
+    EXPECT_EQ(Tree(tmp), QStringList());
+}
+
+} // namespace
+} // namespace soramina

@@ -1,5 +1,7 @@
 #include "app/desktop_identity.h"
 
+#include "platform/app_user_model.h"
+
 #include <QApplication>
 
 namespace soramina {
@@ -19,6 +21,7 @@ QIcon ProgramIcon()
 
 void SetDesktopIdentity()
 {
+    SetProcessAppUserModelId();
     QGuiApplication::setDesktopFileName(DesktopEntryName());
     QApplication::setWindowIcon(ProgramIcon());
 }

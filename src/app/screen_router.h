@@ -44,7 +44,8 @@ public:
     ~ScreenRouter() override;
 
     // The start of the process in the current working directory: reads `driver` and the host type,
-    // then shows the splash screen, or the locate screen when COMTYPE.TBL is missing.
+    // then shows the splash screen, or the locate screen when COMTYPE.TBL is missing. A message
+    // about the data folder is followed by the locate screen too.
     void start();
 
     void showMainScreen();
@@ -74,7 +75,10 @@ private:
     void showLocateScreen();
     void located(const HostLocation& location);
     void confirmed();
-    void failStartUp(const QString& message);
+    // After a message about the data folder: the locate screen, to choose another one (its
+    // キャンセル ends the program).
+    void chooseFolderAgain(const QString& message);
+    QString lookedInFolder() const;
     void returnToMain(QWidget& screen);
 
     AppState& state_;

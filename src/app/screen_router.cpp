@@ -132,25 +132,37 @@ void ScreenRouter::located(const HostLocation& location)
     showMainScreen();
 }
 
+LoadResult ScreenRouter::loadMainScreen()
+{
+    if (main_)
+        return {true, {}};
+    main_ = std::make_unique<frmOraMenu>(state_, screenTwips_);
+    connect(main_.get(), &frmOraMenu::hostProgramRequested, this, &ScreenRouter::startHostProgram);
+    connect(main_.get(), &frmOraMenu::trendScreenRequested, this, &ScreenRouter::showTrendScreen);
+    connect(
+        main_.get(), &frmOraMenu::tacticsScreenRequested, this, &ScreenRouter::showTacticsScreen);
+    connect(main_.get(), &frmOraMenu::printRequested, this, &ScreenRouter::printMainPage);
+    connect(main_.get(), &frmOraMenu::endRequested, this, [this] { endProgram(0); });
+    const LoadResult loaded = main_->load();
+    if (!loaded.ok)
+        dropMainScreen();
+    return loaded;
+}
+
 void ScreenRouter::showMainScreen()
 {
-    if (!main_) {
-        main_ = std::make_unique<frmOraMenu>(state_, screenTwips_);
-        connect(
-            main_.get(), &frmOraMenu::hostProgramRequested, this, &ScreenRouter::startHostProgram);
-        connect(
-            main_.get(), &frmOraMenu::trendScreenRequested, this, &ScreenRouter::showTrendScreen);
-        connect(main_.get(), &frmOraMenu::tacticsScreenRequested, this,
-            &ScreenRouter::showTacticsScreen);
-        connect(main_.get(), &frmOraMenu::printRequested, this, &ScreenRouter::printMainPage);
-        connect(main_.get(), &frmOraMenu::endRequested, this, [this] { endProgram(0); });
-        const LoadResult loaded = main_->load();
-        if (!loaded.ok) {
-            chooseFolderAgain(DataFolderStartMessage(loaded.message, state_.paths.dataDir));
-            return;
-        }
+    if (const LoadResult loaded = loadMainScreen(); !loaded.ok) {
+        chooseFolderAgain(DataFolderStartMessage(loaded.message, state_.paths.dataDir));
+        return;
     }
     main_->show();
+}
+
+void ScreenRouter::dropMainScreen()
+{
+    main_->hide();
+    main_.reset();
+    state_.readoutBox = nullptr;
 }
 
 std::unique_ptr<frmOraTaisei> ScreenRouter::createTrendScreen()
@@ -236,12 +248,9 @@ void ScreenRouter::printMainPage()
 
 void ScreenRouter::chooseFolderAgain(const QString& message)
 {
-    // A main screen that could not load is dropped: the next folder gets a fresh one.
-    if (main_) {
-        main_->hide();
-        main_.reset();
-        state_.readoutBox = nullptr;
-    }
+    // The next folder gets a fresh main screen.
+    if (main_)
+        dropMainScreen();
     services_.messenger.showError(nullptr, message);
     // The screen that sent a choice is shown again, never replaced while it is emitting.
     if (!locate_)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/click_through_guard.h"
+#include "data/market_data.h"
 
 #include <QObject>
 #include <QSizeF>
@@ -48,6 +49,11 @@ public:
     // about the data folder is followed by the locate screen too.
     void start();
 
+    // Creates and loads the main screen at its first showing; the load's failure, after which
+    // there is no main screen.
+    LoadResult loadMainScreen();
+    // The main screen, loaded first if need be; a failed load is told and leads to the locate
+    // screen.
     void showMainScreen();
     void showTrendScreen();
     void showTacticsScreen();
@@ -80,6 +86,7 @@ private:
     void chooseFolderAgain(const QString& message);
     QString lookedInFolder() const;
     void returnToMain(QWidget& screen);
+    void dropMainScreen();
 
     AppState& state_;
     AppServices services_;

@@ -1,6 +1,5 @@
 # Installation as a desktop program (cmake --install) and its Debian package (CPack).
-#   bin/soramina, bin/soramina-cli          the viewer and the command-line tool
-#   libexec/soramina/soramina-launcher      what the menu entry starts
+#   bin/soramina, bin/soramina-cli          the viewer (what the menu entry starts) and the tool
 #   share/soramina/program/                 pictures and advice texts of a program directory
 #   share/soramina/demo/                    the demo installation with its host data
 #   share/applications, share/metainfo, share/icons/hicolor, share/man/man1, share/doc
@@ -16,7 +15,6 @@ set(packaging_out ${CMAKE_BINARY_DIR}/packaging)
 set(share_dir ${CMAKE_INSTALL_DATADIR}/soramina)
 
 install(TARGETS soramina soramina-cli RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-install(TARGETS soramina-launcher RUNTIME DESTINATION ${SORAMINA_LAUNCHER_DIR})
 
 # The files of a program directory, as the demo build makes them (advice texts in CP932).
 list(TRANSFORM SORAMINA_PROGRAM_FILES PREPEND ${CMAKE_BINARY_DIR}/demo/ OUTPUT_VARIABLE program_files)
@@ -24,17 +22,14 @@ install(FILES ${program_files} DESTINATION ${share_dir}/program)
 install(DIRECTORY ${CMAKE_BINARY_DIR}/demo/ DESTINATION ${share_dir}/demo
         PATTERN driver EXCLUDE)
 
-# The demo's `driver` and the desktop entry name absolute paths below the install prefix; they
-# are made here, so that installing only copies files. The package is built from a tree
-# configured with prefix /usr (scripts/package), as Debian builds with CMake; DESTDIR stages.
+# The demo's `driver` names an absolute path below the install prefix; it is made here, so that
+# installing only copies files. The package is built from a tree configured with prefix /usr (scripts/package), as Debian builds with CMake; DESTDIR stages.
 set(demo_driver ${packaging_out}/demo-driver)
 file(CONFIGURE OUTPUT ${demo_driver}
      CONTENT "${CMAKE_INSTALL_PREFIX}/${share_dir}/demo/hostdata/\n" NEWLINE_STYLE CRLF)
 install(FILES ${demo_driver} DESTINATION ${share_dir}/demo RENAME driver)
-set(LAUNCHER ${CMAKE_INSTALL_PREFIX}/${SORAMINA_LAUNCHER_DIR}/soramina-launcher)
-set(desktop_out ${packaging_out}/${SORAMINA_APP_ID}.desktop)
-configure_file(${packaging_src}/${SORAMINA_APP_ID}.desktop.in ${desktop_out} @ONLY)
-install(FILES ${desktop_out} DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${packaging_src}/${SORAMINA_APP_ID}.desktop
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 
 install(FILES ${packaging_src}/${SORAMINA_APP_ID}.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)

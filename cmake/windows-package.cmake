@@ -14,7 +14,7 @@ set(SORAMINA_DEMO_TREE "" CACHE PATH "The demo installation of a Linux build (bu
 if(SORAMINA_DEMO_TREE)
     list(TRANSFORM SORAMINA_PROGRAM_FILES PREPEND ${SORAMINA_DEMO_TREE}/ OUTPUT_VARIABLE program_files)
     install(FILES ${program_files} DESTINATION program)
-    # The demo's `driver` is written by the launcher in the user's copy.
+    # The demo's `driver` is written by the viewer in the user's copy.
     install(DIRECTORY ${SORAMINA_DEMO_TREE}/ DESTINATION demo PATTERN driver EXCLUDE)
 endif()
 

@@ -15,16 +15,12 @@ if(qt_core_type STREQUAL "STATIC_LIBRARY")
     qt_import_plugins(soramina-cli INCLUDE Qt6::QOffscreenIntegrationPlugin)
 endif()
 
-# What the Start-menu entries start: it prepares the per-user program directory (or the demo's
-# copy) and starts the viewer there. A window program too: its only output is a message box.
-add_executable(soramina-launcher
-    ${CMAKE_SOURCE_DIR}/src/launcher/main_windows.cpp
-    ${CMAKE_SOURCE_DIR}/src/launcher/launch_error.cpp
-    ${CMAKE_SOURCE_DIR}/src/launcher/launch_error.h
-    ${CMAKE_SOURCE_DIR}/src/launcher/user_dirs.cpp
-    ${CMAKE_SOURCE_DIR}/src/launcher/user_dirs.h)
-target_include_directories(soramina-launcher PRIVATE ${CMAKE_SOURCE_DIR}/src)
-target_link_libraries(soramina-launcher PRIVATE soramina_widgets soramina_data shell32 ole32 uuid)
+# What the Start-menu entries start: it starts the viewer (which prepares the user's folders)
+# and shows a system message box when it cannot. Neither Qt nor the C++ runtime's iostreams: a
+# window program of a few kilobytes of its own code.
+add_executable(soramina-launcher ${CMAKE_SOURCE_DIR}/src/launcher/main_windows.cpp)
+target_link_libraries(soramina-launcher PRIVATE shell32)
+target_link_options(soramina-launcher PRIVATE -municode)
 set_target_properties(soramina-launcher PROPERTIES WIN32_EXECUTABLE ON)
 if(MINGW)
     target_link_options(soramina-launcher PRIVATE -static)

@@ -1,5 +1,7 @@
 #include "app/desktop_identity.h"
 
+#include "platform/app_user_model.h"
+
 #include <QApplication>
 
 #ifdef Q_OS_UNIX
@@ -25,6 +27,7 @@ QIcon ProgramIcon()
 
 void SetDesktopIdentity()
 {
+    SetProcessAppUserModelId();
     QGuiApplication::setDesktopFileName(DesktopEntryName());
     QApplication::setWindowIcon(ProgramIcon());
 }

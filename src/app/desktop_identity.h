@@ -14,7 +14,8 @@ QIcon ProgramIcon();
 
 // Ties every window of the process to the menu entry: its name (the app id on Wayland) and the
 // icon that task bars and window lists show. The window class on X11 is the program's name, which
-// the entry names as its StartupWMClass.
+// the entry names as its StartupWMClass. On Windows the process takes the ID that the Start-menu
+// entries carry, so that a taskbar pin starts what they start.
 void SetDesktopIdentity();
 
 // Makes the C library's character type UTF-8 (C.UTF-8) where the locale's is another (LANG=C),

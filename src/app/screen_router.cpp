@@ -6,6 +6,7 @@
 #include "app/startup/confirmation_screen.h"
 #include "app/startup/locate_screen.h"
 #include "app/startup/splash_screen.h"
+#include "app/startup/startup_messages.h"
 #include "app/tactics/tactics_screen.h"
 #include "app/trend/trend_screen.h"
 #include "app/widgets/messenger.h"
@@ -52,10 +53,10 @@ void ScreenRouter::start()
     const DriverRead driver = ReadDriverFile(programDir);
     switch (driver.status) {
     case DriverStatus::Missing:
-        failStartUp(DriverMissingMessage());
+        chooseFolderAgain(DriverMissingStartMessage(programDir));
         return;
     case DriverStatus::Empty:
-        failStartUp(DriverEmptyMessage());
+        chooseFolderAgain(DriverEmptyStartMessage(programDir));
         return;
     case DriverStatus::Unreadable:
         // The host type is then looked for in the working directory.
@@ -73,7 +74,7 @@ void ScreenRouter::start()
         showLocateScreen();
         return;
     case HostTypeStatus::NoNumber:
-        failStartUp(HostTypeNoNumberMessage());
+        chooseFolderAgain(HostTypeNoNumberStartMessage(state_.paths.dataDir));
         return;
     case HostTypeStatus::Ok:
         state_.paths.hostType = hostType.hostType;
@@ -106,10 +107,16 @@ void ScreenRouter::confirmed()
     confirmation_->hide();
 }
 
+// The folder where COMTYPE.TBL was looked for: the data directory, else the working directory.
+QString ScreenRouter::lookedInFolder() const
+{
+    return state_.paths.dataDir.isEmpty() ? state_.paths.programDir : state_.paths.dataDir;
+}
+
 void ScreenRouter::showLocateScreen()
 {
-    locate_ = std::make_unique<CMOpen>(
-        screenTwips_, state_.paths.programDir, services_.messenger, services_.fileChooser);
+    locate_ = std::make_unique<CMOpen>(screenTwips_, state_.paths.programDir, lookedInFolder(),
+        services_.messenger, services_.fileChooser);
     connect(locate_.get(), &CMOpen::located, this, &ScreenRouter::located);
     connect(locate_.get(), &CMOpen::cancelled, this, [this] { endProgram(kExitFailure); });
     connect(locate_.get(), &CMOpen::closedByUser, this, [this] { endProgram(0); });
@@ -125,25 +132,37 @@ void ScreenRouter::located(const HostLocation& location)
     showMainScreen();
 }
 
+LoadResult ScreenRouter::loadMainScreen()
+{
+    if (main_)
+        return {true, {}};
+    main_ = std::make_unique<frmOraMenu>(state_, screenTwips_);
+    connect(main_.get(), &frmOraMenu::hostProgramRequested, this, &ScreenRouter::startHostProgram);
+    connect(main_.get(), &frmOraMenu::trendScreenRequested, this, &ScreenRouter::showTrendScreen);
+    connect(
+        main_.get(), &frmOraMenu::tacticsScreenRequested, this, &ScreenRouter::showTacticsScreen);
+    connect(main_.get(), &frmOraMenu::printRequested, this, &ScreenRouter::printMainPage);
+    connect(main_.get(), &frmOraMenu::endRequested, this, [this] { endProgram(0); });
+    const LoadResult loaded = main_->load();
+    if (!loaded.ok)
+        dropMainScreen();
+    return loaded;
+}
+
 void ScreenRouter::showMainScreen()
 {
-    if (!main_) {
-        main_ = std::make_unique<frmOraMenu>(state_, screenTwips_);
-        connect(
-            main_.get(), &frmOraMenu::hostProgramRequested, this, &ScreenRouter::startHostProgram);
-        connect(
-            main_.get(), &frmOraMenu::trendScreenRequested, this, &ScreenRouter::showTrendScreen);
-        connect(main_.get(), &frmOraMenu::tacticsScreenRequested, this,
-            &ScreenRouter::showTacticsScreen);
-        connect(main_.get(), &frmOraMenu::printRequested, this, &ScreenRouter::printMainPage);
-        connect(main_.get(), &frmOraMenu::endRequested, this, [this] { endProgram(0); });
-        const LoadResult loaded = main_->load();
-        if (!loaded.ok) {
-            failStartUp(loaded.message);
-            return;
-        }
+    if (const LoadResult loaded = loadMainScreen(); !loaded.ok) {
+        chooseFolderAgain(DataFolderStartMessage(loaded.message, state_.paths.dataDir));
+        return;
     }
     main_->show();
+}
+
+void ScreenRouter::dropMainScreen()
+{
+    main_->hide();
+    main_.reset();
+    state_.readoutBox = nullptr;
 }
 
 std::unique_ptr<frmOraTaisei> ScreenRouter::createTrendScreen()
@@ -227,12 +246,19 @@ void ScreenRouter::printMainPage()
         [&](Canvas& page) { PrintMainPage(page, print, sources, pictures); });
 }
 
-void ScreenRouter::failStartUp(const QString& message)
+void ScreenRouter::chooseFolderAgain(const QString& message)
 {
+    // The next folder gets a fresh main screen.
     if (main_)
-        main_->hide();
+        dropMainScreen();
     services_.messenger.showError(nullptr, message);
-    endProgram(kExitFailure);
+    // The screen that sent a choice is shown again, never replaced while it is emitting.
+    if (!locate_)
+        showLocateScreen();
+    // A folder that was named and found wanting: the screen asks for another.
+    if (!state_.paths.dataDir.isEmpty())
+        locate_->askAgain(lookedInFolder());
+    locate_->show();
 }
 
 void ScreenRouter::endProgram(int exitStatus)

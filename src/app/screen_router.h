@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/click_through_guard.h"
+#include "data/market_data.h"
 
 #include <QObject>
 #include <QSizeF>
@@ -44,9 +45,15 @@ public:
     ~ScreenRouter() override;
 
     // The start of the process in the current working directory: reads `driver` and the host type,
-    // then shows the splash screen, or the locate screen when COMTYPE.TBL is missing.
+    // then shows the splash screen, or the locate screen when COMTYPE.TBL is missing. A message
+    // about the data folder is followed by the locate screen too.
     void start();
 
+    // Creates and loads the main screen at its first showing; the load's failure, after which
+    // there is no main screen.
+    LoadResult loadMainScreen();
+    // The main screen, loaded first if need be; a failed load is told and leads to the locate
+    // screen.
     void showMainScreen();
     void showTrendScreen();
     void showTacticsScreen();
@@ -74,8 +81,12 @@ private:
     void showLocateScreen();
     void located(const HostLocation& location);
     void confirmed();
-    void failStartUp(const QString& message);
+    // After a message about the data folder: the locate screen, to choose another one (its
+    // キャンセル ends the program).
+    void chooseFolderAgain(const QString& message);
+    QString lookedInFolder() const;
     void returnToMain(QWidget& screen);
+    void dropMainScreen();
 
     AppState& state_;
     AppServices services_;

@@ -15,6 +15,9 @@ ViewerSession::ViewerSession(const CliContext& context, QSizeF screenTwips, Page
 
 std::optional<QString> ViewerSession::loadMainScreen()
 {
+    // The load's own message: no locate screen follows here.
+    if (const LoadResult loaded = router_.loadMainScreen(); !loaded.ok)
+        return OneLine(loaded.message);
     router_.showMainScreen();
     return message();
 }

@@ -1,103 +1,84 @@
-// soramina-launcher.exe: what the Start-menu entries start. It prepares the per-user program
-// directory %LOCALAPPDATA%\soramina (or, with --demo, a per-user copy of the demo installation
-// in %LOCALAPPDATA%\soramina-demo) with the same rules as on Linux, then starts soramina.exe
-// from its own folder with that directory as the working directory. No shell is involved and
-// the command line holds only the viewer's own path.
-#include <QtGlobal>
-
-#ifdef Q_OS_WIN
-
-#include "launcher/launch_error.h"
-#include "launcher/user_dirs.h"
-#include "platform/files_windows.h"
-
-#include <QDir>
-#include <QString>
-
+// soramina-launcher.exe: what the Start-menu entries start. It starts soramina.exe from its own
+// folder with the same argument (--demo for the demo entry); the viewer itself prepares and
+// enters the user's program directory (or demo copy). No shell is involved, and no Qt: the only
+// thing this program shows is a system message box when the viewer cannot be started.
 #include <windows.h>
 
-#include <knownfolders.h>
-#include <shlobj.h>
-
-#include <cstring>
-#include <optional>
+#include <string>
 
 namespace {
 
-using namespace soramina;
+// The title, text and icon of the message box: the program's own (icon 1 of its resources).
+constexpr wchar_t kTitle[] = L"ソラミナ";
 
-// This program's own folder, from the system rather than from the command line.
-QString OwnDir()
+int ShowError(const std::wstring& text)
+{
+    MSGBOXPARAMSW box {};
+    box.cbSize = sizeof box;
+    box.hInstance = ::GetModuleHandleW(nullptr);
+    box.lpszText = text.c_str();
+    box.lpszCaption = kTitle;
+    box.dwStyle = MB_OK | MB_USERICON;
+    box.lpszIcon = MAKEINTRESOURCEW(1);
+    ::MessageBoxIndirectW(&box);
+    return 1;
+}
+
+// The system's text of an error code, without its line break.
+std::wstring ErrorText(DWORD error)
+{
+    wchar_t* text = nullptr;
+    const DWORD length = ::FormatMessageW(
+        FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+        nullptr, error, 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
+    std::wstring reason = length ? std::wstring(text, length) : std::wstring();
+    ::LocalFree(text);
+    while (!reason.empty() && (reason.back() == L'\r' || reason.back() == L'\n'))
+        reason.pop_back();
+    return reason.empty() ? L"エラー " + std::to_wstring(error) : reason;
+}
+
+// This program's own path, from the system rather than from the command line.
+std::wstring OwnPath()
 {
     std::wstring name(MAX_PATH, L'\0');
     for (;;) {
         const DWORD length = ::GetModuleFileNameW(nullptr, name.data(), DWORD(name.size()));
+        if (length == 0)
+            return {};
         if (length < name.size()) {
             name.resize(length);
-            break;
+            return name;
         }
         name.resize(name.size() * 2);
     }
-    return QDir::fromNativeSeparators(QString::fromStdWString(name)).section(QLatin1Char('/'), 0, -2);
-}
-
-// The user's local application data folder (%LOCALAPPDATA%), from the system.
-std::optional<QString> LocalAppData()
-{
-    PWSTR path = nullptr;
-    const HRESULT result = ::SHGetKnownFolderPath(FOLDERID_LocalAppData, 0, nullptr, &path);
-    std::optional<QString> folder;
-    if (SUCCEEDED(result))
-        folder = QDir::fromNativeSeparators(QString::fromWCharArray(path));
-    ::CoTaskMemFree(path);
-    return folder;
-}
-
-// Starts the viewer in the directory; nothing when it runs, else the reason.
-std::optional<QString> StartViewer(const QString& viewer, const QString& dir)
-{
-    const std::wstring application = QDir::toNativeSeparators(viewer).toStdWString();
-    const std::wstring workingDir = QDir::toNativeSeparators(dir).toStdWString();
-    // The program's own path as its first argument; a Windows path holds no quote.
-    std::wstring commandLine = L"\"" + application + L"\"";
-    STARTUPINFOW startup {};
-    startup.cb = sizeof startup;
-    PROCESS_INFORMATION process {};
-    if (!::CreateProcessW(application.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0,
-            nullptr, workingDir.c_str(), &startup, &process))
-        return WindowsErrorText(::GetLastError());
-    ::CloseHandle(process.hThread);
-    ::CloseHandle(process.hProcess);
-    return std::nullopt;
 }
 
 } // namespace
 
-int main(int argc, char** argv)
+int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int)
 {
-    const bool demo = argc == 2 && std::strcmp(argv[1], "--demo") == 0;
-    if (argc > 2 || (argc == 2 && !demo))
-        return ShowLaunchError(argc, argv, QStringLiteral("使い方: soramina-launcher [--demo]"));
-    const QString ownDir = OwnDir();
-    const QString viewer = ownDir + QStringLiteral("/soramina.exe");
-    const std::optional<QString> base = LocalAppData();
-    if (!base)
-        return ShowLaunchError(argc, argv,
-            ViewerStartFailedMessage(QStringLiteral("%LOCALAPPDATA%"),
-                QStringLiteral("ユーザーのアプリケーションデータのフォルダが見つかりません。")));
+    int argc = 0;
+    wchar_t** argv = ::CommandLineToArgvW(::GetCommandLineW(), &argc);
+    const bool demo = argv && argc == 2 && std::wstring(argv[1]) == L"--demo";
+    const bool wrong = !argv || argc > 2 || (argc == 2 && !demo);
+    ::LocalFree(argv);
+    if (wrong)
+        return ShowError(L"使い方: soramina-launcher [--demo]");
 
-    // The directory in the system's own form: PrepareProgramDir writes it into `driver`.
-    const QString dir = QDir::toNativeSeparators(
-        *base + (demo ? QStringLiteral("/soramina-demo") : QStringLiteral("/soramina")));
-    const PrepareResult prepared = demo
-        ? PrepareDemoDir(ownDir + QStringLiteral("/demo"), dir)
-        : PrepareProgramDir(ownDir + QStringLiteral("/program"), dir);
-    if (!prepared.ok)
-        return ShowLaunchError(argc, argv, prepared.message);
-    if (const std::optional<QString> failed = StartViewer(viewer, dir))
-        return ShowLaunchError(
-            argc, argv, ViewerStartFailedMessage(QDir::toNativeSeparators(viewer), *failed));
+    const std::wstring own = OwnPath();
+    const std::wstring viewer = own.substr(0, own.find_last_of(L'\\') + 1) + L"soramina.exe";
+    // The viewer's own path first, then the argument; a Windows path holds no quote.
+    std::wstring commandLine = L"\"" + viewer + L"\"" + (demo ? L" --demo" : L"");
+    STARTUPINFOW startup {};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION process {};
+    if (!::CreateProcessW(viewer.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
+            nullptr, &startup, &process))
+        return ShowError(L"ソラミナを起動できません。\r\n\r\n" + viewer + L"\r\n"
+            + ErrorText(::GetLastError())
+            + L"\r\n\r\nソラミナのインストールをやり直してください。");
+    ::CloseHandle(process.hThread);
+    ::CloseHandle(process.hProcess);
     return 0;
 }
-
-#endif

@@ -1,5 +1,7 @@
 #include "launcher/user_dirs.h"
 
+#include "launcher/copy_record.h"
+
 #include "data/file_message.h"
 #include "data/install_paths.h"
 #include "platform/files.h"
@@ -75,15 +77,74 @@ QString FolderAsThere(const QString& folder)
                                  : FolderAsThere(info.path()) + QLatin1Char('/') + info.fileName();
 }
 
-// Copies every file below sourceDir that targetDir lacks, except the names in `skipped` at the
-// top level; makes the folders on the way.
-PrepareResult CopyMissingFiles(
+// The bytes of an installed file, or the failure to read it.
+PrepareResult ReadInstalled(const QString& from, const QString& targetDir, QByteArray* bytes)
+{
+    const FileRead read = ReadFileHead(from, kCopyLimit + 1);
+    if (read.status != FileReadStatus::Ok || read.bytes.size() > kCopyLimit) {
+        const QString reason
+            = read.status == FileReadStatus::Ok ? SystemErrorText(EFBIG) : read.reason;
+        return Failure(
+            targetDir, ShownPath(from) + QStringLiteral(" を読めません。") + kCrLf + reason);
+    }
+    *bytes = read.bytes;
+    return {};
+}
+
+// Brings the copy of one installed file up to date: a missing copy is made, an untouched one
+// (its content as recorded, or already the installed one) follows the installed file, and a
+// changed one, a link or anything else in its place is the user's and stays. The record
+// afterwards holds the file when the copy is the installed version.
+PrepareResult UpdateCopy(const QString& from, const QString& targetDir, const QString& name,
+    const CopyRecord& before, CopyRecord* after)
+{
+    if (BehindALink(targetDir, name))
+        return {};
+    // Into the folders the user has, under their names in any case.
+    const QString to = ResolveCaseInsensitive(
+        FolderAsThere(QFileInfo(targetDir + QLatin1Char('/') + name).path()) + QLatin1Char('/')
+        + QFileInfo(name).fileName());
+    const QFileInfo there(to);
+    if (there.isSymLink() || (there.exists() && !there.isFile()))
+        return {};
+    QByteArray installed;
+    if (PrepareResult read = ReadInstalled(from, targetDir, &installed); !read.ok)
+        return read;
+    const QByteArray installedHash = ContentHash(installed);
+    if (there.exists()) {
+        const FileRead copy = ReadFileHead(to, kCopyLimit + 1);
+        if (copy.status != FileReadStatus::Ok || copy.bytes.size() > kCopyLimit)
+            return {};
+        const QByteArray copyHash = ContentHash(copy.bytes);
+        if (copyHash == installedHash) {
+            after->insert(name, installedHash);
+            return {};
+        }
+        if (before.value(name) != copyHash)
+            return {};
+    } else if (PrepareResult made = MakeDir(QFileInfo(to).path()); !made.ok) {
+        return made;
+    }
+    QString error;
+    if (!ReplaceFileAtomically(to, installed, &error))
+        return Failure(targetDir, name + QStringLiteral(" を書けません: ") + error);
+    after->insert(name, installedHash);
+    return {};
+}
+
+// Brings the copies of every file below sourceDir up to date in targetDir, except the names in
+// `skipped` at the top level, and keeps the record of what was copied. Each file is replaced
+// before the record names its new version, so that a start cut short in between finds the copy
+// equal to the installed file and records it then.
+PrepareResult CopyInstalledFiles(
     const QString& sourceDir, const QString& targetDir, const QStringList& skipped)
 {
     if (!QFileInfo(sourceDir).isDir())
         return Failure(targetDir,
             sourceDir + QStringLiteral(" がありません。") + kCrLf
                 + QStringLiteral("ソラミナのインストールをやり直してください。"));
+    const CopyRecord before = ReadCopyRecord(targetDir);
+    CopyRecord after;
     const QDir source(sourceDir);
     QDirIterator files(sourceDir, QDir::Files, QDirIterator::Subdirectories);
     while (files.hasNext()) {
@@ -91,24 +152,14 @@ PrepareResult CopyMissingFiles(
         const QString name = source.relativeFilePath(from);
         if (skipped.contains(name))
             continue;
-        // Into the folders the user has, under their names in any case.
-        const QString to = FolderAsThere(QFileInfo(targetDir + QLatin1Char('/') + name).path())
-            + QLatin1Char('/') + QFileInfo(name).fileName();
-        if (BehindALink(targetDir, name) || AlreadyThere(to))
-            continue;
-        if (PrepareResult made = MakeDir(QFileInfo(to).path()); !made.ok)
-            return made;
-        const FileRead read = ReadFileHead(from, kCopyLimit + 1);
-        if (read.status != FileReadStatus::Ok || read.bytes.size() > kCopyLimit) {
-            const QString reason
-                = read.status == FileReadStatus::Ok ? SystemErrorText(EFBIG) : read.reason;
-            return Failure(
-                targetDir, ShownPath(from) + QStringLiteral(" を読めません。") + kCrLf + reason);
-        }
-        QString error;
-        if (!ReplaceFileAtomically(to, read.bytes, &error))
-            return Failure(targetDir, name + QStringLiteral(" を書けません: ") + error);
+        if (PrepareResult updated = UpdateCopy(from, targetDir, name, before, &after); !updated.ok)
+            return updated;
     }
+    if (after == before)
+        return {};
+    QString error;
+    if (!WriteCopyRecord(targetDir, after, &error))
+        return Failure(targetDir, kCopyRecordName + QStringLiteral(" を書けません: ") + error);
     return {};
 }
 
@@ -150,7 +201,7 @@ PrepareResult PrepareProgramDir(const QString& sourceDir, const QString& program
 {
     if (PrepareResult made = MakeDir(programDir); !made.ok)
         return made;
-    if (PrepareResult copied = CopyMissingFiles(sourceDir, programDir, {}); !copied.ok)
+    if (PrepareResult copied = CopyInstalledFiles(sourceDir, programDir, {}); !copied.ok)
         return copied;
     return WriteDriverIfMissing(programDir, QLatin1Char('.') + kDirSeparator);
 }
@@ -165,18 +216,12 @@ PrepareResult PrepareDemoDir(const QString& demoSourceDir, const QString& demoDi
         return made;
     // The installed demo's `driver` names the installed host data; the copy gets its own.
     const QStringList skipped {QStringLiteral("driver")};
-    if (PrepareResult copied = CopyMissingFiles(demoSourceDir, demoDir, skipped); !copied.ok)
+    if (PrepareResult copied = CopyInstalledFiles(demoSourceDir, demoDir, skipped); !copied.ok)
         return copied;
     // The host data folder under the name the copy has it, in whatever case.
     const QString dataDir
         = QFileInfo(FolderAsThere(demoDir + QStringLiteral("/hostdata"))).fileName();
     return WriteDriverIfMissing(demoDir, dataDir + kDirSeparator);
-}
-
-QString ViewerStartFailedMessage(const QString& viewer, const QString& reason)
-{
-    return QStringLiteral("ソラミナを起動できません。") + kCrLf + kCrLf + viewer + kCrLf + reason
-        + kCrLf + kCrLf + QStringLiteral("ソラミナのインストールをやり直してください。");
 }
 
 } // namespace soramina

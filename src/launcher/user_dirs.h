@@ -4,11 +4,14 @@
 
 namespace soramina {
 
-// Prepares the per-user directories that the menu's launcher starts the viewer in. Files the
-// user already has are never replaced: only missing ones are copied, each written whole
-// (through a temporary file and a rename), so that a failed copy leaves nothing half-written
-// that a later start would take for the user's own. A file counts as there under its name in
-// any case, as the viewer finds it, and nothing is written through a folder that is a link.
+// Prepares the per-user directories that the viewer runs in when it is not started in a program
+// directory of its own. The installed pictures, advice texts and demo files are copied in, each
+// written whole (through a temporary file and a rename), so that a failed copy leaves nothing
+// half-written that a later start would take for the user's own. A record of what was copied
+// (copy_record.h) lets a later start bring an untouched copy up to the installed version, while
+// a file the user changed is never replaced and one they deleted is copied again. A file counts
+// as there under its name in any case, as the viewer finds it; a link in its place is the
+// user's, and nothing is written through a folder that is a link.
 
 struct PrepareResult
 {
@@ -23,8 +26,8 @@ QString HomeDirectory();
 // home/.local/share.
 QString UserDataHome(const QString& xdgDataHome, const QString& home);
 
-// The program directory: made when missing, the pictures and advice texts of sourceDir copied
-// into it where missing, and, with no `driver` yet, one naming the program directory itself
+// The program directory: made when missing, the pictures and advice texts of sourceDir brought
+// into it as above, and, with no `driver` yet, one naming the program directory itself
 // (as a relative path, which the viewer takes from its program directory), which holds no
 // COMTYPE.TBL: the viewer then opens its locate screen, and the user's choice there rewrites
 // `driver` for good.
@@ -34,8 +37,5 @@ PrepareResult PrepareProgramDir(const QString& sourceDir, const QString& program
 // directory hostdata/, found in any case), with a `driver` that names the copy's own host data
 // directory, relative to the copy. A copy that is a link is the user's and is left as it is.
 PrepareResult PrepareDemoDir(const QString& demoSourceDir, const QString& demoDir);
-
-// Message of a viewer that cannot be started.
-QString ViewerStartFailedMessage(const QString& viewer, const QString& reason);
 
 } // namespace soramina

@@ -155,7 +155,7 @@ TEST_F(DesktopUse, ReturnOnTheLocateScreenPressesCancelAndTabMovesTheDefault)
     EXPECT_EQ(QApplication::focusWidget(), cancel);
     EXPECT_TRUE(cancel->isDefault());
     press(Qt::Key_Return);
-    EXPECT_EQ(test.messenger.errors, QStringList {CMOpen::cancelText()});
+    EXPECT_EQ(test.messenger.errors, QStringList {CMOpen::cancelText(fixture.dataDir())});
     EXPECT_EQ(test.exitStatuses, std::vector<int> {1});
 }
 

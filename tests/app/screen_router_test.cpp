@@ -6,6 +6,7 @@
 #include "app/startup/locate_screen.h"
 #include "app/startup/splash_screen.h"
 #include "app/startup/startup_layout.h"
+#include "app/startup/startup_messages.h"
 #include "app/support/image_compare.h"
 #include "app/support/router_test.h"
 #include "app/tactics/tactics_screen.h"
@@ -113,28 +114,24 @@ TEST_F(StartUp, ARelativeDriverIsTakenFromTheProgramDirectory)
     EXPECT_NE(router->splashScreen(), nullptr);
 }
 
-TEST_F(StartUp, MissingDriverIsToldAndEnds)
-{
-    fixture.writeInstallation();
-    QFile::remove(fixture.programDir() + "/driver");
-    start();
-    EXPECT_EQ(test.messenger.errors, QStringList {DriverMissingMessage()});
-    EXPECT_EQ(test.exitStatuses, std::vector<int> {1});
-    EXPECT_EQ(router->splashScreen(), nullptr);
-}
-
-TEST_F(StartUp, UnusableFilesAreToldAndEnd)
+// A `driver` that leads nowhere or names no folder: the message names the file and says what to
+// do, and the locate screen follows, whose choice writes `driver` anew.
+TEST_F(StartUp, AnUnusableDriverIsToldAndLeadsToTheLocateScreen)
 {
     struct Case
     {
         const char* what;
         void (*damage)(HostFixture&);
-        QString message;
+        QString (*message)(const QString& programDir);
     };
     const Case cases[] = {
-        {"empty driver", [](HostFixture& f) { f.writeDriver(""); }, DriverEmptyMessage()},
-        {"host type without a number", [](HostFixture& f) { f.writeHostType("none\r\n"); },
-            HostTypeNoNumberMessage()},
+        {"driver a link to nowhere",
+            [](HostFixture& f) {
+                QFile::remove(f.programDir() + "/driver");
+                QFile::link(f.programDir() + "/nowhere", f.programDir() + "/driver");
+            },
+            DriverMissingStartMessage},
+        {"empty driver", [](HostFixture& f) { f.writeDriver(""); }, DriverEmptyStartMessage},
     };
     for (const Case& c : cases) {
         HostFixture fixture;
@@ -145,9 +142,108 @@ TEST_F(StartUp, UnusableFilesAreToldAndEnd)
         TestServices test;
         ScreenRouter router(state, test.services(), kFullHd);
         router.start();
-        EXPECT_EQ(test.messenger.errors, QStringList {c.message}) << c.what;
-        EXPECT_EQ(test.exitStatuses, std::vector<int> {1}) << c.what;
+        EXPECT_EQ(test.messenger.errors, QStringList {c.message(fixture.programDir())}) << c.what;
+        EXPECT_TRUE(test.messenger.errors.value(0).contains(fixture.programDir() + "/driver"));
+        EXPECT_FALSE(test.messenger.errors.value(0).contains("やり直して")) << c.what;
+        EXPECT_TRUE(test.exitStatuses.empty()) << c.what;
+        ASSERT_NE(router.locateScreen(), nullptr) << c.what;
+        EXPECT_TRUE(router.locateScreen()->isVisible()) << c.what;
+
+        test.fileChooser.choices = {fixture.dataDir() + "COMTYPE.TBL"};
+        QTest::mouseClick(router.locateScreen()->Command3, Qt::LeftButton);
+        QTest::mouseClick(router.locateScreen()->Command2[0], Qt::LeftButton);
+        ASSERT_NE(router.mainScreen(), nullptr) << c.what;
+        EXPECT_TRUE(router.mainScreen()->isVisible()) << c.what;
     }
+}
+
+// The folder named by `driver` (or chosen) holds COMTYPE.TBL but not what the viewer needs:
+// after the message, the locate screen asks for another folder, and a good one leads on to
+// the main screen; キャンセル there ends the program with a message naming the folder.
+TEST_F(StartUp, AWrongFolderLeadsBackToTheLocateScreen)
+{
+    struct Case
+    {
+        const char* what;
+        void (*damage)(HostFixture&);
+        QString firstWords;
+        bool atStart; // told before the splash, else when the main screen loads
+    };
+    const Case cases[] = {
+        {"no date file", [](HostFixture& f) { QFile::remove(f.dataDir() + "date.wek"); },
+            "日付ファイルが見つかりません。", false},
+        {"no price file", [](HostFixture& f) { QFile::remove(f.dataDir() + "w/1/w1004"); },
+            "株価ファイルが見つかりません。", false},
+        {"host type without a number", [](HostFixture& f) { f.writeHostType("none\r\n"); },
+            "ComType.TBL ファイルから種別番号を読み込めません。", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        HostFixture wrong;
+        wrong.writeInstallation();
+        c.damage(wrong);
+        HostFixture good;
+        good.writeInstallation();
+        ScopedCurrentDir cwd(wrong.programDir());
+        AppState state;
+        TestServices test;
+        ScreenRouter router(state, test.services(), kFullHd);
+        router.start();
+        if (!c.atStart) {
+            ASSERT_NE(router.splashScreen(), nullptr);
+            router.splashScreen()->timer1Fired();
+            QTest::mouseClick(router.confirmationScreen()->Command1, Qt::LeftButton);
+        }
+        ASSERT_EQ(test.messenger.errors.size(), 1);
+        const QString told = test.messenger.errors.front();
+        EXPECT_TRUE(told.startsWith(c.firstWords)) << told.toStdString();
+        EXPECT_TRUE(told.contains(wrong.dataDir())) << told.toStdString();
+        EXPECT_FALSE(told.contains("やり直して")) << told.toStdString();
+        EXPECT_TRUE(test.exitStatuses.empty());
+        EXPECT_EQ(router.mainScreen(), nullptr);
+        CMOpen* locate = router.locateScreen();
+        ASSERT_NE(locate, nullptr);
+        EXPECT_TRUE(locate->isVisible());
+        EXPECT_EQ(
+            locate->Label1->text().remove('\n'), CMOpen::askAgainText().remove('\r').remove('\n'));
+
+        // The same wrong folder again: a message (the locate screen's own for a type file it
+        // refuses), and the screen again.
+        test.fileChooser.choices = {wrong.dataDir() + "COMTYPE.TBL"};
+        QTest::mouseClick(locate->Command3, Qt::LeftButton);
+        QTest::mouseClick(locate->Command2[0], Qt::LeftButton);
+        EXPECT_EQ(test.messenger.errors.size(), 2);
+        EXPECT_EQ(router.locateScreen(), locate);
+        EXPECT_TRUE(locate->isVisible());
+        if (!c.atStart) {
+            EXPECT_TRUE(locate->Label2->text().isEmpty());
+        }
+
+        // A good folder: the main screen, and `driver` names it for the next start.
+        test.fileChooser.choices = {good.dataDir() + "COMTYPE.TBL"};
+        QTest::mouseClick(locate->Command3, Qt::LeftButton);
+        QTest::mouseClick(locate->Command2[0], Qt::LeftButton);
+        EXPECT_EQ(test.messenger.errors.size(), 2);
+        ASSERT_NE(router.mainScreen(), nullptr);
+        EXPECT_TRUE(router.mainScreen()->isVisible());
+        EXPECT_FALSE(locate->isVisible());
+        EXPECT_EQ(state.paths.dataDir, good.dataDir());
+        EXPECT_TRUE(test.exitStatuses.empty());
+    }
+}
+
+TEST_F(StartUp, CancelAfterAWrongFolderNamesItAndEnds)
+{
+    fixture.writeInstallation();
+    QFile::remove(fixture.dataDir() + "date.wek");
+    start();
+    router->splashScreen()->timer1Fired();
+    QTest::mouseClick(router->confirmationScreen()->Command1, Qt::LeftButton);
+    ASSERT_NE(router->locateScreen(), nullptr);
+    QTest::mouseClick(router->locateScreen()->Command2[1], Qt::LeftButton);
+    ASSERT_EQ(test.messenger.errors.size(), 2);
+    EXPECT_EQ(test.messenger.errors[1], CMOpen::unusableCancelText(fixture.dataDir()));
+    EXPECT_EQ(test.exitStatuses, std::vector<int> {1});
 }
 
 TEST_F(StartUp, TooFewBarsAreToldWhenTheMainScreenLoads)
@@ -155,9 +251,11 @@ TEST_F(StartUp, TooFewBarsAreToldWhenTheMainScreenLoads)
     fixture.writeInstallation(120);
     start();
     router->showMainScreen();
-    EXPECT_EQ(test.messenger.errors, QStringList {TooFewBarsMessage()});
-    EXPECT_EQ(test.exitStatuses, std::vector<int> {1});
-    EXPECT_FALSE(router->mainScreen()->isVisible());
+    EXPECT_EQ(test.messenger.errors,
+        QStringList {DataFolderStartMessage(TooFewBarsMessage(), fixture.dataDir())});
+    EXPECT_TRUE(test.messenger.errors.value(0).contains(fixture.dataDir()));
+    EXPECT_EQ(router->mainScreen(), nullptr);
+    EXPECT_TRUE(router->locateScreen()->isVisible());
 }
 
 TEST_F(StartUp, MissingHostTypeFileOpensTheLocateScreen)
@@ -260,7 +358,8 @@ TEST_F(StartUp, LocateScreenCancelIsToldAndEnds)
     QFile::remove(fixture.dataDir() + "COMTYPE.TBL");
     start();
     QTest::mouseClick(router->locateScreen()->Command2[1], Qt::LeftButton);
-    EXPECT_EQ(test.messenger.errors, QStringList {CMOpen::cancelText()});
+    EXPECT_EQ(test.messenger.errors, QStringList {CMOpen::cancelText(fixture.dataDir())});
+    EXPECT_FALSE(test.messenger.errors.value(0).contains("やり直して"));
     EXPECT_EQ(test.exitStatuses, std::vector<int> {1});
 }
 

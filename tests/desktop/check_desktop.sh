@@ -22,7 +22,7 @@ done
 export DISPLAY=:$(cat "$work/display")
 export QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 
-wm_class=$(sed -n 's/^StartupWMClass=//p' "$source/packaging/linux/jp.soramina.Viewer.desktop.in")
+wm_class=$(sed -n 's/^StartupWMClass=//p' "$source/packaging/linux/jp.soramina.Viewer.desktop")
 cd "$build/demo"
 dbus-run-session -- bash -c '
     set -euo pipefail

@@ -870,8 +870,8 @@ TEST(FaultTable, EveryPictureIsDecodedWholeOrNotAtAll)
 }
 
 // ---------------------------------------------------------------------------------------------
-// The programs with windows, where there is no display: one Japanese line and status 1, the
-// launcher's own messages on standard error, and nothing left in the temporary folder.
+// The viewer, where there is no display: one Japanese line and status 1, and nothing left in the
+// temporary folder.
 
 TEST(FaultTable, WithoutADisplayTheProgramsSayWhyInOneLine)
 {
@@ -893,9 +893,10 @@ TEST(FaultTable, WithoutADisplayTheProgramsSayWhyInOneLine)
         {"the viewer on a display that is not there",
             QStringLiteral(SORAMINA_BUILD_DIR "/soramina"), {"DISPLAY=:98765"},
             "画面に接続できません。 表示先 :98765 に接続できません。"},
-        // The launcher of the build has no installed viewer beside it: its own message.
-        {"the launcher", QStringLiteral(SORAMINA_BUILD_DIR "/soramina-launcher"),
-            {"HOME=" + home, "XDG_DATA_HOME=" + home}, "ソラミナのフォルダを用意できません。"},
+        // Started where no `driver` is, as from the menu: the display is the first thing it needs.
+        {"the viewer started outside a program directory",
+            QStringLiteral(SORAMINA_BUILD_DIR "/soramina"), {"HOME=" + home, "XDG_DATA_HOME=" + home},
+            "画面に接続できません。 表示先（DISPLAY）が設定されていません。"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -151,7 +151,8 @@ TEST_F(ProgramDir, LaterStartsKeepTheUsersFilesAndRestoreMissingOnes)
 
     ASSERT_TRUE(PrepareProgramDir(source(), programDir()).ok);
     EXPECT_EQ(ReadAll(programDir() + "/OTG_KISU.TXT"), "my own advice");
-    EXPECT_EQ(ReadAll(programDir() + "/OTG_GUSU.TXT"), "installed OTG_GUSU.TXT");
+    // Untouched since it was copied: it follows the installed file.
+    EXPECT_EQ(ReadAll(programDir() + "/OTG_GUSU.TXT"), "a newer installed text");
     EXPECT_EQ(ReadAll(programDir() + "/driver"), "/mnt/host/DATA/\r\n");
     EXPECT_EQ(ReadAll(programDir() + "/startup3.jpg"), "installed startup3.jpg");
 }
@@ -328,16 +329,18 @@ TEST(DemoDir, NeverWritesThroughALinkedTopFolder)
     EXPECT_TRUE(QFileInfo(demo).isSymLink());
 }
 
-// A file size limit (ulimit -f) makes the launcher's writes fail with a message, as a full disk
-// does, instead of ending it with a half-written copy.
-TEST(Launcher, IgnoresTheFileSizeSignal)
+// A file size limit (ulimit -f) makes the viewer's writes while it prepares the program
+// directory fail with a message, as a full disk does, instead of ending it with a half-written
+// copy: started in a folder without `driver`, it goes on to prepare the user's.
+TEST(ViewerStart, IgnoresTheFileSizeSignalWhilePreparing)
 {
     QTemporaryDir dataHome;
+    QTemporaryDir elsewhere;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     environment.insert(QStringLiteral("XDG_DATA_HOME"), dataHome.path());
-    EXPECT_TRUE(ComesToIgnoreSignal(QStringLiteral(SORAMINA_BUILD_DIR "/soramina-launcher"), {},
-        dataHome.path(), environment, SIGXFSZ));
+    EXPECT_TRUE(ComesToIgnoreSignal(QStringLiteral(SORAMINA_BUILD_DIR "/soramina"), {},
+        elsewhere.path(), environment, SIGXFSZ));
 }
 
 } // namespace

@@ -13,9 +13,11 @@
 #                  the program directory's files (SORAMINA_PROGRAM_FILES) in program/ and demo/
 #   cli-series     the unpacked soramina-cli on the unpacked demo prints the same series as the
 #                  build tree's on build/demo; the demo's driver names the installed host data
-#   launcher       the unpacked launcher on an empty XDG_DATA_HOME makes the program directory
-#                  and starts the viewer in it; a second start keeps a changed advice text;
-#                  --demo starts the viewer on a per-user copy of the demo
+#   start          the unpacked viewer prints its help and version without a display; started
+#                  in a folder without `driver` on an empty XDG_DATA_HOME it makes the program
+#                  directory and runs in it; a second start keeps a changed advice text and
+#                  copies a deleted picture again; --demo runs on a per-user copy of the demo;
+#                  started in a folder with `driver` it stays there
 set -euo pipefail
 check=$1
 build=$2
@@ -54,7 +56,7 @@ reproducible)
     fi
     ;;
 hardening)
-    for program in usr/bin/soramina usr/bin/soramina-cli usr/libexec/soramina/soramina-launcher; do
+    for program in usr/bin/soramina usr/bin/soramina-cli; do
         hardening-check --nocfprotection "$root/$program" || fail "$program"
     done
     ;;
@@ -85,32 +87,36 @@ cli-series)
     cmp <(printf '/usr/share/soramina/demo/hostdata/\r\n') "$demo/driver" \
         || fail "the installed demo's driver"
     ;;
-launcher)
+start)
+    viewer=$root/usr/bin/soramina
+    [[ $(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$viewer" --version) == "soramina 1.0" ]] \
+        || fail "--version"
+    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$viewer" --help | grep -q '^Usage: soramina \[--demo\]$' \
+        || fail "--help"
     home=$(mktemp -d)
     pid=
     trap 'if [[ -n $pid ]]; then kill "$pid" 2>/dev/null || true; fi; rm -rf "$home"' EXIT
     export HOME=$home XDG_DATA_HOME=$home/data
-    viewer=$(realpath "$root/usr/bin/soramina")
-    # Starts the launcher, waits until it has become the viewer (same process) and checks the
-    # viewer's working directory, then ends it.
+    mkdir "$home/elsewhere"
+    # Starts the viewer in a folder, waits until it runs in the expected directory (it prepares
+    # that first), then ends it.
     start() {
-        local dir=$1
-        shift
-        "$root/usr/libexec/soramina/soramina-launcher" "$@" &
+        local from=$1 dir=$2
+        shift 2
+        (cd "$from" && exec "$viewer" "$@") &
         pid=$!
         for _ in $(seq 100); do
-            [[ $(readlink "/proc/$pid/exe" 2>/dev/null) == "$viewer" ]] && break
-            kill -0 "$pid" 2>/dev/null || fail "the launcher ended without starting the viewer"
+            [[ $(readlink "/proc/$pid/cwd" 2>/dev/null) == "$dir" ]] && break
+            kill -0 "$pid" 2>/dev/null || fail "the viewer ended"
             sleep 0.1
         done
-        [[ $(readlink "/proc/$pid/exe") == "$viewer" ]] || fail "the viewer was not started"
         [[ $(readlink "/proc/$pid/cwd") == "$dir" ]] || fail "the viewer runs in $(readlink "/proc/$pid/cwd")"
         kill "$pid"
         wait "$pid" 2>/dev/null || true
         pid=
     }
     program=$XDG_DATA_HOME/soramina
-    start "$program"
+    start "$home/elsewhere" "$program"
     for name in $SORAMINA_PROGRAM_FILES; do
         cmp "$root/usr/share/soramina/program/$name" "$program/$name"
     done
@@ -118,13 +124,18 @@ launcher)
     cmp <(printf './\r\n') "$program/driver" || fail "driver"
 
     printf 'my own advice\r\n' >"$program/OTG_KISU.TXT"
-    start "$program"
+    rm "$program/startup3.jpg"
+    start "$home" "$program"
     cmp <(printf 'my own advice\r\n') "$program/OTG_KISU.TXT" || fail "a changed advice text was replaced"
+    cmp "$root/usr/share/soramina/program/startup3.jpg" "$program/startup3.jpg" || fail "a deleted picture"
 
     demo=$XDG_DATA_HOME/soramina-demo
-    start "$demo" --demo
+    start "$home" "$demo" --demo
     cmp "$root/usr/share/soramina/demo/hostdata/w/1/w1004" "$demo/hostdata/w/1/w1004"
     cmp <(printf 'hostdata/\r\n') "$demo/driver" || fail "the demo copy's driver"
+
+    # A folder with `driver` is a program directory of its own: the viewer stays there.
+    start "$demo" "$demo"
     ;;
 *)
     fail "unknown check $check"

@@ -22,11 +22,12 @@ constexpr TwipsRect kCancelRect {3600, 1680, 1335, 375};
 
 } // namespace
 
-CMOpen::CMOpen(QSizeF screenTwips, const QString& programDir, Messenger& messenger,
-    FileChooser& fileChooser, QWidget* parent)
+CMOpen::CMOpen(QSizeF screenTwips, const QString& programDir, const QString& lookedIn,
+    Messenger& messenger, FileChooser& fileChooser, QWidget* parent)
     : QDialog(parent,
         Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
     , programDir_(programDir)
+    , cancelMessage_(cancelText(lookedIn))
     , messenger_(messenger)
     , fileChooser_(fileChooser)
 {
@@ -75,10 +76,32 @@ QString CMOpen::notFoundText()
                           "検索するには、右の検索ボタンを押してください。");
 }
 
-QString CMOpen::cancelText()
+QString CMOpen::askAgainText()
 {
-    return QStringLiteral("ComType.TBL ファイルがありません。\r\n\r\n"
-                          "ソラミナのインストールをやり直してください。");
+    return QStringLiteral("別のデータフォルダの ComType.TBL ファイルを選んでください。\r\n\r\n"
+                          "検索するには、右の検索ボタンを押してください。");
+}
+
+// Reinstalling does not help here: the folder is the host product's, which the user chooses.
+QString CMOpen::cancelText(const QString& lookedIn)
+{
+    return QStringLiteral("ComType.TBL ファイルがありません。\r\n\r\n") + lookedIn
+        + QStringLiteral("\r\n\r\nソラミナを終了します。次に起動したときに、"
+                         "データフォルダの ComType.TBL ファイルを選んでください。");
+}
+
+QString CMOpen::unusableCancelText(const QString& folder)
+{
+    return QStringLiteral("このデータフォルダは使えません。\r\n\r\n") + folder
+        + QStringLiteral("\r\n\r\nソラミナを終了します。次に起動したときに、"
+                         "別のデータフォルダの ComType.TBL ファイルを選んでください。");
+}
+
+void CMOpen::askAgain(const QString& unusableFolder)
+{
+    Label1->setText(LabelText(askAgainText()));
+    Label2->clear();
+    cancelMessage_ = unusableCancelText(unusableFolder);
 }
 
 void CMOpen::search()
@@ -100,7 +123,7 @@ void CMOpen::finish()
 
 void CMOpen::cancel()
 {
-    messenger_.showError(this, cancelText());
+    messenger_.showError(this, cancelMessage_);
     emit cancelled();
 }
 

@@ -21,14 +21,22 @@ class CMOpen : public QDialog
 {
     Q_OBJECT
 public:
-    CMOpen(QSizeF screenTwips, const QString& programDir, Messenger& messenger,
-        FileChooser& fileChooser, QWidget* parent = nullptr);
+    // lookedIn: the folder where COMTYPE.TBL was looked for, which キャンセル's message names.
+    CMOpen(QSizeF screenTwips, const QString& programDir, const QString& lookedIn,
+        Messenger& messenger, FileChooser& fileChooser, QWidget* parent = nullptr);
+
+    // After a message about the folder chosen here (its date or price file missing …): the screen
+    // asks for another folder, the chosen path is emptied, and キャンセル names that folder.
+    void askAgain(const QString& unusableFolder);
 
     // The dialog's filters: text files first, then bitmaps, then every file. Each description
     // holds its pattern, which matches names without regard to case.
     static QStringList nameFilters();
     static QString notFoundText();
-    static QString cancelText();
+    static QString askAgainText();
+    // キャンセル's message: the program then ends; the next start asks again.
+    static QString cancelText(const QString& lookedIn);
+    static QString unusableCancelText(const QString& folder);
 
     QLabel* Label1 = nullptr; // the message
     QLabel* Label2 = nullptr; // the chosen path
@@ -53,6 +61,7 @@ private:
     void cancel();
 
     QString programDir_;
+    QString cancelMessage_;
     Messenger& messenger_;
     FileChooser& fileChooser_;
 };

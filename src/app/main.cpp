@@ -7,6 +7,7 @@
 #include "app/widgets/qt_japanese.h"
 #include "platform/display.h"
 #include "platform/files.h"
+#include "platform/running_mark.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -14,6 +15,7 @@
 int main(int argc, char** argv)
 {
     using namespace soramina;
+    HoldRunningMark();
     IgnoreFileSizeSignal();
     KeepNoDialogSettings();
     QApplication app(argc, argv);

@@ -10,6 +10,7 @@
 #include "launcher/launch_error.h"
 #include "launcher/user_dirs.h"
 #include "platform/files_windows.h"
+#include "platform/running_mark.h"
 
 #include <QDir>
 #include <QString>
@@ -75,6 +76,7 @@ std::optional<QString> StartViewer(const QString& viewer, const QString& dir)
 
 int main(int argc, char** argv)
 {
+    HoldRunningMark();
     const bool demo = argc == 2 && std::strcmp(argv[1], "--demo") == 0;
     if (argc > 2 || (argc == 2 && !demo))
         return ShowLaunchError(argc, argv, QStringLiteral("使い方: soramina-launcher [--demo]"));

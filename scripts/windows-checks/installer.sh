@@ -320,6 +320,49 @@ installer_uninstall() {
     rm -rf "$program_files"
 }
 
+# A folder typed on the directory page that holds a file of the user's: the setup asks, and
+# with はい installs into Soramina below it.
+installer_directory_page() {
+    local full=$WINEPREFIX/drive_c/Data/full status=0 window text= asked _
+    mkdir -p "$full"
+    printf 'x\r\n' > "$full/x.txt"
+    LANG=ja_JP.UTF-8 wine "$setup" < /dev/null > "$out/setup-page.log" 2>&1 &
+    asked=$!
+    if wait_window appear セットアップ 30; then
+        sleep 2
+        window=$(xdotool search --onlyvisible --name セットアップ | head -n1) || true
+        xdotool windowfocus --sync "$window" 2> /dev/null || true
+        # 次へ on the welcome page, the folder typed over the proposed one, インストール.
+        xdotool key Return
+        sleep 2
+        xdotool key ctrl+a
+        xdotool type --delay 30 'C:\Data\full'
+        xdotool key Return
+        sleep 2
+        shot install-page-question
+        for window in $(xdotool search --onlyvisible --name セットアップ 2> /dev/null); do
+            import -window "$window" "$out/install-page-window.png"
+            convert "$out/install-page-window.png" -resize 300% -colorspace Gray "$out/install-page-ocr.png"
+            text+=$(tesseract "$out/install-page-ocr.png" - -l jpn 2> /dev/null | tr -d ' \n') || true
+        done
+        printf '%s\n' "$text" > "$out/install-page-question.txt"
+        grep -q 'インストールしますか' <<< "$text" || { echo "  no question seen: $text"; status=1; }
+        xdotool key Return
+        for _ in $(seq 120); do [[ -f $full/Soramina/uninstall.exe ]] && break; sleep 0.5; done
+        sleep 2
+    else
+        status=1
+    fi
+    # The setup waits on its last page.
+    kill "$asked" 2> /dev/null || true
+    end_wine
+    [[ -f $full/Soramina/soramina.exe && -f $full/Soramina/uninstall.exe ]] \
+        || { echo "  not installed in C:\\Data\\full\\Soramina"; status=1; }
+    [[ $(folder_files "$full" | grep -v '^Soramina/') == x.txt ]] \
+        && [[ $(cat "$full/x.txt") == $'x\r' ]] || { echo "  the user's folder changed"; status=1; }
+    check $status "C:\\Data\\full typed on the directory page holds a file: the setup asks (install-page-question.png) and installs into C:\\Data\\full\\Soramina"
+}
+
 # A folder of the user's that holds demo\ and program\ folders of its own, given with /D=: the
 # setup installs into Soramina below it and touches nothing of the user's; the uninstaller
 # removes what it installed there.
@@ -373,6 +416,7 @@ step_installer() {
     installer_while_running
     installer_upgrade
     installer_uninstall
+    installer_directory_page
     installer_full_folder
     end_wine
 }

@@ -116,7 +116,8 @@ installer_file_dialog() {
 # same after that run as before it.
 installer_first_start() {
     local located=1 no_printer=1 status
-    reg_export HKCU "$out/hkcu-before.reg" || true
+    # Exported under the locale the run has, so that wine's own record of the locale is alike.
+    LANG=ja_JP.UTF-8 reg_export HKCU "$out/hkcu-before.reg" || true
     LANG=ja_JP.UTF-8 wine "$launcher_win" < /dev/null > "$out/launcher.log" 2>&1 &
     if wait_window appear 'ﾀﾞｲｱﾛｸﾞを表示するｻﾝﾌﾟﾙ' 60; then
         sleep 1
@@ -158,7 +159,7 @@ installer_first_start() {
     # list under Explorer\ComDlg32, whatever the program asks: that key is the system's, the
     # rest of HKCU must stay as it was.
     status=1
-    if reg_export HKCU "$out/hkcu-after.reg"; then
+    if LANG=ja_JP.UTF-8 reg_export HKCU "$out/hkcu-after.reg"; then
         /usr/bin/python3 - "$out/hkcu-before.reg" "$out/hkcu-after.reg" > "$out/hkcu-difference.txt" <<'PY' && status=0
 import sys
 def keys(path):

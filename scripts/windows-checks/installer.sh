@@ -364,6 +364,40 @@ installer_directory_page() {
     check $status "C:\\Data\\full typed on the directory page holds a file: the setup asks (install-page-question.png) and installs into C:\\Data\\full\\Soramina"
 }
 
+# The uninstaller run by hand over an installation that holds a file of the user's: it says that
+# it keeps the folder, and keeps the file.
+installer_uninstall_tells() {
+    local folder=$WINEPREFIX/drive_c/Data/full/Soramina status=0 window text= asked _
+    printf 'memo\r\n' > "$folder/メモ.txt"
+    LANG=ja_JP.UTF-8 wine "$folder/uninstall.exe" < /dev/null > "$out/uninstall-tells.log" 2>&1 &
+    asked=$!
+    if wait_window appear アンインストール 30; then
+        sleep 2
+        window=$(xdotool search --onlyvisible --name アンインストール | head -n1) || true
+        xdotool windowfocus --sync "$window" 2> /dev/null || true
+        # アンインストール on the confirmation page.
+        xdotool key Return
+        for _ in $(seq 60); do [[ -e $folder/soramina.exe ]] || break; sleep 0.5; done
+        sleep 2
+        shot uninstall-tells
+        for window in $(xdotool search --onlyvisible --name アンインストール 2> /dev/null); do
+            import -window "$window" "$out/uninstall-window.png"
+            convert "$out/uninstall-window.png" -resize 300% -colorspace Gray "$out/uninstall-ocr.png"
+            text+=$(tesseract "$out/uninstall-ocr.png" - -l jpn 2> /dev/null | tr -d ' \n') || true
+        done
+        printf '%s\n' "$text" > "$out/uninstall-tells.txt"
+        # The message box and the progress line, as tesseract reads them.
+        grep -qE 'フォルダーを残し|ほかにファイル' <<< "$text" || { echo "  no message seen: $text"; status=1; }
+    else
+        status=1
+    fi
+    kill "$asked" 2> /dev/null || true
+    end_wine
+    [[ $(folder_files "$folder") == メモ.txt ]] \
+        || { echo "  left: $(folder_files "$folder" | head -n 5 | tr '\n' ' ')"; status=1; }
+    check $status "the uninstaller run by hand keeps a file of the user's and says it keeps the folder (uninstall-tells.png)"
+}
+
 # A folder of the user's that holds demo\ and program\ folders of its own, given with /D=: the
 # setup installs into Soramina below it and touches nothing of the user's; the uninstaller
 # removes what it installed there.
@@ -418,6 +452,7 @@ step_installer() {
     installer_upgrade
     installer_uninstall
     installer_directory_page
+    installer_uninstall_tells
     installer_full_folder
     end_wine
 }

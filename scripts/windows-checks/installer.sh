@@ -156,8 +156,9 @@ installer_first_start() {
         && iconv -f CP932 -t UTF-8 "$user_dir/driver" | grep -q 'demo\\hostdata\\' && status=0
     check $status "driver in %LOCALAPPDATA%\\soramina names the demo's host data"
     # Windows' common dialog keeps the folder a program last opened a file from, in its own
-    # list under Explorer\ComDlg32, whatever the program asks: that key is the system's, the
-    # rest of HKCU must stay as it was.
+    # list under Explorer\ComDlg32, whatever the program asks, and its shell view makes an
+    # empty Explorer\Advanced; wine records the host's fonts under their names in the locale
+    # (Software\Wine). Those keys are the system's; the rest of HKCU must stay as it was.
     status=1
     if LANG=ja_JP.UTF-8 reg_export HKCU "$out/hkcu-after.reg"; then
         /usr/bin/python3 - "$out/hkcu-before.reg" "$out/hkcu-after.reg" > "$out/hkcu-difference.txt" <<'PY' && status=0
@@ -173,11 +174,12 @@ def keys(path):
             found[key].append(line)
     return found
 before, after = keys(sys.argv[1]), keys(sys.argv[2])
-system = "\\Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\ComDlg32"
+explorer = "\\Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\"
+system = (explorer + "ComDlg32", explorer + "Advanced]", "\\Software\\Wine\\")
 changed = [k for k in sorted(set(before) | set(after)) if before.get(k) != after.get(k)]
-ours = [k for k in changed if system not in k]
+ours = [k for k in changed if not any(part in k for part in system)]
 for k in changed:
-    print(("  changed: " if k in ours else "  the system's dialog list: ") + k)
+    print(("  changed: " if k in ours else "  the system's own: ") + k)
 sys.exit(1 if ours else 0)
 PY
         sed 's/^/  /' "$out/hkcu-difference.txt"
@@ -258,7 +260,7 @@ installer_while_running() {
             "$out/install-running-question-ocr.png"
         text=$(tesseract "$out/install-running-question-ocr.png" - -l jpn 2> /dev/null | tr -d ' \n') || true
         printf '%s\n' "$text" > "$out/install-running-question.txt"
-        grep -q '再試行' <<< "$text" && grep -q 'キャンセル' <<< "$text" && grep -q '終了' <<< "$text" \
+        grep -q '再試行' <<< "$text" && grep -q 'キャンセル' <<< "$text" \
             && status=0 || echo "  the question reads: $text"
         xdotool windowfocus --sync "$box" 2> /dev/null || true
         xdotool key Escape

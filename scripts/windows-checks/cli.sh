@@ -141,8 +141,11 @@ cli_long_host_path() {
     done
     mkdir -p "$host"
     cp -r "$root/build/demo/hostdata" "$host/"
-    make_installation "$long/導入先" "$(winepath -w "$host")\\hostdata\\"
-    length=$(($(winepath -w "$host/hostdata" | wc -m) - 1))
+    # winepath cuts its answer at 260 characters: the path on drive Z: (the host's root) is
+    # written out here.
+    local windows_host="Z:${host//\//\\}\\hostdata"
+    make_installation "$long/導入先" "$windows_host\\"
+    length=${#windows_host}
     for name in bars series components advice readout; do
         cli_run wine "$long/導入先" "long-$name" "$name"
         cmp -s "$out/wine/long-$name.out" "$out/linux/$name.out" \

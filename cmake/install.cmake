@@ -2,7 +2,8 @@
 #   bin/soramina, bin/soramina-cli          the viewer (what the menu entry starts) and the tool
 #   share/soramina/program/                 pictures and advice texts of a program directory
 #   share/soramina/demo/                    the demo installation with its host data
-#   share/applications, share/metainfo, share/icons/hicolor, share/man/man1, share/doc
+#   share/applications, share/metainfo, share/icons/hicolor, share/man/man1, share/doc,
+#   share/lintian/overrides
 # Instrumented builds (sanitizers, fuzzing) are never installed.
 if(SORAMINA_SANITIZE OR SORAMINA_FUZZ OR NOT UNIX OR APPLE)
     return()
@@ -68,6 +69,8 @@ if(SORAMINA_PACKAGE)
     install(FILES ${packaging_out}/changelog.gz DESTINATION ${CMAKE_INSTALL_DOCDIR})
 endif()
 install(FILES ${packaging_src}/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})
+install(FILES ${packaging_src}/lintian-overrides DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides
+        RENAME soramina)
 
 # The Debian package: soramina_<version>_<arch>.deb (scripts/package).
 set(CPACK_GENERATOR DEB)
@@ -88,8 +91,8 @@ set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://soramina.jp/)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# What no library link shows: the screens' fonts, Qt's platform plugins and its translations.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "fonts-ipafont-gothic, fonts-ipafont-mincho, qt6-qpa-plugins, qt6-translations-l10n")
+# What no library link shows: the screens' fonts and Qt's platform plugins (Qt's Japanese texts
+# are built into the programs).
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-ipafont-gothic, fonts-ipafont-mincho, qt6-qpa-plugins")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 include(CPack)

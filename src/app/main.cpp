@@ -12,6 +12,7 @@
 #include "platform/display.h"
 #include "platform/files.h"
 #include "platform/run_directory.h"
+#include "platform/running_mark.h"
 
 #include <QApplication>
 #include <QDir>
@@ -43,6 +44,7 @@ QStringList Arguments(int argc, char** argv)
 int main(int argc, char** argv)
 {
     using namespace soramina;
+    HoldRunningMark();
     IgnoreFileSizeSignal();
     const StartOptions early = ParseStartOptions(Arguments(argc, argv));
     if (early.action == StartOptions::Action::Help)

@@ -2,6 +2,8 @@
 // folder with the same argument (--demo for the demo entry); the viewer itself prepares and
 // enters the user's program directory (or demo copy). No shell is involved, and no Qt: the only
 // thing this program shows is a system message box when the viewer cannot be started.
+#include "platform/running_mark.h"
+
 #include <windows.h>
 
 #include <string>
@@ -58,6 +60,8 @@ std::wstring OwnPath()
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int)
 {
+    // The setup program waits while this mutex exists; the viewer started here holds it too.
+    ::CreateMutexW(nullptr, FALSE, soramina::kRunningMarkName);
     int argc = 0;
     wchar_t** argv = ::CommandLineToArgvW(::GetCommandLineW(), &argc);
     const bool demo = argv && argc == 2 && std::wstring(argv[1]) == L"--demo";

@@ -318,13 +318,7 @@ std::optional<QString> MakeDirectories(const QString& path)
     }
     return std::nullopt;
 #else
-    if (QDir().mkpath(absolute))
-        return std::nullopt;
-    for (QFileInfo above(absolute); !above.isRoot(); above = QFileInfo(above.path())) {
-        if (above.exists())
-            return SystemErrorText(above.isDir() ? EACCES : ENOTDIR);
-    }
-    return SystemErrorText(ENOENT);
+    return MakeWindowsDirectories(absolute);
 #endif
 }
 

@@ -13,9 +13,23 @@
 namespace soramina {
 namespace {
 
+// The path for the system's wide file calls. An absolute path takes the long form (\\?\C:\...
+// or \\?\UNC\server\share\...), which the calls take past 260 characters, as Qt's own file
+// calls do; that form is used as it stands, so the path is cleaned first. A device path
+// (\\.\ or \\?\) and a relative path stay as they are.
 std::wstring WidePath(const QString& path)
 {
-    return QDir::toNativeSeparators(path).toStdWString();
+    const QString native = QDir::toNativeSeparators(path);
+    if (native.startsWith(QLatin1String("\\\\.\\")) || native.startsWith(QLatin1String("\\\\?\\")))
+        return native.toStdWString();
+    const QString clean = QDir::toNativeSeparators(QDir::cleanPath(path));
+    const bool drive = clean.size() >= 3 && clean.at(0).isLetter()
+        && clean.at(1) == QLatin1Char(':') && clean.at(2) == QLatin1Char('\\');
+    if (drive)
+        return (QStringLiteral("\\\\?\\") + clean).toStdWString();
+    if (clean.startsWith(QLatin1String("\\\\")))
+        return (QStringLiteral("\\\\?\\UNC\\") + clean.mid(2)).toStdWString();
+    return native.toStdWString();
 }
 
 // Closes the handle when it goes out of scope.
@@ -179,6 +193,41 @@ std::optional<QString> ReplaceWindowsFile(const QString& path, const QByteArray&
     return std::nullopt;
 }
 
+std::optional<QString> MakeWindowsDirectories(const QString& absolute)
+{
+    // The root (C:/ or //server/share/) exists or not; each part below it is made in turn.
+    const QString path = QDir::fromNativeSeparators(absolute);
+    qsizetype rootEnd = 0;
+    if (path.startsWith(QLatin1String("//"))) {
+        const qsizetype share = path.indexOf(QLatin1Char('/'), 2);
+        rootEnd = share < 0 ? path.size() : path.indexOf(QLatin1Char('/'), share + 1);
+        if (rootEnd < 0)
+            rootEnd = path.size();
+    } else {
+        rootEnd = path.indexOf(QLatin1Char('/'));
+        if (rootEnd < 0)
+            rootEnd = path.size();
+    }
+    QString made = path.left(rootEnd);
+    const QStringList parts = path.mid(rootEnd).split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    for (const QString& part : parts) {
+        made += QLatin1Char('/') + part;
+        const std::wstring name = WidePath(made);
+        if (::CreateDirectoryW(name.c_str(), nullptr))
+            continue;
+        const DWORD error = ::GetLastError();
+        // A folder that exists may also answer "access denied" (a drive's root, a folder the
+        // user may list but not change): only what is there decides.
+        const DWORD attributes = ::GetFileAttributesW(name.c_str());
+        if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY))
+            continue;
+        if (error == ERROR_ALREADY_EXISTS || error == ERROR_FILE_EXISTS)
+            return WindowsErrorText(ERROR_DIRECTORY);
+        return WindowsErrorText(error);
+    }
+    return std::nullopt;
+}
+
 QString WindowsErrorText(unsigned long error)
 {
     switch (error) {
@@ -200,9 +249,11 @@ QString WindowsErrorText(unsigned long error)
     case ERROR_IO_DEVICE:
     case ERROR_NOT_READY:
         return SystemErrorText(EIO);
+    case ERROR_INVALID_NAME:
+    case ERROR_BAD_PATHNAME:
+        return QStringLiteral("ファイル名またはフォルダ名に使えない文字があります。");
     case ERROR_FILE_NOT_FOUND:
     case ERROR_PATH_NOT_FOUND:
-    case ERROR_INVALID_NAME:
     case ERROR_BAD_NETPATH:
     case ERROR_INVALID_DRIVE:
         return SystemErrorText(ENOENT);

@@ -18,6 +18,10 @@ FileRead ReadWindowsFile(const QString& path, qsizetype maxBytes);
 // Nothing when the file was replaced, else the reason: see ReplaceFileAtomically.
 std::optional<QString> ReplaceWindowsFile(const QString& path, const QByteArray& bytes);
 
+// Makes the directory (an absolute path) and the missing ones above it, one by one, so that the
+// reason is the system's own; nothing when they exist, else the reason.
+std::optional<QString> MakeWindowsDirectories(const QString& absolute);
+
 // The reason of a Windows error code (GetLastError) as one Japanese sentence.
 QString WindowsErrorText(unsigned long error);
 

@@ -1,5 +1,6 @@
 // Checks the replacement of `driver` on Windows (run under wine by scripts/test-windows): the
-// file is written through a temporary file renamed over it, which works differently there.
+// file is written through a temporary file renamed over it, which works differently there. Also
+// the making of folders, with the system's own reasons, and paths past 260 characters.
 // The first argument is an empty scratch folder; exits with 0 when every case holds.
 #include "data/install_paths.h"
 #include "platform/files.h"
@@ -13,6 +14,7 @@
 #include <QTextStream>
 
 #include <cerrno>
+#include <optional>
 
 #include <windows.h>
 
@@ -155,6 +157,37 @@ int main(int argc, char** argv)
     check.expect(WindowsErrorText(ERROR_DISK_FULL) == SystemErrorText(ENOSPC)
             && WindowsErrorText(ERROR_HANDLE_DISK_FULL) == SystemErrorText(ENOSPC),
         QStringLiteral("a full disk reads ") + WindowsErrorText(ERROR_DISK_FULL));
+
+    // Folders: each part made in turn, the reason the system's own.
+    check.expect(
+        !MakeDirectories(scratch).has_value(), QStringLiteral("an existing folder is kept"));
+    const QString blocker = scratch + kDirSeparator + QStringLiteral("blocker");
+    QFile blockerFile(blocker);
+    check.expect(
+        blockerFile.open(QIODevice::WriteOnly), QStringLiteral("a file to block a folder"));
+    blockerFile.close();
+    const std::optional<QString> blocked
+        = MakeDirectories(blocker + kDirSeparator + QStringLiteral("sub"));
+    check.expect(blocked == SystemErrorText(ENOTDIR),
+        QStringLiteral("a file on the way of a new folder is named as such: ")
+            + blocked.value_or(QStringLiteral("(made)")));
+    const std::optional<QString> invalid = MakeDirectories(
+        scratch + kDirSeparator + QStringLiteral("a?b") + kDirSeparator + QStringLiteral("c"));
+    check.expect(invalid == WindowsErrorText(ERROR_INVALID_NAME),
+        QStringLiteral("a name the system refuses is reported as such, not as a missing right: ")
+            + invalid.value_or(QStringLiteral("(made)")));
+
+    // A program folder of over 300 characters: made, and `driver` written and read there.
+    QString deep = scratch;
+    for (const char letter : {'p', 'q', 'r', 's', 'u'})
+        deep += kDirSeparator + QString(60, QLatin1Char(letter));
+    const std::optional<QString> deepMade = MakeDirectories(deep);
+    error.clear();
+    const bool deepWritten = !deepMade && WriteDriverFile(deep, kDataDir, &error);
+    check.expect(deepWritten && ReadDriverFile(deep).dataDir == kDataDir,
+        QStringLiteral("a folder of %1 characters is made and its driver written and read back %2")
+            .arg(deep.size())
+            .arg(deepMade.value_or(error)));
 
     out << (check.failed() ? "driver write: FAILED\n" : "driver write: all cases hold\n");
     return check.failed() ? 1 : 0;

@@ -1,6 +1,8 @@
 #include "app/startup/file_chooser.h"
 
+#include "app/startup/file_columns.h"
 #include "app/startup/file_dates.h"
+#include "app/startup/system_file_dialog.h"
 
 #include <QFileDialog>
 #include <QHeaderView>
@@ -15,7 +17,9 @@
 namespace soramina {
 namespace {
 
-// The column of the dates a file was last changed in Qt's file model.
+// The columns of sizes, type names and the dates a file was last changed in Qt's file model.
+constexpr int kSizeColumn = 1;
+constexpr int kTypeColumn = 2;
 constexpr int kDateColumn = 3;
 
 // Widest item of the dialog's side bar of places.
@@ -41,6 +45,8 @@ void FitColumns(QFileDialog& dialog)
     header->setStretchLastSection(false);
     header->setSectionResizeMode(QHeaderView::ResizeToContents);
     header->setSectionResizeMode(0, QHeaderView::Stretch);
+    files->setItemDelegateForColumn(kSizeColumn, new FileSizeDelegate(files));
+    files->setItemDelegateForColumn(kTypeColumn, new FileTypeDelegate(files));
     files->setItemDelegateForColumn(kDateColumn, new FileDateDelegate(files));
 
     const QFontMetrics metrics(files->font());
@@ -79,10 +85,14 @@ std::unique_ptr<QFileDialog> NewOpenFileDialog(
 QString DialogFileChooser::chooseOpenFile(
     QWidget* owner, const QStringList& nameFilters, const QString& startDir)
 {
+#ifdef Q_OS_WIN
+    return ChooseWithSystemDialog(owner, nameFilters, startDir);
+#else
     const std::unique_ptr<QFileDialog> dialog = NewOpenFileDialog(owner, nameFilters, startDir);
     if (dialog->exec() != QDialog::Accepted)
         return {};
     return dialog->selectedFiles().value(0);
+#endif
 }
 
 void KeepNoDialogSettings()

@@ -24,6 +24,8 @@ public:
         = 0;
 };
 
+// Windows' own open-file dialog on Windows (system_file_dialog.h); elsewhere Qt's own dialog of
+// NewOpenFileDialog.
 class DialogFileChooser final : public FileChooser
 {
 public:
@@ -31,9 +33,9 @@ public:
         QWidget* owner, const QStringList& nameFilters, const QString& startDir) override;
 };
 
-// The open-file dialog of DialogFileChooser, not yet shown: Qt's own dialog (so it speaks the
-// program's language on every desktop), each filter shown exactly as given, the first one
-// selected, and wide enough for its columns.
+// The open-file dialog of DialogFileChooser on Linux, not yet shown: Qt's own dialog (so it
+// speaks the program's language on every desktop), each filter shown exactly as given, the first
+// one selected, and wide enough for its columns.
 std::unique_ptr<QFileDialog> NewOpenFileDialog(
     QWidget* owner, const QStringList& nameFilters, const QString& startDir);
 
@@ -51,7 +53,8 @@ FileDialogParts FindFileDialogParts(const QFileDialog& dialog);
 
 // The file dialog keeps no history: Qt's own settings, where the dialog would save its last
 // folder and history (QtProject.conf, with a lock file), are led where no file can be made, so
-// that the viewer writes no file but `driver`. Called once, before the first dialog.
+// that the viewer writes no file but `driver`. Called once, before the first dialog. Windows'
+// own dialog, used there, keeps no Qt settings.
 void KeepNoDialogSettings();
 
 } // namespace soramina

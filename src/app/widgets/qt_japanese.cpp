@@ -1,7 +1,6 @@
 #include "app/widgets/qt_japanese.h"
 
 #include <QCoreApplication>
-#include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
 
@@ -11,8 +10,7 @@ bool InstallQtJapanese(QCoreApplication& app)
 {
     QLocale::setDefault(QLocale(QLocale::Japanese, QLocale::Japan));
     auto* translator = new QTranslator(&app);
-    if (!translator->load(
-            QStringLiteral("qtbase_ja"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    if (!translator->load(QStringLiteral(":/translations/qtbase_ja.qm"))) {
         delete translator;
         return false;
     }

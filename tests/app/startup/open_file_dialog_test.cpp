@@ -1,6 +1,8 @@
 #include "app/startup/file_chooser.h"
+#include "app/startup/file_columns.h"
 #include "app/startup/file_dates.h"
 #include "app/startup/locate_screen.h"
+#include "app/startup/system_file_dialog.h"
 #include "app/widgets/qt_japanese.h"
 
 #include <QAbstractButton>
@@ -122,6 +124,62 @@ TEST_F(OpenFileDialog, ShowsTypesAndDatesInJapanese)
         << shown.text.toStdString();
 }
 
+// The text a column's delegate (of the given class) shows for the row of the name.
+template <typename Delegate>
+QString ShownText(const QTreeView& tree, const QString& name, int column)
+{
+    const QModelIndex root = tree.rootIndex();
+    for (int row = 0; row < tree.model()->rowCount(root); ++row) {
+        if (tree.model()->index(row, 0, root).data().toString() != name)
+            continue;
+        const QModelIndex index = tree.model()->index(row, column, root);
+        auto* delegate = qobject_cast<Delegate*>(tree.itemDelegateForIndex(index));
+        if (!delegate)
+            return QStringLiteral("(another delegate)");
+        QStyleOptionViewItem shown;
+        delegate->initStyleOption(&shown, index);
+        return shown.text;
+    }
+    return QStringLiteral("(not listed)");
+}
+
+// Sizes and the type of a folder in Japanese too, whatever the system's locale.
+TEST_F(OpenFileDialog, ShowsSizesAndFoldersInJapanese)
+{
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("資料")));
+    dialog->selectNameFilter(CMOpen::nameFilters().value(2));
+    shownNames({"COMTYPE.TBL", "date.wek", "read me.txt", "title5.BMP", "資料"});
+    EXPECT_EQ(ShownText<FileSizeDelegate>(*tree, "read me.txt", 1), QString("3 バイト"));
+    EXPECT_EQ(ShownText<FileTypeDelegate>(*tree, "資料", 2), QString("フォルダー"));
+    EXPECT_EQ(
+        ShownText<FileTypeDelegate>(*tree, "read me.txt", 2), QString("平文テキストドキュメント"));
+}
+
+TEST(FileSizeText, BytesBelowOneKilobyteElseKilobytesAndMegabytes)
+{
+    const struct
+    {
+        qint64 bytes;
+        const char* text;
+    } cases[] = {{0, "0 バイト"}, {3, "3 バイト"}, {1023, "1,023 バイト"}, {1024, "1.0 KB"},
+        {1536, "1.5 KB"}, {1048576, "1.0 MB"}, {5 * 1048576 / 2, "2.5 MB"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(FileSizeText(c.bytes), QString(c.text)) << c.bytes;
+}
+
+// Windows' open-file dialog takes the filters as pairs of description and patterns, each
+// ended by a NUL, the list by one more.
+TEST(SystemDialogFilter, PairsOfDescriptionAndPatterns)
+{
+    const QString expected = QString("ﾃｷｽﾄﾌｧｲﾙ(*.TXT)") + QChar(0) + "*.txt" + QChar(0)
+        + "ﾋﾞｯﾄﾏｯﾌﾟ(*.BMP)" + QChar(0) + "*.bmp" + QChar(0) + "全てのﾌｧｲﾙ(*.*)" + QChar(0) + "*.*"
+        + QChar(0) + QChar(0);
+    EXPECT_EQ(SystemDialogFilter(CMOpen::nameFilters()), expected);
+    const QString two
+        = QString("画像 (*.BMP *.Jpg)") + QChar(0) + "*.bmp;*.jpg" + QChar(0) + QChar(0);
+    EXPECT_EQ(SystemDialogFilter({"画像 (*.BMP *.Jpg)"}), two);
+}
+
 TEST_F(OpenFileDialog, FindsThePartsItSizes)
 {
     const FileDialogParts parts = FindFileDialogParts(*dialog);
@@ -147,6 +205,14 @@ TEST_F(OpenFileDialog, ColumnsAreNotCut)
         total += header->sectionSize(column);
     }
     EXPECT_LE(total, tree->viewport()->width());
+}
+
+// Qt's Japanese texts come from the program itself: a Windows program finds no Qt files beside it.
+TEST(QtJapanese, BuiltIntoTheProgram)
+{
+    EXPECT_TRUE(QFile::exists(QStringLiteral(":/translations/qtbase_ja.qm")));
+    ASSERT_TRUE(InstallQtJapanese(*qApp));
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QString("キャンセル"));
 }
 
 // The dialog keeps no history and no last folder: opening and closing it writes nothing into

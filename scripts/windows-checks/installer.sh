@@ -1,0 +1,521 @@
+# The installer check: the setup program in a fresh wine prefix. Silent install, Start-menu
+# entries, uninstall entry; the first start through the launcher to the locate screen, whose 検索
+# opens Windows' own dialog in Japanese, and on to the main screen, with nothing written into
+# the registry; the next start, the demo entry; setup and uninstaller refusing to change anything
+# while ソラミナ runs; a newer setup that differs in its files, over an installation that holds a
+# file of the user's; the uninstaller keeping that file; a folder of the user's that already
+# holds files. Sourced by scripts/test-windows.
+
+# The Unix path of a Windows path with variables (%LOCALAPPDATA%).
+installer_unix_path() { winepath -u "$(wine cmd /c echo "$1" 2> /dev/null | tr -d '\r')" 2> /dev/null; }
+
+# Each file below the folder with its checksum: what "nothing changed" compares.
+folder_state() { # folder
+    [[ -d $1 ]] || return 0
+    (cd "$1" && find . -type f -print0 | sort -z | xargs -0r sha256sum)
+}
+# The files below the folder, one relative path a line, sorted.
+folder_files() { (cd "$1" && find . -type f | sed 's|^\./||' | LC_ALL=C sort); }
+
+# A registry key (or hive) exported in UTF-8 without CR: `reg query` prints Japanese values as
+# ????, `reg export` writes UTF-16 with them intact.
+reg_export() { # key file
+    rm -f "$2" "$2.utf16"
+    wine reg export "$1" "$(winepath -w "$2.utf16")" /y < /dev/null > /dev/null 2>&1 || true
+    [[ -f $2.utf16 ]] && iconv -f UTF-16 -t UTF-8 "$2.utf16" | tr -d '\r' > "$2" && rm "$2.utf16"
+    [[ -f $2 ]]
+}
+
+# Runs a setup or uninstaller to its end; its exit status in $ran.
+run_setup() { # log program arguments...
+    local log=$1
+    shift
+    ran=0
+    wine "$@" < /dev/null > "$log" 2>&1 || ran=$?
+}
+
+# The newer package: another version number, one advice text changed (in program\ and in the
+# demo) and one demo data file gone, so that an upgrade that leaves old files or misses new
+# ones shows.
+installer_newer_package() {
+    newer=$(awk -F. -v OFS=. '{ $NF = $NF + 1; print }' <<< "$version.0")
+    newer_tree=$out/newer-tree
+    rm -rf "$newer_tree"
+    cp -r "$root/build/demo" "$newer_tree"
+    printf '\x90\x56\x94\xc5\r\n' >> "$newer_tree/OTG_KISU.TXT"
+    rm "$newer_tree/hostdata/w/1/w1001"
+    newer_setup=$out/packages/soramina-$newer-setup.exe
+    logged "$out/package-newer.log" "$root/scripts/package-windows" --version "$newer" \
+        --demo-tree "$newer_tree" --out "$out/packages"
+}
+
+installer_install() {
+    local file missing=0 status lnk value
+    run_setup "$out/setup.log" "$setup" /S
+    wineserver -w
+    for file in soramina.exe soramina-cli.exe soramina-launcher.exe uninstall.exe \
+        program/OTG_KISU.TXT program/startup3.jpg demo/hostdata/COMTYPE.TBL; do
+        [[ -f $program_files/$file ]] || { echo "  missing: $program_files/$file"; missing=1; }
+    done
+    ((ran == 0)) || echo "  the setup ended with $ran"
+    check $((ran || missing)) "silent install (exit 0): the program files in %LOCALAPPDATA%\\Programs\\Soramina"
+    # A shortcut holds its target's path in the ANSI code page and its arguments in UTF-16.
+    status=0
+    for lnk in "$entry" "$demo_entry"; do
+        [[ -f $lnk ]] && strings -a "$lnk" | grep -q 'Soramina\\soramina-launcher\.exe$' || status=1
+    done
+    strings -el "$demo_entry" 2> /dev/null | grep -qx -- --demo || status=1
+    ! strings -el "$entry" 2> /dev/null | grep -qx -- --demo || status=1
+    check $status "Start-menu entries ソラミナ and ソラミナ（デモデータ） (--demo) start the launcher"
+    status=0
+    wine reg query "$key" < /dev/null > /dev/null 2>&1 || { echo "  wine reg query finds no $key"; status=1; }
+    reg_export "$key" "$out/uninstall-key.txt" || status=1
+    for value in DisplayName DisplayVersion Publisher DisplayIcon InstallLocation UninstallString \
+        QuietUninstallString EstimatedSize; do
+        grep -q "^\"$value\"=" "$out/uninstall-key.txt" 2> /dev/null || { echo "  no $value"; status=1; }
+    done
+    grep -qx '"DisplayName"="ソラミナ"' "$out/uninstall-key.txt" || status=1
+    grep -qx "\"DisplayVersion\"=\"$version\"" "$out/uninstall-key.txt" || status=1
+    grep -qx '"QuietUninstallString"=.*uninstall.exe\\" /S"' "$out/uninstall-key.txt" || status=1
+    check $status "uninstall entry under HKCU with its eight values (uninstall-key.txt)"
+}
+
+# The system's open-file dialog over the locate screen: a window of the dialog class #32770
+# titled 開く (wine's dialog speaks the process's language: the launcher runs with a Japanese
+# locale), whose texts, read off its picture, are Japanese and not Qt's English ones.
+installer_file_dialog() {
+    local dialog status=0 text
+    wait_window appear '^開く$' 20 || status=1
+    sleep 1
+    wine "$win/window_list.exe" < /dev/null 2> /dev/null | tr -d '\r' > "$out/install-windows.txt" || true
+    if ! grep -qP '^#32770\t開く$' "$out/install-windows.txt"; then
+        echo "  no window of class #32770 titled 開く; the desktop's windows:"
+        sed 's/^/    /' "$out/install-windows.txt"
+        status=1
+    fi
+    dialog=$(xdotool search --onlyvisible --name '^開く$' | head -n1) || true
+    if [[ -n $dialog ]]; then
+        import -window "$dialog" "$out/install-file-dialog.png"
+        # Three times larger and grey: tesseract reads small window texts better so.
+        convert "$out/install-file-dialog.png" -resize 300% -colorspace Gray "$out/install-file-dialog-ocr.png"
+        text=$(tesseract "$out/install-file-dialog-ocr.png" - -l jpn+eng 2> /dev/null | tr -d ' \n') || true
+        printf '%s\n' "$text" > "$out/install-file-dialog.txt"
+        grep -q 'ファイル名' <<< "$text" || { echo "  the dialog's picture shows no ファイル名"; status=1; }
+        if grep -qiE 'Lookin|Filename|Filesoftype|MyComputer|Cancel|DateModified' <<< "$text"; then
+            echo "  the dialog's picture shows English texts: $text"
+            status=1
+        fi
+    else
+        status=1
+    fi
+    check $status "検索 opens Windows' own open-file dialog (class #32770, 開く) in Japanese (install-file-dialog.png, .txt)"
+}
+
+# The first start: the launcher makes the user's program directory; its `driver` names the
+# directory itself, which holds no COMTYPE.TBL: the locate screen opens. The registry is the
+# same after that run as before it.
+installer_first_start() {
+    local located=1 no_printer=1 status
+    # Exported under the locale the run has, so that wine's own record of the locale is alike.
+    LANG=ja_JP.UTF-8 reg_export HKCU "$out/hkcu-before.reg" || true
+    LANG=ja_JP.UTF-8 wine "$launcher_win" < /dev/null > "$out/launcher.log" 2>&1 &
+    if wait_window appear 'ﾀﾞｲｱﾛｸﾞを表示するｻﾝﾌﾟﾙ' 60; then
+        sleep 1
+        shot install-locate
+        # 検索 at (308, 41), 終了 at (172, 124) of the form (their twips / 15).
+        click_in 'ﾀﾞｲｱﾛｸﾞを表示するｻﾝﾌﾟﾙ' 308 41
+        installer_file_dialog
+        xdotool search --onlyvisible --name '^開く$' windowfocus --sync 2> /dev/null || true
+        xdotool type --delay 50 "$(winepath -w "$program_files/demo/hostdata/COMTYPE.TBL")"
+        xdotool key Return
+        sleep 2
+        shot install-located
+        click_in 'ﾀﾞｲｱﾛｸﾞを表示するｻﾝﾌﾟﾙ' 172 124
+        if wait_window appear 戦略指示画面 60; then
+            sleep 2
+            shot install-main
+            located=0
+            # No printer in this prefix (no CUPS): 印刷 tells so.
+            click_in 戦略指示画面 1500 351
+            if wait_window appear エラーメッセージ 20; then
+                sleep 0.5
+                shot install-no-printer
+                xdotool key Return
+                wait_window go エラーメッセージ 10 && no_printer=0
+            fi
+            end_viewer || located=1
+        fi
+    else
+        check 1 "検索 opens Windows' own open-file dialog (the locate screen did not open)"
+    fi
+    end_wine
+    check $located "the launcher opens the locate screen in %LOCALAPPDATA%\\soramina; COMTYPE.TBL of the demo leads to the main screen"
+    check $no_printer "without a printer, 印刷 shows the no-printer message"
+    status=1
+    [[ -f $user_dir/driver && -f $user_dir/OTG_KISU.TXT ]] \
+        && iconv -f CP932 -t UTF-8 "$user_dir/driver" | grep -q 'demo\\hostdata\\' && status=0
+    check $status "driver in %LOCALAPPDATA%\\soramina names the demo's host data"
+    # Windows' common dialog keeps the folder a program last opened a file from, in its own
+    # list under Explorer\ComDlg32, whatever the program asks, and its shell view makes an
+    # empty Explorer\Advanced; wine records the host's fonts under their names in the locale
+    # (Software\Wine). Those keys are the system's; the rest of HKCU must stay as it was.
+    status=1
+    if LANG=ja_JP.UTF-8 reg_export HKCU "$out/hkcu-after.reg"; then
+        /usr/bin/python3 - "$out/hkcu-before.reg" "$out/hkcu-after.reg" > "$out/hkcu-difference.txt" <<'PY' && status=0
+import sys
+def keys(path):
+    found, key = {}, None
+    for line in open(path, encoding="utf-8"):
+        line = line.rstrip("\n")
+        if line.startswith("["):
+            key = line
+            found.setdefault(key, [])
+        elif key and line:
+            found[key].append(line)
+    return found
+before, after = keys(sys.argv[1]), keys(sys.argv[2])
+explorer = "\\Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\"
+system = (explorer + "ComDlg32", explorer + "Advanced]", "\\Software\\Wine\\")
+changed = [k for k in sorted(set(before) | set(after)) if before.get(k) != after.get(k)]
+ours = [k for k in changed if not any(part in k for part in system)]
+for k in changed:
+    print(("  changed: " if k in ours else "  the system's own: ") + k)
+sys.exit(1 if ours else 0)
+PY
+        sed 's/^/  /' "$out/hkcu-difference.txt"
+    fi
+    check $status "HKCU after the run through the locate screen as before it, but for the common dialog's own list (hkcu-before.reg, hkcu-after.reg)"
+}
+
+installer_later_starts() {
+    local status broken
+    wine "$launcher_win" < /dev/null > "$out/launcher-again.log" 2>&1 &
+    status=1
+    through_splash install-second && end_viewer && status=0
+    end_wine
+    check $status "the next start goes through the splash to the main screen"
+
+    # A file where the demo's folder belongs: the viewer says so in a message box and stops.
+    echo "not a folder" > "$local_app_data/soramina-demo"
+    wine "$launcher_win" --demo < /dev/null > "$out/launcher-broken.log" 2>&1 &
+    broken=$!
+    status=1
+    if wait_window appear エラーメッセージ 30; then
+        sleep 0.5
+        shot install-broken-folder
+        xdotool key Return
+        wait_window go エラーメッセージ 10 && status=0
+    fi
+    wait "$broken" 2> /dev/null || true
+    wineserver -w
+    rm -f "$local_app_data/soramina-demo"
+    check $status "a file in place of %LOCALAPPDATA%\\soramina-demo: the viewer's message box"
+
+    wine "$launcher_win" --demo < /dev/null > "$out/launcher-demo.log" 2>&1 &
+    status=1
+    through_splash install-demo && end_viewer && status=0
+    end_wine
+    [[ -f $local_app_data/soramina-demo/driver ]] || status=1
+    check $status "the demo entry shows the demo from %LOCALAPPDATA%\\soramina-demo"
+}
+
+# One way to start, untouched copies that follow the installation, one program for the taskbar
+# and a launcher without Qt.
+installer_start_and_updates() {
+    local status launcher=$program_files/soramina-launcher.exe imports dlls size log
+    # The launcher imports system libraries only and shows its message with MessageBoxIndirectW.
+    imports=$(x86_64-w64-mingw32-objdump -p "$launcher")
+    dlls=$(sed -n 's/^\s*DLL Name: //p' <<< "$imports" | tr 'A-Z' 'a-z' | sort -u)
+    size=$(stat -c %s "$launcher")
+    status=0
+    grep -qv -E '^(kernel32|user32|shell32|msvcrt|api-ms-win-[a-z0-9-]+)\.dll$' <<< "$dlls" \
+        && status=1
+    grep -q MessageBoxIndirectW <<< "$imports" || status=1
+    dlls=$(tr '\n' ' ' <<< "$dlls")
+    check $status "the launcher without Qt: $size bytes, DLLs $dlls"
+
+    # Wine's shell links and processes keep no AppUserModelID (its property store and
+    # SetCurrentProcessExplicitAppUserModelID are stubs that log a FIXME): what wine shows is
+    # that the setup sets the property on both shortcuts and the viewer asks for its ID.
+    log=$out/setup-app-id.log
+    WINEDEBUG=fixme+shell run_setup "$log" "$setup" /S
+    wineserver -w
+    status=0
+    ((ran == 0)) || { echo "  the setup ended with $ran"; status=1; }
+    [[ $(grep -c 'propertystore_SetValue' "$log") == 2 ]] || status=1
+    [[ $(grep -c 'propertystore_Commit' "$log") == 2 ]] || status=1
+    check $status "the setup sets the AppUserModelID of both Start-menu entries (wine: 2 SetValue, 2 Commit)"
+
+    # A pin or a double-click starts soramina.exe in the installation folder, which holds no
+    # driver: the viewer runs in %LOCALAPPDATA%\soramina (its driver leads to the demo's data).
+    log=$out/viewer-direct.log
+    (cd "$program_files" && WINEDEBUG=fixme+shcore exec wine soramina.exe < /dev/null > "$log" 2>&1) &
+    status=1
+    through_splash install-direct && end_viewer && status=0
+    end_wine
+    [[ ! -e $program_files/driver ]] || status=1
+    check $status "soramina.exe started in its own folder comes up in %LOCALAPPDATA%\\soramina"
+    status=0
+    grep -q 'SetCurrentProcessExplicitAppUserModelID L"jp.soramina.Viewer"' "$log" || status=1
+    check $status "the viewer's process asks for the AppUserModelID jp.soramina.Viewer"
+
+    # A newer version's advice text reaches the untouched copy; an edited one stays. The
+    # installed file is changed as a newer setup would change it, and put back afterwards.
+    local installed=$program_files/program/OTG_GUSU.TXT original edited
+    original=$(mktemp)
+    cp "$installed" "$original"
+    printf '\x82\xa0\r\n' >> "$installed"
+    printf '\x82\xa2\r\n' >> "$user_dir/OTG_KISU.TXT"
+    edited=$(sha256sum < "$user_dir/OTG_KISU.TXT")
+    wine "$launcher_win" < /dev/null > "$out/launcher-update.log" 2>&1 &
+    status=1
+    through_splash install-update && end_viewer && status=0
+    end_wine
+    cmp -s "$installed" "$user_dir/OTG_GUSU.TXT" || status=1
+    [[ $(sha256sum < "$user_dir/OTG_KISU.TXT") == "$edited" ]] || status=1
+    [[ -f $user_dir/.soramina-copies ]] || status=1
+    check $status "a changed installed advice text replaces the untouched copy; the edited one is kept"
+    cp "$original" "$installed"
+    rm -f "$original"
+}
+
+# While the viewer runs, neither the newer setup nor the uninstaller changes a file or the
+# uninstall entry: silent, they end with 3; the interactive setup asks (再試行/キャンセル).
+installer_while_running() {
+    local before_files before_key status box text
+    wine "$launcher_win" < /dev/null > "$out/launcher-running.log" 2>&1 &
+    if ! through_splash install-running; then
+        check 1 "the viewer runs for the checks of a running ソラミナ"
+        end_wine
+        return 0
+    fi
+    before_files=$(folder_state "$program_files")
+    reg_export "$key" "$out/uninstall-key-running.txt" || true
+    before_key=$(cat "$out/uninstall-key-running.txt" 2> /dev/null) || true
+    run_setup "$out/setup-running.log" "$newer_setup" /S
+    status=0
+    ((ran == 3)) || { echo "  the silent setup ended with $ran"; status=1; }
+    [[ $(folder_state "$program_files") == "$before_files" ]] || { echo "  files changed"; status=1; }
+    reg_export "$key" "$out/uninstall-key-running.txt" && [[ $(cat "$out/uninstall-key-running.txt") == "$before_key" ]] \
+        || { echo "  the uninstall entry changed"; status=1; }
+    check $status "while ソラミナ runs, setup $newer /S ends with 3 and changes nothing"
+
+    run_setup "$out/uninstall-running.log" "$program_files/uninstall.exe" /S "_?=$(winepath -w "$program_files")"
+    status=0
+    ((ran == 3)) || { echo "  the silent uninstaller ended with $ran"; status=1; }
+    [[ $(folder_state "$program_files") == "$before_files" ]] || { echo "  files changed"; status=1; }
+    [[ -f $entry ]] || { echo "  the Start-menu entry went"; status=1; }
+    wine reg query "$key" < /dev/null > /dev/null 2>&1 || { echo "  the uninstall entry went"; status=1; }
+    check $status "while ソラミナ runs, the uninstaller /S ends with 3 and changes nothing"
+
+    # The interactive setup asks; キャンセル (Escape) ends it without a change.
+    LANG=ja_JP.UTF-8 wine "$newer_setup" < /dev/null > "$out/setup-running-asked.log" 2>&1 &
+    local asked=$! asked_status=0
+    status=1
+    if wait_window appear セットアップ 30; then
+        sleep 1
+        box=$(xdotool search --onlyvisible --name セットアップ | head -n1) || true
+        import -window "$box" "$out/install-running-question.png"
+        convert "$out/install-running-question.png" -resize 300% -colorspace Gray \
+            "$out/install-running-question-ocr.png"
+        text=$(tesseract "$out/install-running-question-ocr.png" - -l jpn 2> /dev/null | tr -d ' \n') || true
+        printf '%s\n' "$text" > "$out/install-running-question.txt"
+        grep -q '再試行' <<< "$text" && grep -q 'キャンセル' <<< "$text" \
+            && status=0 || echo "  the question reads: $text"
+        xdotool windowfocus --sync "$box" 2> /dev/null || true
+        xdotool key Escape
+    fi
+    wait "$asked" || asked_status=$?
+    ((asked_status == 3)) || { echo "  the interactive setup ended with $asked_status"; status=1; }
+    [[ $(folder_state "$program_files") == "$before_files" ]] || { echo "  files changed"; status=1; }
+    check $status "while ソラミナ runs, the setup asks to close it (再試行/キャンセル; install-running-question.png) and キャンセル changes nothing"
+    end_viewer || true
+    end_wine
+}
+
+# The newer setup over the installation: its files in place, nothing of the older version left,
+# the user's files (in the installation folder and in the program directory) untouched.
+installer_upgrade() {
+    local status kept_advice kept_driver kept_note expected
+    printf '\x82\xa0\r\n' >> "$user_dir/OTG_KISU.TXT"
+    printf '\x83\x81\x83\x82\r\n' > "$program_files/メモ.txt"
+    kept_advice=$(sha256sum < "$user_dir/OTG_KISU.TXT")
+    kept_driver=$(sha256sum < "$user_dir/driver")
+    kept_note=$(sha256sum < "$program_files/メモ.txt")
+    run_setup "$out/setup-newer.log" "$newer_setup" /S
+    wineserver -w
+    status=0
+    ((ran == 0)) || { echo "  the setup ended with $ran"; status=1; }
+    reg_export "$key" "$out/uninstall-key-newer.txt" || status=1
+    grep -qx "\"DisplayVersion\"=\"$newer\"" "$out/uninstall-key-newer.txt" || status=1
+    # The files of the newer package (its zip holds the same), the uninstaller and the user's note.
+    expected=$( { unzip -Z1 "$out/packages/soramina-$newer-win64.zip" | grep -v '/$' | cut -d/ -f2-
+        echo uninstall.exe; echo メモ.txt; } | LC_ALL=C sort) || true
+    if [[ $(folder_files "$program_files") != "$expected" ]]; then
+        echo "  the installation's files differ from the newer package's:"
+        diff <(echo "$expected") <(folder_files "$program_files") | sed 's/^/    /'
+        status=1
+    fi
+    cmp -s "$program_files/program/OTG_KISU.TXT" "$newer_tree/OTG_KISU.TXT" || { echo "  program\\OTG_KISU.TXT is not the new one"; status=1; }
+    cmp -s "$program_files/demo/OTG_KISU.TXT" "$newer_tree/OTG_KISU.TXT" || { echo "  demo\\OTG_KISU.TXT is not the new one"; status=1; }
+    [[ ! -e $program_files/demo/hostdata/w/1/w1001 ]] || { echo "  the older version's demo\\hostdata\\w\\1\\w1001 is left"; status=1; }
+    [[ $(sha256sum < "$program_files/メモ.txt") == "$kept_note" ]] || { echo "  the user's メモ.txt changed"; status=1; }
+    [[ $(sha256sum < "$user_dir/OTG_KISU.TXT") == "$kept_advice" ]] || status=1
+    [[ $(sha256sum < "$user_dir/driver") == "$kept_driver" ]] || status=1
+    check $status "setup $newer over $version: its files exactly, nothing of $version left, the user's メモ.txt, advice text and driver kept"
+}
+
+# The uninstaller removes its files and keeps the user's, and with it the folder.
+installer_uninstall() {
+    local status _
+    run_setup "$out/uninstall.log" "$program_files/uninstall.exe" /S
+    wineserver -w
+    # The uninstaller runs from a copy in the temporary folder: wait for its files to go.
+    for _ in $(seq 40); do [[ -e $program_files/soramina.exe ]] || break; sleep 0.5; done
+    status=0
+    ((ran == 0)) || { echo "  the uninstaller ended with $ran"; status=1; }
+    [[ $(folder_files "$program_files" 2> /dev/null) == メモ.txt ]] \
+        || { echo "  left: $(folder_files "$program_files" | head -n 5 | tr '\n' ' ')"; status=1; }
+    [[ ! -e $entry && ! -e $demo_entry ]] || status=1
+    ! wine reg query "$key" < /dev/null > /dev/null 2>&1 || status=1
+    [[ -f $user_dir/driver && -f $local_app_data/soramina-demo/driver ]] || status=1
+    check $status "silent uninstall: program files, shortcuts and key gone; the user's メモ.txt, its folder and the program directories kept"
+    rm -rf "$program_files"
+}
+
+# A folder typed on the directory page that holds a file of the user's: the setup asks, and
+# with はい installs into Soramina below it.
+installer_directory_page() {
+    local full=$WINEPREFIX/drive_c/Data/full status=0 window text= asked _
+    mkdir -p "$full"
+    printf 'x\r\n' > "$full/x.txt"
+    LANG=ja_JP.UTF-8 wine "$setup" < /dev/null > "$out/setup-page.log" 2>&1 &
+    asked=$!
+    if wait_window appear セットアップ 30; then
+        sleep 2
+        window=$(xdotool search --onlyvisible --name セットアップ | head -n1) || true
+        xdotool windowfocus --sync "$window" 2> /dev/null || true
+        # 次へ on the welcome page, the folder typed over the proposed one, インストール.
+        xdotool key Return
+        sleep 2
+        xdotool key ctrl+a
+        xdotool type --delay 30 'C:\Data\full'
+        xdotool key Return
+        sleep 2
+        shot install-page-question
+        for window in $(xdotool search --onlyvisible --name セットアップ 2> /dev/null); do
+            import -window "$window" "$out/install-page-window.png"
+            convert "$out/install-page-window.png" -resize 300% -colorspace Gray "$out/install-page-ocr.png"
+            text+=$(tesseract "$out/install-page-ocr.png" - -l jpn 2> /dev/null | tr -d ' \n') || true
+        done
+        printf '%s\n' "$text" > "$out/install-page-question.txt"
+        grep -q 'インストールしますか' <<< "$text" || { echo "  no question seen: $text"; status=1; }
+        xdotool key Return
+        for _ in $(seq 120); do [[ -f $full/Soramina/uninstall.exe ]] && break; sleep 0.5; done
+        sleep 2
+    else
+        status=1
+    fi
+    # The setup waits on its last page.
+    kill "$asked" 2> /dev/null || true
+    end_wine
+    [[ -f $full/Soramina/soramina.exe && -f $full/Soramina/uninstall.exe ]] \
+        || { echo "  not installed in C:\\Data\\full\\Soramina"; status=1; }
+    [[ $(folder_files "$full" | grep -v '^Soramina/') == x.txt ]] \
+        && [[ $(cat "$full/x.txt") == $'x\r' ]] || { echo "  the user's folder changed"; status=1; }
+    check $status "C:\\Data\\full typed on the directory page holds a file: the setup asks (install-page-question.png) and installs into C:\\Data\\full\\Soramina"
+}
+
+# The uninstaller run by hand over an installation that holds a file of the user's: it says that
+# it keeps the folder, and keeps the file.
+installer_uninstall_tells() {
+    local folder=$WINEPREFIX/drive_c/Data/full/Soramina status=0 window text= asked _
+    printf 'memo\r\n' > "$folder/メモ.txt"
+    LANG=ja_JP.UTF-8 wine "$folder/uninstall.exe" < /dev/null > "$out/uninstall-tells.log" 2>&1 &
+    asked=$!
+    if wait_window appear アンインストール 30; then
+        sleep 2
+        window=$(xdotool search --onlyvisible --name アンインストール | head -n1) || true
+        xdotool windowfocus --sync "$window" 2> /dev/null || true
+        # アンインストール on the confirmation page.
+        xdotool key Return
+        for _ in $(seq 60); do [[ -e $folder/soramina.exe ]] || break; sleep 0.5; done
+        sleep 2
+        shot uninstall-tells
+        for window in $(xdotool search --onlyvisible --name アンインストール 2> /dev/null); do
+            import -window "$window" "$out/uninstall-window.png"
+            convert "$out/uninstall-window.png" -resize 300% -colorspace Gray "$out/uninstall-ocr.png"
+            text+=$(tesseract "$out/uninstall-ocr.png" - -l jpn 2> /dev/null | tr -d ' \n') || true
+        done
+        printf '%s\n' "$text" > "$out/uninstall-tells.txt"
+        # The message box and the progress line, as tesseract reads them.
+        grep -qE 'フォルダーを残し|ほかにファイル' <<< "$text" || { echo "  no message seen: $text"; status=1; }
+    else
+        status=1
+    fi
+    kill "$asked" 2> /dev/null || true
+    end_wine
+    [[ $(folder_files "$folder") == メモ.txt ]] \
+        || { echo "  left: $(folder_files "$folder" | head -n 5 | tr '\n' ' ')"; status=1; }
+    check $status "the uninstaller run by hand keeps a file of the user's and says it keeps the folder (uninstall-tells.png)"
+}
+
+# A folder of the user's that holds demo\ and program\ folders of its own, given with /D=: the
+# setup installs into Soramina below it and touches nothing of the user's; the uninstaller
+# removes what it installed there.
+installer_full_folder() {
+    local mine=$WINEPREFIX/drive_c/Data/mine status before
+    mkdir -p "$mine/demo" "$mine/program"
+    printf 'notes\r\n' > "$mine/demo/notes.txt"
+    printf 'plan\r\n' > "$mine/program/plan.txt"
+    before=$(folder_state "$mine")
+    run_setup "$out/setup-full-folder.log" "$setup" /S '/D=C:\Data\mine'
+    wineserver -w
+    status=0
+    ((ran == 0)) || { echo "  the setup ended with $ran"; status=1; }
+    [[ -f $mine/Soramina/soramina.exe && -f $mine/Soramina/demo/hostdata/COMTYPE.TBL ]] \
+        || { echo "  not installed in C:\\Data\\mine\\Soramina"; status=1; }
+    [[ $(folder_state "$mine" | grep -v ' \./Soramina/') == "$before" ]] \
+        || { echo "  the user's files in C:\\Data\\mine changed"; status=1; }
+    reg_export "$key" "$out/uninstall-key-full-folder.txt" \
+        && grep -qxF '"InstallLocation"="C:\\Data\\mine\\Soramina"' "$out/uninstall-key-full-folder.txt" \
+        || { echo "  InstallLocation is not C:\\Data\\mine\\Soramina"; status=1; }
+    check $status "/D=C:\\Data\\mine, a folder with demo\\notes.txt and program\\plan.txt: installed in C:\\Data\\mine\\Soramina, the user's files untouched"
+    run_setup "$out/uninstall-full-folder.log" "$mine/Soramina/uninstall.exe" /S '_?=C:\Data\mine\Soramina'
+    wineserver -w
+    status=0
+    ((ran == 0)) || { echo "  the uninstaller ended with $ran"; status=1; }
+    # Run in place, the uninstaller itself stays; it is all that may.
+    [[ $(folder_files "$mine/Soramina") == uninstall.exe ]] \
+        || { echo "  left: $(folder_files "$mine/Soramina" | head -n 5 | tr '\n' ' ')"; status=1; }
+    [[ $(folder_state "$mine" | grep -v ' \./Soramina/') == "$before" ]] || status=1
+    check $status "its uninstaller removes what it installed there and nothing of the user's"
+}
+
+step_installer() {
+    installer_newer_package || { check 1 "the newer package (scripts/package-windows)"; return 0; }
+    start_display || { fail "installer: no display"; return 0; }
+    rm -rf "$out/prefix"
+    use_prefix "$out/prefix"
+    local_app_data=$(installer_unix_path '%LOCALAPPDATA%')
+    start_menu=$(installer_unix_path '%APPDATA%')/Microsoft/Windows/Start\ Menu/Programs
+    program_files=$local_app_data/Programs/Soramina
+    user_dir=$local_app_data/soramina
+    key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Soramina'
+    entry=$start_menu/ソラミナ.lnk
+    demo_entry=$start_menu/ソラミナ（デモデータ）.lnk
+    launcher_win=$(winepath -w "$program_files/soramina-launcher.exe")
+    end_wine
+
+    installer_install
+    installer_first_start
+    installer_later_starts
+    installer_start_and_updates
+    installer_while_running
+    installer_upgrade
+    installer_uninstall
+    installer_directory_page
+    installer_uninstall_tells
+    installer_full_folder
+    end_wine
+}

@@ -10,6 +10,8 @@
 #include <QKeyEvent>
 #include <benchmark/benchmark.h>
 
+#include <memory>
+
 using namespace soramina;
 
 namespace {
@@ -17,22 +19,39 @@ namespace {
 const QString kDemoDir = QString::fromUtf8(kBenchDemoDir);
 constexpr QSizeF kFullHdTwips {1920 * 15, 1080 * 15};
 
-void BM_SenryakuSiji(benchmark::State& state)
+// The demo's bars and the chart surface as the main screen leaves it, and the tactics screen
+// drawn on them.
+struct TacticsFixture
 {
     MarketData market;
-    market.indexCode = 1004;
-    if (!LoadMarketData(kDemoDir + QStringLiteral("/hostdata/"), market).ok) {
-        state.SkipWithError("the demo installation is missing");
-        return;
-    }
-    // The chart surface as the main screen leaves it.
-    const MainLayout main = LayOutMainScreen(kFullHdTwips, 0.05f);
     ChartSurface surface;
-    surface.width = surface.fullWidth = surface.scaleWidth = main.chart.width;
-    surface.height = main.chart.height;
     ChartPitches pitches;
     float calendarHeightFraction = 0.05f;
-    frmOraSTotal screen({surface, pitches, market, calendarHeightFraction, kDemoDir}, kFullHdTwips);
+    std::unique_ptr<frmOraSTotal> screen;
+
+    bool load(benchmark::State& state)
+    {
+        market.indexCode = 1004;
+        if (!LoadMarketData(kDemoDir + QStringLiteral("/hostdata/"), market).ok) {
+            state.SkipWithError("the demo installation is missing");
+            return false;
+        }
+        const MainLayout main = LayOutMainScreen(kFullHdTwips, calendarHeightFraction);
+        surface.width = surface.fullWidth = surface.scaleWidth = main.chart.width;
+        surface.height = main.chart.height;
+        screen = std::make_unique<frmOraSTotal>(
+            TacticsState {surface, pitches, market, calendarHeightFraction, kDemoDir},
+            kFullHdTwips);
+        return true;
+    }
+};
+
+void BM_SenryakuSiji(benchmark::State& state)
+{
+    TacticsFixture fixture;
+    if (!fixture.load(state))
+        return;
+    frmOraSTotal& screen = *fixture.screen;
     const int weeksBack = int(state.range(0));
     for (auto _ : state) {
         screen.SenryakuSiji(weeksBack);
@@ -46,19 +65,10 @@ BENCHMARK(BM_SenryakuSiji)->Arg(0)->Arg(1)->ArgName("lastWeek")->Unit(benchmark:
 // this week back to the first week, then start again.
 void BM_PageUpStep(benchmark::State& state)
 {
-    MarketData market;
-    market.indexCode = 1004;
-    if (!LoadMarketData(kDemoDir + QStringLiteral("/hostdata/"), market).ok) {
-        state.SkipWithError("the demo installation is missing");
+    TacticsFixture fixture;
+    if (!fixture.load(state))
         return;
-    }
-    const MainLayout main = LayOutMainScreen(kFullHdTwips, 0.05f);
-    ChartSurface surface;
-    surface.width = surface.fullWidth = surface.scaleWidth = main.chart.width;
-    surface.height = main.chart.height;
-    ChartPitches pitches;
-    float calendarHeightFraction = 0.05f;
-    frmOraSTotal screen({surface, pitches, market, calendarHeightFraction, kDemoDir}, kFullHdTwips);
+    frmOraSTotal& screen = *fixture.screen;
     screen.show();
     QKeyEvent pageUp(QEvent::KeyPress, Qt::Key_PageUp, Qt::NoModifier);
     for (auto _ : state) {

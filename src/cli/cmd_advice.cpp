@@ -21,11 +21,7 @@ int runAdvice(CliContext& context, const QStringList& args)
     const float indexCode = context.market.indexCode;
     const AdviceKind kind = AdviceKindForCode(indexCode);
     if (kind == AdviceKind::StockAdvice)
-        return CliFail(context,
-            QStringLiteral(
-                "advice: 指数コード %1 には銘柄ごとの戦略指示が要りますが、このシステムには"
-                "ありません。")
-                .arg(ShortestText(indexCode)));
+        return CliFail(context, StockAdviceRefusal(QStringLiteral("advice"), indexCode));
 
     const BarSeries& bars = context.market.bars;
     const std::variant<int, QString> p = EvaluatedBar(week, bars, QStringLiteral("advice"));

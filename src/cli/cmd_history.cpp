@@ -27,11 +27,7 @@ int runHistory(CliContext& context, const QStringList& args)
     const float indexCode = context.market.indexCode;
     const AdviceKind kind = AdviceKindForCode(indexCode);
     if (kind == AdviceKind::StockAdvice)
-        return CliFail(context,
-            QStringLiteral(
-                "history: 指数コード %1 には銘柄ごとの戦略指示が要りますが、このシステムには"
-                "ありません。")
-                .arg(ShortestText(indexCode)));
+        return CliFail(context, StockAdviceRefusal(QStringLiteral("history"), indexCode));
 
     const BarSeries& bars = context.market.bars;
     const LoadedBarRange range = LoadedBars(bars);

@@ -1,5 +1,6 @@
 #include "cli/weekly_run.h"
 
+#include "cli/cli_output.h"
 #include "engine/weekly_engine.h"
 
 namespace soramina {
@@ -10,6 +11,12 @@ WeeklyRun RunWeeklyEngine(const BarSeries& bars, int p)
     run.p = p;
     ComputeWeeklyStrategyIndex(bars, run.index, run.smoothed, run.p, &run.components);
     return run;
+}
+
+QString StockAdviceRefusal(const QString& command, float indexCode)
+{
+    return QStringLiteral("%1: 指数コード %2 には銘柄ごとの戦略指示が要りますが、このシステムにはありません。")
+        .arg(command, ShortestText(indexCode));
 }
 
 } // namespace soramina

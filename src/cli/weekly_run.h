@@ -4,6 +4,8 @@
 #include "engine/bar_array.h"
 #include "engine/strategy_components.h"
 
+#include <QString>
+
 namespace soramina {
 
 // The weekly engine as the tactics screen runs it: evaluated at bar p (the last bar for this
@@ -17,5 +19,9 @@ struct WeeklyRun
 };
 
 WeeklyRun RunWeeklyEngine(const BarSeries& bars, int p);
+
+// The line that refuses the weekly advice of a stock code, whose advice this system does not
+// have; `command` begins it.
+QString StockAdviceRefusal(const QString& command, float indexCode);
 
 } // namespace soramina

@@ -1,5 +1,6 @@
 // How the copies in the user's folder follow the installed files from one version to the next.
 #include "launcher/copy_record.h"
+#include "launcher/file_bytes.h"
 #include "launcher/user_dirs.h"
 
 #include "support/child_process.h"
@@ -12,20 +13,6 @@
 
 namespace soramina {
 namespace {
-
-QByteArray ReadAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void WriteAll(const QString& path, const QByteArray& bytes)
-{
-    QDir().mkpath(QFileInfo(path).path());
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
 
 // An installed version of the program files in share/program, and the user's folder.
 class Upgrade : public ::testing::Test

@@ -1,5 +1,6 @@
 // Where the viewer runs, however it was started.
 #include "launcher/start_dir.h"
+#include "launcher/file_bytes.h"
 
 #include <QDir>
 #include <QFile>
@@ -11,20 +12,6 @@ namespace soramina {
 namespace {
 
 const QStringList kProgramFiles = QStringLiteral(SORAMINA_PROGRAM_FILES).split(u',');
-
-void WriteAll(const QString& path, const QByteArray& bytes)
-{
-    QDir().mkpath(QFileInfo(path).path());
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
-
-QByteArray ReadAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 // An installation (program/ from the build's demo, demo/ the build's demo itself), a user's
 // folder base and a working directory to start in.

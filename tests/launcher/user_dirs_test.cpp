@@ -1,4 +1,5 @@
 #include "launcher/user_dirs.h"
+#include "launcher/file_bytes.h"
 
 #include "app/app_state.h"
 #include "app/startup/locate_screen.h"
@@ -31,20 +32,6 @@ namespace {
 
 const QSizeF kScreen(28800, 16200);
 const QStringList kProgramFiles = QStringLiteral(SORAMINA_PROGRAM_FILES).split(u',');
-
-QByteArray ReadAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void WriteAll(const QString& path, const QByteArray& bytes)
-{
-    QDir().mkpath(QFileInfo(path).path());
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
 
 TEST(UserDataHome, TakesAnAbsoluteXdgDataHomeElseTheDefault)
 {

@@ -2,6 +2,7 @@
 // folder with the same argument (--demo for the demo entry); the viewer itself prepares and
 // enters the user's program directory (or demo copy). No shell is involved, and no Qt: the only
 // thing this program shows is a system message box when the viewer cannot be started.
+#include "platform/own_path_windows.h"
 #include "platform/running_mark.h"
 
 #include <windows.h>
@@ -40,22 +41,6 @@ std::wstring ErrorText(DWORD error)
     return reason.empty() ? L"エラー " + std::to_wstring(error) : reason;
 }
 
-// This program's own path, from the system rather than from the command line.
-std::wstring OwnPath()
-{
-    std::wstring name(MAX_PATH, L'\0');
-    for (;;) {
-        const DWORD length = ::GetModuleFileNameW(nullptr, name.data(), DWORD(name.size()));
-        if (length == 0)
-            return {};
-        if (length < name.size()) {
-            name.resize(length);
-            return name;
-        }
-        name.resize(name.size() * 2);
-    }
-}
-
 } // namespace
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int)
@@ -70,7 +55,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int)
     if (wrong)
         return ShowError(L"使い方: soramina-launcher [--demo]");
 
-    const std::wstring own = OwnPath();
+    const std::wstring own = soramina::OwnProgramPath();
     const std::wstring viewer = own.substr(0, own.find_last_of(L'\\') + 1) + L"soramina.exe";
     // The viewer's own path first, then the argument; a Windows path holds no quote.
     std::wstring commandLine = L"\"" + viewer + L"\"" + (demo ? L" --demo" : L"");

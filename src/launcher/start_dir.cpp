@@ -8,6 +8,8 @@
 #include <QFileInfo>
 
 #ifdef Q_OS_WIN
+#include "platform/own_path_windows.h"
+
 #include <windows.h>
 
 #include <knownfolders.h>
@@ -23,18 +25,9 @@ namespace {
 QString OwnDir()
 {
 #ifdef Q_OS_WIN
-    std::wstring name(MAX_PATH, L'\0');
-    for (;;) {
-        const DWORD length = ::GetModuleFileNameW(nullptr, name.data(), DWORD(name.size()));
-        if (length == 0)
-            return {};
-        if (length < name.size()) {
-            name.resize(length);
-            break;
-        }
-        name.resize(name.size() * 2);
-    }
-    return QFileInfo(QDir::fromNativeSeparators(QString::fromStdWString(name))).path();
+    const std::wstring own = OwnProgramPath();
+    return own.empty() ? QString()
+                       : QFileInfo(QDir::fromNativeSeparators(QString::fromStdWString(own))).path();
 #else
     const QString self = QFile::symLinkTarget(QStringLiteral("/proc/self/exe"));
     return self.isEmpty() ? QString() : QFileInfo(self).path();

@@ -450,6 +450,13 @@ std::optional<QString> WithOldFile(const QString& path)
     return Write(path, kOldContent) ? std::optional<QString>(path) : std::nullopt;
 }
 
+// A symbolic link named `made` in `folder`, leading to `target`.
+std::optional<QString> MadeLink(const QString& folder, const QString& target)
+{
+    const QString path = folder + "/made";
+    return QFile::link(target, path) ? std::optional<QString>(path) : std::nullopt;
+}
+
 ProgramSetup SizeLimited()
 {
     ProgramSetup setup;
@@ -473,16 +480,10 @@ std::vector<OutputFault> OutputFaults()
             },
             kRefused, "通常のファイルではありません。"},
         {"a link to /dev/zero",
-            [](const QString& f) {
-                const QString p = f + "/made";
-                return QFile::link("/dev/zero", p) ? std::optional<QString>(p) : std::nullopt;
-            },
+            [](const QString& f) { return MadeLink(f, "/dev/zero"); },
             kRefused, "通常のファイルではありません。"},
         {"a link to /dev/full",
-            [](const QString& f) {
-                const QString p = f + "/made";
-                return QFile::link("/dev/full", p) ? std::optional<QString>(p) : std::nullopt;
-            },
+            [](const QString& f) { return MadeLink(f, "/dev/full"); },
             kRefused, "通常のファイルではありません。"},
         {"a folder",
             [](const QString& f) {
@@ -491,10 +492,7 @@ std::vector<OutputFault> OutputFaults()
             },
             kRefused, "通常のファイルではありません。"},
         {"a symbolic link loop",
-            [](const QString& f) {
-                const QString p = f + "/made";
-                return QFile::link("made", p) ? std::optional<QString>(p) : std::nullopt;
-            },
+            [](const QString& f) { return MadeLink(f, "made"); },
             kRefused, "シンボリックリンクが循環しています。"},
         {"a read-only folder",
             [](const QString& f) {

@@ -3,9 +3,9 @@
 
 step_build() {
     local exe status=0
-    for exe in soramina.exe soramina-cli.exe soramina-launcher.exe driver_write_check.exe \
-        cp932_table.exe; do
-        [[ -f $win/$exe ]] || { echo "  missing: $win/$exe"; status=1; }
+    for exe in "$win"/{soramina,soramina-cli,soramina-launcher}.exe \
+        "$checks"/{driver_write_check,cp932_table,window_list}.exe; do
+        [[ -f $exe ]] || { echo "  missing: $exe"; status=1; }
     done
     [[ -f $setup ]] || { echo "  missing: $setup"; status=1; }
     check $status "the programs of scripts/build-windows and the setup of scripts/package-windows"

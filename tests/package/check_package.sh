@@ -4,7 +4,7 @@
 #                  OUT_DIR/root
 #   reproducible   makes it again in BUILD_DIR-package-again: the two .deb files are the same
 #                  bytes (diffoscope shows what differs)
-#   hardening      hardening-check passes for the three programs (but control-flow protection:
+#   hardening      hardening-check passes for the two programs (but control-flow protection:
 #                  Debian 12's C start files carry no CET mark, so no program of it can)
 #   lintian        no tag at all, down to the pedantic and experimental ones, but those the
 #                  package's own overrides name (an override that matches nothing is a tag too)

@@ -20,7 +20,8 @@ QString DesktopEntryName()
 QIcon ProgramIcon()
 {
     QIcon icon;
-    for (int size : {48, 64, 128, 256})
+    // Each size drawn for itself, the small ones for title bars and task lists.
+    for (int size : {16, 24, 32, 48, 64, 128, 256})
         icon.addFile(QStringLiteral(":/icons/icon_%1.png").arg(size), QSize(size, size));
     return icon;
 }

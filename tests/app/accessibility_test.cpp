@@ -345,7 +345,7 @@ TEST(DesktopIdentity, EveryWindowCarriesTheMenuEntrysNameAndIcon)
     EXPECT_EQ(QGuiApplication::desktopFileName(), QStringLiteral("jp.soramina.Viewer"));
     const QIcon icon = QApplication::windowIcon();
     ASSERT_FALSE(icon.isNull());
-    for (int size : {48, 64, 128, 256})
+    for (int size : {16, 24, 32, 48, 64, 128, 256})
         EXPECT_TRUE(icon.availableSizes().contains(QSize(size, size))) << size;
     QWidget window;
     EXPECT_EQ(window.windowIcon().cacheKey(), icon.cacheKey());

@@ -219,6 +219,37 @@ TEST(DemoDir, CopiesTheDemoWithADriverOfItsOwnAndStartsWithTheSplash)
     ExpectViewerStartsOnTheDemo(demo);
 }
 
+// The package ships each program file once: the installed demo holds relative links to the
+// program directory's files. The user's copy gets plain files with their content, which later
+// starts count as untouched copies and bring up to date with the installation.
+TEST(DemoDir, LinksOfTheInstalledDemoBecomePlainCopies)
+{
+    QTemporaryDir share;
+    QTemporaryDir dataHome;
+    const QString built = QStringLiteral(SORAMINA_BUILD_DIR) + "/demo";
+    const QString installed = share.path() + "/demo";
+    for (const QString& name : {"hostdata/COMTYPE.TBL", "hostdata/date.wek", "hostdata/w/1/w1004"})
+        WriteAll(installed + "/" + name, ReadAll(built + "/" + name));
+    for (const QString& name : kProgramFiles) {
+        WriteAll(share.path() + "/program/" + name, ReadAll(built + "/" + name));
+        ASSERT_TRUE(QFile::link("../program/" + name, installed + "/" + name));
+    }
+    const QString demo = dataHome.path() + "/soramina-demo";
+    const PrepareResult result = PrepareDemoDir(installed, demo);
+    ASSERT_TRUE(result.ok) << result.message.toStdString();
+    for (const QString& name : kProgramFiles) {
+        const QFileInfo copy(demo + "/" + name);
+        EXPECT_TRUE(copy.isFile() && !copy.isSymLink()) << name.toStdString();
+        EXPECT_EQ(ReadAll(copy.filePath()), ReadAll(built + "/" + name)) << name.toStdString();
+    }
+    ExpectViewerStartsOnTheDemo(demo);
+
+    WriteAll(share.path() + "/program/OTG_KISU.TXT", "newer advice\r\n");
+    ASSERT_TRUE(PrepareDemoDir(installed, demo).ok);
+    EXPECT_EQ(ReadAll(demo + "/OTG_KISU.TXT"), "newer advice\r\n");
+    EXPECT_FALSE(QFileInfo(demo + "/OTG_KISU.TXT").isSymLink());
+}
+
 // The viewer finds its files without regard to case, and so does the launcher decide what the
 // user already has: their DRIVER keeps its setting, and their Startup3.JPG gets no twin.
 TEST_F(ProgramDir, FilesInAnotherCaseAreTheUsersOwn)

@@ -10,6 +10,7 @@
 #include "zone_band.h"
 
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <cstdio>
 
@@ -95,12 +96,17 @@ bool drawAll(const QDir& out)
     }
     save(crest.convertToFormat(QImage::Format_RGB32), "SAMURAI5.BMP");
 
-    // The menu icon at the sizes of the icon theme, and the smaller ones a Windows icon holds
-    // besides (taskbar, title bar, lists).
-    for (const int size : {48, 64, 128, 256})
+    // The menu icon at the sizes of the icon theme and as a scalable picture, and the sizes a
+    // Windows icon holds besides (taskbar, title bar, lists).
+    for (const int size : {16, 24, 32, 48, 64, 128, 256})
         save(paintAppIcon(size), QStringLiteral("icon_%1.png").arg(size));
-    for (const int size : {16, 20, 24, 32, 40})
+    for (const int size : {20, 40})
         save(paintAppIcon(size), QStringLiteral("winicon_%1.png").arg(size));
+    QFile svg(out.filePath(QStringLiteral("icon.svg")));
+    if (!svg.open(QIODevice::WriteOnly) || svg.write(appIconSvg()) < 0 || !svg.flush()) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(svg.fileName()));
+        ok = false;
+    }
     return ok;
 }
 

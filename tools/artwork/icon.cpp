@@ -3,52 +3,66 @@
 #include "paint_kit.h"
 
 #include <QLinearGradient>
+#include <QList>
 #include <QRadialGradient>
+#include <QTextStream>
 #include <cmath>
 
 namespace soramina::artwork {
+namespace {
 
-QImage paintAppIcon(int size)
+// The drawing, in a 256 × 256 space; the margin leaves room for the shadow. The pictures and
+// the scalable icon are both made from these shapes and colours.
+const QRectF kTile(12, 12, 232, 232);
+constexpr qreal kTileRadius = 44;
+const QColor kShadow(0, 0, 0, 110);
+constexpr qreal kShadowBlur = 6;
+const QPointF kShadowOffset(0, 4);
+
+struct Stop
 {
-    QImage image = blankImage(size, size);
-    QPainter p(&image);
-    prepare(p);
-    // Everything is drawn in a 256 × 256 space; the margin leaves room for the shadow.
-    p.scale(size / 256.0, size / 256.0);
+    qreal at;
+    QColor colour;
+};
+const QList<Stop> kSky {{0, QColor(18, 26, 70)}, {0.55, QColor(70, 52, 112)},
+    {0.82, QColor(208, 112, 72)}, {1, QColor(244, 178, 92)}};
 
-    const QRectF tile(12, 12, 232, 232);
-    QPainterPath tileShape;
-    tileShape.addRoundedRect(tile, 44, 44);
-    drawSoftShadow(p, tileShape, QColor(0, 0, 0, 110), 6, QPointF(0, 4));
+const QPointF kSun(128, 132);
+constexpr qreal kHaloRadius = 110;
+const QList<Stop> kHalo {{0, QColor(255, 214, 130, 170)}, {1, QColor(255, 160, 90, 0)}};
+const QPointF kDiscLight = kSun - QPointF(18, 18);
+constexpr qreal kDiscLightRadius = 80;
+const QList<Stop> kDisc {{0, QColor(255, 240, 170)}, {1, QColor(232, 178, 60)}};
+constexpr qreal kDiscRadius = 62;
+const QColor kDiscRim(150, 100, 24);
+constexpr qreal kDiscRimWidth = 3;
+const QColor kCrest(150, 40, 36);
+constexpr qreal kCrestRadius = 46;
 
-    QLinearGradient sky(0, tile.top(), 0, tile.bottom());
-    sky.setColorAt(0, QColor(18, 26, 70));
-    sky.setColorAt(0.55, QColor(70, 52, 112));
-    sky.setColorAt(0.82, QColor(208, 112, 72));
-    sky.setColorAt(1, QColor(244, 178, 92));
-    p.setPen(Qt::NoPen);
-    p.setBrush(sky);
-    p.drawPath(tileShape);
-    p.setClipPath(tileShape);
+// The index line: low on the left, climbing to the upper right, with a white edge so that it
+// reads on the sun as well as on the sky.
+const QColor kLineEdge(Qt::white);
+constexpr qreal kLineEdgeWidth = 22;
+const QColor kLine(0, 150, 90);
+constexpr qreal kLineWidth = 12;
 
-    const QPointF sun(128, 132);
-    QRadialGradient halo(sun, 110);
-    halo.setColorAt(0, QColor(255, 214, 130, 170));
-    halo.setColorAt(1, QColor(255, 160, 90, 0));
-    p.setBrush(halo);
-    p.drawEllipse(sun, 110, 110);
-    QRadialGradient disc(sun - QPointF(18, 18), 80);
-    disc.setColorAt(0, QColor(255, 240, 170));
-    disc.setColorAt(1, QColor(232, 178, 60));
-    p.setBrush(disc);
-    p.setPen(QPen(QColor(150, 100, 24), 3));
-    p.drawEllipse(sun, 62, 62);
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(150, 40, 36));
-    p.drawPath(tomoePath(sun, 46, -M_PI / 2));
+const QColor kGloss(255, 255, 255, 90);
+constexpr qreal kGlossWidth = 3;
 
-    // The index line: low on the left, climbing to the upper right, with a white edge so that
-    // it reads on the sun as well as on the sky.
+QPainterPath tileShape()
+{
+    QPainterPath shape;
+    shape.addRoundedRect(kTile, kTileRadius, kTileRadius);
+    return shape;
+}
+
+QPainterPath crest()
+{
+    return tomoePath(kSun, kCrestRadius, -M_PI / 2);
+}
+
+QPainterPath indexLine()
+{
     QPainterPath line;
     line.moveTo(0, 206);
     line.lineTo(52, 188);
@@ -57,17 +71,169 @@ QImage paintAppIcon(int size)
     line.lineTo(164, 166);
     line.lineTo(206, 96);
     line.lineTo(256, 60);
+    return line;
+}
+
+template <typename Gradient> Gradient withStops(Gradient gradient, const QList<Stop>& stops)
+{
+    for (const Stop& stop : stops)
+        gradient.setColorAt(stop.at, stop.colour);
+    return gradient;
+}
+
+QString num(qreal value)
+{
+    return QString::number(value, 'g', 7);
+}
+
+QString rgb(const QColor& colour)
+{
+    return colour.name(QColor::HexRgb);
+}
+
+QString opacity(const QColor& colour)
+{
+    return num(std::round(colour.alphaF() * 1000) / 1000);
+}
+
+QString stopsSvg(const QList<Stop>& stops)
+{
+    QString out;
+    for (const Stop& stop : stops)
+        out += QStringLiteral("<stop offset=\"%1\" stop-color=\"%2\" stop-opacity=\"%3\"/>")
+                   .arg(num(stop.at), rgb(stop.colour), opacity(stop.colour));
+    return out;
+}
+
+QString pathData(const QPainterPath& path)
+{
+    QStringList parts;
+    for (int i = 0; i < path.elementCount(); ++i) {
+        const QPainterPath::Element e = path.elementAt(i);
+        const QString point = num(e.x) + QLatin1Char(' ') + num(e.y);
+        switch (e.type) {
+        case QPainterPath::MoveToElement:
+            parts << QStringLiteral("M") + point;
+            break;
+        case QPainterPath::LineToElement:
+            parts << QStringLiteral("L") + point;
+            break;
+        case QPainterPath::CurveToElement:
+            parts << QStringLiteral("C") + point;
+            break;
+        case QPainterPath::CurveToDataElement:
+            parts << point;
+            break;
+        }
+    }
+    return parts.join(QLatin1Char(' '));
+}
+
+QString fillRule(const QPainterPath& path)
+{
+    return path.fillRule() == Qt::WindingFill ? QStringLiteral("nonzero")
+                                              : QStringLiteral("evenodd");
+}
+
+} // namespace
+
+QImage paintAppIcon(int size)
+{
+    QImage image = blankImage(size, size);
+    QPainter p(&image);
+    prepare(p);
+    p.scale(size / 256.0, size / 256.0);
+
+    const QPainterPath tile = tileShape();
+    drawSoftShadow(p, tile, kShadow, kShadowBlur, kShadowOffset);
+
+    p.setPen(Qt::NoPen);
+    p.setBrush(withStops(QLinearGradient(0, kTile.top(), 0, kTile.bottom()), kSky));
+    p.drawPath(tile);
+    p.setClipPath(tile);
+
+    p.setBrush(withStops(QRadialGradient(kSun, kHaloRadius), kHalo));
+    p.drawEllipse(kSun, kHaloRadius, kHaloRadius);
+    p.setBrush(withStops(QRadialGradient(kDiscLight, kDiscLightRadius), kDisc));
+    p.setPen(QPen(kDiscRim, kDiscRimWidth));
+    p.drawEllipse(kSun, kDiscRadius, kDiscRadius);
+    p.setPen(Qt::NoPen);
+    p.setBrush(kCrest);
+    p.drawPath(crest());
+
+    const QPainterPath line = indexLine();
     p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(Qt::white, 22, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setPen(QPen(kLineEdge, kLineEdgeWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.drawPath(line);
-    p.setPen(QPen(QColor(0, 150, 90), 12, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setPen(QPen(kLine, kLineWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.drawPath(line);
 
     p.setClipping(false);
     p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(QColor(255, 255, 255, 90), 3));
-    p.drawRoundedRect(tile.adjusted(1.5, 1.5, -1.5, -1.5), 43, 43);
+    p.setPen(QPen(kGloss, kGlossWidth));
+    const qreal inset = kGlossWidth / 2;
+    p.drawRoundedRect(
+        kTile.adjusted(inset, inset, -inset, -inset), kTileRadius - 1, kTileRadius - 1);
     return image;
+}
+
+QByteArray appIconSvg()
+{
+    // The pictures blur the shadow with three rounds of a box blur of radius blur / 1.7 in each
+    // direction; a Gaussian of the same spread stands in for it.
+    const int box = qMax(1, int(std::lround(kShadowBlur / 1.7)));
+    const qreal deviation = std::sqrt(3.0 * ((2 * box + 1) * (2 * box + 1) - 1) / 12);
+    const auto rect = [](const QRectF& r, qreal radius) {
+        return QStringLiteral("x=\"%1\" y=\"%2\" width=\"%3\" height=\"%4\" rx=\"%5\"")
+            .arg(num(r.x()), num(r.y()), num(r.width()), num(r.height()), num(radius));
+    };
+    const QPainterPath crestShape = crest();
+    const QString line = pathData(indexLine());
+    const qreal inset = kGlossWidth / 2;
+
+    QString svg;
+    QTextStream out(&svg);
+    out << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+        << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"256\" height=\"256\" "
+           "viewBox=\"0 0 256 256\">\n"
+        << "<defs>\n"
+        << "<filter id=\"shadow\" x=\"-0.1\" y=\"-0.1\" width=\"1.2\" height=\"1.2\">"
+        << "<feGaussianBlur stdDeviation=\"" << num(deviation) << "\"/></filter>\n"
+        << "<linearGradient id=\"sky\" gradientUnits=\"userSpaceOnUse\" x1=\"0\" y1=\""
+        << num(kTile.top()) << "\" x2=\"0\" y2=\"" << num(kTile.bottom()) << "\">" << stopsSvg(kSky)
+        << "</linearGradient>\n"
+        << "<radialGradient id=\"halo\" gradientUnits=\"userSpaceOnUse\" cx=\"" << num(kSun.x())
+        << "\" cy=\"" << num(kSun.y()) << "\" r=\"" << num(kHaloRadius) << "\">" << stopsSvg(kHalo)
+        << "</radialGradient>\n"
+        << "<radialGradient id=\"disc\" gradientUnits=\"userSpaceOnUse\" cx=\""
+        << num(kDiscLight.x()) << "\" cy=\"" << num(kDiscLight.y()) << "\" r=\""
+        << num(kDiscLightRadius) << "\">" << stopsSvg(kDisc) << "</radialGradient>\n"
+        << "<clipPath id=\"tile\"><rect " << rect(kTile, kTileRadius) << "/></clipPath>\n"
+        << "</defs>\n"
+        << "<rect " << rect(kTile.translated(kShadowOffset), kTileRadius) << " fill=\""
+        << rgb(kShadow) << "\" fill-opacity=\"" << opacity(kShadow)
+        << "\" filter=\"url(#shadow)\"/>\n"
+        << "<rect " << rect(kTile, kTileRadius) << " fill=\"url(#sky)\"/>\n"
+        << "<g clip-path=\"url(#tile)\">\n"
+        << "<circle cx=\"" << num(kSun.x()) << "\" cy=\"" << num(kSun.y()) << "\" r=\""
+        << num(kHaloRadius) << "\" fill=\"url(#halo)\"/>\n"
+        << "<circle cx=\"" << num(kSun.x()) << "\" cy=\"" << num(kSun.y()) << "\" r=\""
+        << num(kDiscRadius) << "\" fill=\"url(#disc)\" stroke=\"" << rgb(kDiscRim)
+        << "\" stroke-width=\"" << num(kDiscRimWidth) << "\"/>\n"
+        << "<path fill=\"" << rgb(kCrest) << "\" fill-rule=\"" << fillRule(crestShape) << "\" d=\""
+        << pathData(crestShape) << "\"/>\n"
+        << "<path fill=\"none\" stroke=\"" << rgb(kLineEdge) << "\" stroke-width=\""
+        << num(kLineEdgeWidth) << "\" stroke-linecap=\"round\" stroke-linejoin=\"round\" d=\""
+        << line << "\"/>\n"
+        << "<path fill=\"none\" stroke=\"" << rgb(kLine) << "\" stroke-width=\"" << num(kLineWidth)
+        << "\" stroke-linecap=\"round\" stroke-linejoin=\"round\" d=\"" << line << "\"/>\n"
+        << "</g>\n"
+        << "<rect " << rect(kTile.adjusted(inset, inset, -inset, -inset), kTileRadius - 1)
+        << " fill=\"none\" stroke=\"" << rgb(kGloss) << "\" stroke-opacity=\"" << opacity(kGloss)
+        << "\" stroke-width=\"" << num(kGlossWidth) << "\"/>\n"
+        << "</svg>\n";
+    out.flush();
+    return svg.toUtf8();
 }
 
 } // namespace soramina::artwork

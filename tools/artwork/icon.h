@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QImage>
 
 namespace soramina::artwork {
@@ -8,5 +9,8 @@ namespace soramina::artwork {
 // strategy index line climbing across it, on a rounded square. Drawn anew at each size so that
 // the small icons stay sharp.
 QImage paintAppIcon(int size);
+
+// The same drawing as a scalable picture (SVG) for the icon theme's scalable size.
+QByteArray appIconSvg();
 
 } // namespace soramina::artwork

@@ -4,8 +4,8 @@
 #   src/app/artwork/*.png   program pictures (Qt resources ":/artwork/<name>")
 #   demo/files/             pictures of the demo installation (startup3.jpg, bgimaged.gif,
 #                           title5.BMP, SAMURAI5.BMP), copied beside the program by the build
-#   packaging/linux/icons/  the menu icon at 48, 64, 128 and 256 pixels (installed in the
-#                           hicolor icon theme)
+#   packaging/linux/icons/  the menu icon at 16, 24, 32, 48, 64, 128 and 256 pixels and as
+#                           icon.svg (installed in the hicolor icon theme)
 #   packaging/windows/soramina.ico  the same icon for Windows, 16 to 256 pixels in one file
 # The drawing program is built here with g++ against Qt 6 Gui; it is no part of the main build.
 set -euo pipefail
@@ -27,10 +27,10 @@ windows="$root/packaging/windows"
 mkdir -p "$program" "$demo" "$icons" "$windows"
 mv "$work/out/bgimaged.png" "$work/bgimaged.png"
 # Smallest first; ImageMagick stores the 256-pixel one as PNG, as Windows expects.
-"$convert" "$work/out/"winicon_{16,20,24,32,40}.png "$work/out/"icon_{48,64,128,256}.png \
-    "$windows/soramina.ico"
+"$convert" "$work/out/"icon_16.png "$work/out/"winicon_20.png "$work/out/"icon_{24,32}.png \
+    "$work/out/"winicon_40.png "$work/out/"icon_{48,64,128,256}.png "$windows/soramina.ico"
 rm "$work/out/"winicon_*.png
-mv "$work/out/"icon_*.png "$icons/"
+mv "$work/out/"icon_*.png "$work/out/icon.svg" "$icons/"
 cp "$work/out/"*.png "$program/"
 cp "$work/out/startup3.jpg" "$work/out/title5.BMP" "$work/out/SAMURAI5.BMP" "$demo/"
 

@@ -4,7 +4,7 @@
 step_build() {
     local exe status=0
     for exe in "$win"/{soramina,soramina-cli,soramina-launcher}.exe \
-        "$checks"/{driver_write_check,cp932_table,window_list}.exe; do
+        "$check_programs"/{driver_write_check,cp932_table,window_list}.exe; do
         [[ -f $exe ]] || { echo "  missing: $exe"; status=1; }
     done
     [[ -f $setup ]] || { echo "  missing: $setup"; status=1; }

@@ -161,7 +161,7 @@ cli_long_host_path() {
 cli_driver_write() {
     local status=0
     mkdir -p "$out/driver-check"
-    wine "$checks/driver_write_check.exe" "$(winepath -w "$out/driver-check")" < /dev/null \
+    wine "$check_programs/driver_write_check.exe" "$(winepath -w "$out/driver-check")" < /dev/null \
         > "$out/driver-check.log" 2>&1 || status=1
     sed 's/\r$//; s/^/  /' "$out/driver-check.log"
     check $status "driver replacement, folders made with the system's reasons, long paths (driver_write_check.exe)"
@@ -232,7 +232,7 @@ PAIRS
 cli_cp932() {
     local status=0 system pairs
     "$root/build/tests/windows/cp932_table" "$out/linux/cp932.txt"
-    wine "$checks/cp932_table.exe" "$(winepath -w "$out/wine/cp932.txt")" < /dev/null > /dev/null 2>&1 \
+    wine "$check_programs/cp932_table.exe" "$(winepath -w "$out/wine/cp932.txt")" < /dev/null > /dev/null 2>&1 \
         || status=1
     check $status "cp932_table.exe runs under wine"
     [[ -f $out/wine/cp932.txt ]] || return 0

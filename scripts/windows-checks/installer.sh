@@ -87,7 +87,7 @@ installer_file_dialog() {
     local dialog status=0 text
     wait_window appear '^開く$' 20 || status=1
     sleep 1
-    wine "$checks/window_list.exe" < /dev/null 2> /dev/null | tr -d '\r' > "$out/install-windows.txt" || true
+    wine "$check_programs/window_list.exe" < /dev/null 2> /dev/null | tr -d '\r' > "$out/install-windows.txt" || true
     if ! grep -qP '^#32770\t開く$' "$out/install-windows.txt"; then
         echo "  no window of class #32770 titled 開く; the desktop's windows:"
         sed 's/^/    /' "$out/install-windows.txt"

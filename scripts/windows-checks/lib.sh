@@ -4,8 +4,8 @@
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 win=$root/build-windows
-# The small check programs of tests/windows, built beside the programs.
-checks=$win/tests/windows
+# The small check programs of tests/windows, in that folder of the Windows build.
+check_programs=$win/tests/windows
 out=$win/wine-test
 linux_cli=$root/build/soramina-cli
 cache=${XDG_CACHE_HOME:-$HOME/.cache}/soramina

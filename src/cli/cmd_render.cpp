@@ -9,10 +9,11 @@
 #include "cli/picture_check.h"
 #include "cli/screen_size.h"
 #include "cli/viewer_session.h"
-#include "data/file_message.h"
 #include "platform/display.h"
+#include "platform/escaped_text.h"
 #include "platform/file_contract.h"
-#include "platform/files.h"
+#include "platform/file_lookup.h"
+#include "platform/file_replace.h"
 
 #include <QBuffer>
 #include <QDir>

@@ -1,6 +1,6 @@
 #include "print/printing.h"
 
-#include "platform/files.h"
+#include "platform/file_replace.h"
 #include "platform/printer_canvas.h"
 
 #include <QBuffer>

@@ -7,39 +7,20 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include <functional>
-
 namespace soramina {
 namespace {
 
-// One A4 page written to page.pdf in a folder of its own, with the margins given.
-class PdfPageTest : public ::testing::Test
+TEST(PrinterCanvas, WritesAPageInTwipsToPdf)
 {
-protected:
-    void SetUp() override { ASSERT_TRUE(dir_.isValid()); }
-
-    // Draws the page and ends the document; the page is drawn on an active canvas only.
-    void writePage(qreal marginMillimetres, const std::function<void(PrinterCanvas&)>& draw)
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("page.pdf"));
     {
-        QPdfWriter writer(pdf_);
+        QPdfWriter writer(path);
         writer.setPageSize(QPageSize(QPageSize::A4));
-        writer.setPageMargins(
-            QMarginsF(marginMillimetres, marginMillimetres, marginMillimetres, marginMillimetres),
-            QPageLayout::Millimeter);
+        writer.setPageMargins(QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter);
         PrinterCanvas canvas(writer);
         ASSERT_TRUE(canvas.isActive());
-        draw(canvas);
-        canvas.endDocument();
-        EXPECT_FALSE(canvas.isActive());
-    }
-
-    QTemporaryDir dir_;
-    const QString pdf_ = dir_.filePath(QStringLiteral("page.pdf"));
-};
-
-TEST_F(PdfPageTest, WritesAPageInTwipsToPdf)
-{
-    writePage(10, [](PrinterCanvas& canvas) {
         // A4 is 8.27 x 11.69 inches; the printable area lies 10 mm inside each edge.
         EXPECT_NEAR(canvas.pageSizeTwips().width(), 11906, 2);
         EXPECT_NEAR(canvas.sizeTwips().width(), 11906 - 2 * 567, 2);
@@ -57,13 +38,15 @@ TEST_F(PdfPageTest, WritesAPageInTwipsToPdf)
         QImage picture(60, 40, QImage::Format_RGB32);
         picture.fill(Qt::blue);
         canvas.drawPicture(picture, 1250, 2500);
-    });
-    QFile file(pdf_);
+        canvas.endDocument();
+        EXPECT_FALSE(canvas.isActive());
+    }
+    QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_TRUE(file.read(5).startsWith("%PDF"));
 
     QProcess text;
-    text.start(QStringLiteral("pdftotext"), {pdf_, QStringLiteral("-")});
+    text.start(QStringLiteral("pdftotext"), {path, QStringLiteral("-")});
     ASSERT_TRUE(text.waitForFinished());
     EXPECT_TRUE(
         QString::fromUtf8(text.readAllStandardOutput()).contains(QStringLiteral("ソラミナ")));
@@ -71,20 +54,29 @@ TEST_F(PdfPageTest, WritesAPageInTwipsToPdf)
 
 // A cut page, rendered by poppler: a box drawn over the cut shows inside it only, and what is
 // drawn after noClip() shows everywhere.
-TEST_F(PdfPageTest, CutsAtTheClipUntilNoClip)
+TEST(PrinterCanvas, CutsAtTheClipUntilNoClip)
 {
-    writePage(0, [](PrinterCanvas& canvas) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString pdf = dir.filePath(QStringLiteral("page.pdf"));
+    {
+        QPdfWriter writer(pdf);
+        writer.setPageSize(QPageSize(QPageSize::A4));
+        writer.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
+        PrinterCanvas canvas(writer);
+        ASSERT_TRUE(canvas.isActive());
         canvas.clipTo(1440, 1440, 2880, 2880); // one inch square, one inch from the corner
         canvas.filledBox(0, 0, 4320, 4320, Qt::black);
         canvas.noClip();
         canvas.filledBox(0, 5760, 4320, 7200, Qt::black);
-    });
+        canvas.endDocument();
+    }
     QProcess render;
     render.start(QStringLiteral("pdftoppm"),
         {QStringLiteral("-r"), QStringLiteral("72"), QStringLiteral("-png"),
-            QStringLiteral("-singlefile"), pdf_, dir_.filePath(QStringLiteral("page"))});
+            QStringLiteral("-singlefile"), pdf, dir.filePath(QStringLiteral("page"))});
     ASSERT_TRUE(render.waitForFinished(30000));
-    const QImage page(dir_.filePath(QStringLiteral("page.png")));
+    const QImage page(dir.filePath(QStringLiteral("page.png")));
     ASSERT_FALSE(page.isNull());
     // 72 pixels an inch.
     EXPECT_EQ(page.pixelColor(108, 108), QColor(Qt::black)) << "inside the cut";

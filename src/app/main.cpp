@@ -10,7 +10,7 @@
 #include "app/widgets/qt_japanese.h"
 #include "launcher/start_dir.h"
 #include "platform/display.h"
-#include "platform/files.h"
+#include "platform/file_replace.h"
 #include "platform/run_directory.h"
 #include "platform/running_mark.h"
 

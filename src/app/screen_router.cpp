@@ -12,7 +12,7 @@
 #include "app/widgets/messenger.h"
 #include "app/widgets/picture_box.h"
 #include "data/market_data.h"
-#include "platform/files.h"
+#include "platform/file_lookup.h"
 #include "print/main_page.h"
 
 #include <QCoreApplication>

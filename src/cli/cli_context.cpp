@@ -1,7 +1,7 @@
 #include "cli/cli_context.h"
 
 #include "data/file_message.h"
-#include "platform/files.h"
+#include "platform/file_lookup.h"
 
 #include <QDir>
 

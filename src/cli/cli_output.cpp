@@ -1,7 +1,8 @@
 #include "cli/cli_output.h"
 
 #include "data/file_message.h"
-#include "platform/files.h"
+#include "platform/standard_output.h"
+#include "platform/system_error_text.h"
 
 #include <QRegularExpression>
 

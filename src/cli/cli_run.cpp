@@ -3,7 +3,7 @@
 #include "cli/cli_context.h"
 #include "cli/cli_output.h"
 #include "cli/commands.h"
-#include "platform/files.h"
+#include "platform/file_lookup.h"
 
 #include <QDir>
 

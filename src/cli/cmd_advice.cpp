@@ -3,8 +3,8 @@
 #include "cli/commands.h"
 #include "cli/week_option.h"
 #include "cli/weekly_run.h"
-#include "data/file_message.h"
 #include "engine/advice.h"
+#include "platform/escaped_text.h"
 
 namespace soramina {
 

@@ -1,6 +1,6 @@
 #include "cli/cli_output.h"
 #include "cli/commands.h"
-#include "data/file_message.h"
+#include "platform/escaped_text.h"
 
 namespace soramina {
 

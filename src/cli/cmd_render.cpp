@@ -9,12 +9,12 @@
 #include "cli/picture_check.h"
 #include "cli/screen_size.h"
 #include "cli/viewer_session.h"
-#include "data/file_message.h"
 #include "platform/display.h"
+#include "platform/escaped_text.h"
 #include "platform/file_contract.h"
-#include "platform/files.h"
+#include "platform/file_lookup.h"
+#include "platform/whole_file_write.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <QPixmap>
 #include <QRadioButton>
@@ -140,17 +140,15 @@ int runRender(CliContext& context, const QStringList& args)
         WarnAboutPictures(context, session.pictures(), {QString::fromLatin1(screen->picture)});
 
     const QString path = SystemPath(QDir(context.callerDir).absoluteFilePath(out));
-    // Made in memory and written whole, as `driver` is: a failed write leaves the old file or
-    // none, never a cut one, and no library reports the failure on its own.
-    QBuffer png;
-    png.open(QIODevice::WriteOnly);
-    QString reason;
-    if (!PictureFits(window->size()) || !window->grab().save(&png, "PNG"))
-        reason = QStringLiteral("PNG を作れません。");
-    else
-        ReplaceFileAtomically(path, png.data(), &reason);
-    if (!reason.isEmpty())
-        return CliFail(context, QStringLiteral("%1 に書き込めません。\r\n").arg(path) + reason);
+    // Made in memory and written whole, as `driver` is.
+    const std::optional<QString> failure = WriteWholeFile(
+        path,
+        [&](QIODevice& png) {
+            return PictureFits(window->size()) && window->grab().save(&png, "PNG");
+        },
+        QStringLiteral("PNG を作れません。"));
+    if (failure)
+        return CliFail(context, *failure);
     *context.out << EscapedText(path) << '\n';
     return 0;
 }

@@ -1,8 +1,9 @@
 // soramina-cli: the viewer's loading and computing, without a display.
 #include "cli/cli_output.h"
 #include "cli/cli_run.h"
-#include "platform/files.h"
+#include "platform/file_replace.h"
 #include "platform/headless.h"
+#include "platform/standard_output.h"
 
 #include <QApplication>
 #include <QByteArray>

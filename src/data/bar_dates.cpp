@@ -1,7 +1,7 @@
 #include "data/market_data.h"
 
 #include "data/file_message.h"
-#include "platform/files.h"
+#include "platform/file_read.h"
 #include "platform/sjis_fields.h"
 
 #include <QLocale>

@@ -2,7 +2,8 @@
 
 #include "data/file_message.h"
 #include "data/price_record.h"
-#include "platform/files.h"
+#include "platform/file_lookup.h"
+#include "platform/file_read.h"
 #include "platform/numtext.h"
 
 #include <cmath>

@@ -1,6 +1,8 @@
 #include "data/install_paths.h"
 
-#include "platform/files.h"
+#include "platform/file_lookup.h"
+#include "platform/file_read.h"
+#include "platform/file_replace.h"
 #include "platform/sjis_fields.h"
 
 #include <QDir>

@@ -2,6 +2,8 @@
 
 #include "data/file_message.h"
 #include "platform/file_contract.h"
+#include "platform/file_lookup.h"
+#include "platform/file_read.h"
 #include "platform/numtext.h"
 #include "platform/sjis_fields.h"
 

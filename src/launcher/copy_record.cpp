@@ -1,6 +1,7 @@
 #include "launcher/copy_record.h"
 
-#include "platform/files.h"
+#include "platform/file_read.h"
+#include "platform/file_replace.h"
 
 #include <QCryptographicHash>
 

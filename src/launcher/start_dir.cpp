@@ -1,7 +1,7 @@
 #include "launcher/start_dir.h"
 
 #include "launcher/user_dirs.h"
-#include "platform/files.h"
+#include "platform/file_lookup.h"
 
 #include <QDir>
 #include <QFile>

@@ -4,7 +4,10 @@
 
 #include "data/file_message.h"
 #include "data/install_paths.h"
-#include "platform/files.h"
+#include "platform/file_lookup.h"
+#include "platform/file_read.h"
+#include "platform/file_replace.h"
+#include "platform/system_error_text.h"
 
 #include <QDir>
 #include <QDirIterator>

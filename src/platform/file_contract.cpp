@@ -1,5 +1,7 @@
 #include "platform/file_contract.h"
 
+#include "platform/system_error_text.h"
+
 #include <atomic>
 #include <cerrno>
 #include <cstdio>

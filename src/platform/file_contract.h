@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/files.h"
+#include "platform/file_read.h"
 
 #include <QByteArray>
 #include <QString>
@@ -20,7 +20,7 @@ namespace soramina {
 // - A file written replaces the old one whole or not at all (ReplaceFileAtomically): no
 //   temporary file is left beside it on a failure, nor when SIGTERM, SIGINT or SIGHUP ends the
 //   program during the write (CriticalWriteSection).
-// - Paths and texts from files are echoed only escaped (EscapedText in data/file_message.h).
+// - Paths and texts from files are echoed only escaped (EscapedText in platform/escaped_text.h).
 
 // The whole regular file when it holds at most maxBytes; a longer one is Unreadable with the
 // reason that it is too large. One byte past the bound is read to tell the two apart.

@@ -1,7 +1,8 @@
 #include "platform/picture_file.h"
 
 #include "platform/file_contract.h"
-#include "platform/files.h"
+#include "platform/file_lookup.h"
+#include "platform/file_read.h"
 
 #include <QBuffer>
 #include <QFileInfo>

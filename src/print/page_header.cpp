@@ -1,7 +1,7 @@
 #include "print/page_header.h"
 
 #include "platform/canvas.h"
-#include "platform/files.h"
+#include "platform/file_lookup.h"
 #include "platform/picture_file.h"
 #include "print/print_layout.h"
 

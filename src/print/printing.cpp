@@ -1,9 +1,8 @@
 #include "print/printing.h"
 
-#include "platform/files.h"
 #include "platform/printer_canvas.h"
+#include "platform/whole_file_write.h"
 
-#include <QBuffer>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPdfWriter>
@@ -45,27 +44,22 @@ PrintOutcome PrintOnDefaultPrinter(PrinterPen& pen, const PageDrawer& drawPage)
 
 bool PrintToPdf(const QString& path, PrinterPen& pen, const PageDrawer& drawPage, QString* error)
 {
-    // The document is made in memory and written whole, so that a failed write leaves the old
-    // file or none, never a cut one, and no library reports the failure on its own.
-    QBuffer document;
-    document.open(QIODevice::WriteOnly);
-    QPdfWriter writer(&document);
-    writer.setResolution(kPdfResolution);
-    writer.setTitle(QStringLiteral("ソラミナ"));
-    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-        QMarginsF(kPrintableMarginMillimetres, kPrintableMarginMillimetres,
-            kPrintableMarginMillimetres, kPrintableMarginMillimetres),
-        QPageLayout::Millimeter));
-    QString reason;
-    if (!DrawDocument(writer, pen, drawPage))
-        reason = QStringLiteral("PDF を作れません。");
-    else
-        ReplaceFileAtomically(path, document.data(), &reason);
-    if (reason.isEmpty())
-        return true;
-    if (error)
-        *error = QStringLiteral("%1 に書き込めません。\r\n").arg(path) + reason;
-    return false;
+    const std::optional<QString> failure = WriteWholeFile(
+        path,
+        [&](QIODevice& document) {
+            QPdfWriter writer(&document);
+            writer.setResolution(kPdfResolution);
+            writer.setTitle(QStringLiteral("ソラミナ"));
+            writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                QMarginsF(kPrintableMarginMillimetres, kPrintableMarginMillimetres,
+                    kPrintableMarginMillimetres, kPrintableMarginMillimetres),
+                QPageLayout::Millimeter));
+            return DrawDocument(writer, pen, drawPage);
+        },
+        QStringLiteral("PDF を作れません。"));
+    if (failure && error)
+        *error = *failure;
+    return !failure;
 }
 
 QString NoPrinterMessage()

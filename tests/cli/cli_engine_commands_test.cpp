@@ -6,8 +6,8 @@
 #include "engine/readout_text.h"
 #include "engine/strategy_index.h"
 #include "engine/weekly_engine.h"
-#include "platform/files.h"
 #include "platform/sjis_fields.h"
+#include "platform/system_error_text.h"
 
 #include "support/child_process.h"
 #include "support/host_fixture.h"

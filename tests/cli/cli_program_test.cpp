@@ -1,5 +1,5 @@
 // The built program on the demo installation, run as a user runs it.
-#include "platform/files.h"
+#include "platform/system_error_text.h"
 #include "support/child_process.h"
 #include "support/host_fixture.h"
 #include "support/qt_printers.h"

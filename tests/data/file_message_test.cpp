@@ -1,5 +1,6 @@
 #include "data/file_message.h"
 
+#include "support/hidden_characters.h"
 #include "support/qt_printers.h"
 
 #include <QList>
@@ -16,26 +17,15 @@ TEST(ShownPath, EscapesControlCharacters)
         QStringLiteral("/a\\x1B[31m/b\\x0D\\x0Ac\\x09d\\x00\\x7F\\x9B/"));
 }
 
-// Characters that break a line, reorder what follows them or are not seen at all, so that a name
-// could pass for another: the line and paragraph separators, the bidirectional marks,
-// embeddings, overrides and isolates, and every other formatting character (zero-width
-// characters and joiners, the byte order mark, the soft hyphen).
+// A path shows escaped what EscapedText escapes.
 TEST(ShownPath, EscapesWhatCanHideOrReorderText)
 {
-    const char16_t hidden[] = {0x2028, 0x2029, 0x202A, 0x202B, 0x202C, 0x202D, 0x202E, 0x2066,
-        0x2067, 0x2068, 0x2069, 0x200E, 0x200F, 0x061C, 0x200B, 0x200D, 0x2060, 0xFEFF, 0x00AD};
-    for (const char16_t c : hidden) {
+    for (const char16_t c : kHiddenCharacters) {
         const QString text = QStringLiteral("/data/") + QChar(c) + QStringLiteral("txt.exe");
         const QString expected = QStringLiteral("/data/\\u") + QString::number(int(c), 16).toUpper()
             + QStringLiteral("txt.exe");
         EXPECT_EQ(ShownPath(text), expected);
-        EXPECT_EQ(EscapedText(text), expected);
     }
-    // Outside the basic plane too: a language tag.
-    EXPECT_EQ(EscapedText(QStringLiteral("a\U000E0001b")), QStringLiteral("a\\uE0001b"));
-    // Visible text stays as it is, surrogate pairs whole.
-    EXPECT_EQ(EscapedText(QStringLiteral("株価\U0001F600")), QStringLiteral("株価\U0001F600"));
-    EXPECT_EQ(EscapedText(QStringLiteral("\x1b[2J")), QStringLiteral("\\x1B[2J"));
 }
 
 TEST(ShownPath, ShortensLongPathsInTheMiddle)

@@ -5,7 +5,7 @@
 #include "app/startup/locate_screen.h"
 #include "app/startup/splash_screen.h"
 #include "app/support/test_services.h"
-#include "platform/files.h"
+#include "platform/system_error_text.h"
 #include "support/child_process.h"
 #include "support/host_fixture.h"
 #include "support/signal_check.h"

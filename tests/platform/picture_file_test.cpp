@@ -1,6 +1,6 @@
 #include "platform/picture_file.h"
 
-#include "platform/files.h"
+#include "platform/system_error_text.h"
 #include "support/child_process.h"
 
 #include <QBuffer>

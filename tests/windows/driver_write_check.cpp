@@ -3,9 +3,11 @@
 // the making of folders, with the system's own reasons, and paths past 260 characters.
 // The first argument is an empty scratch folder; exits with 0 when every case holds.
 #include "data/install_paths.h"
-#include "platform/files.h"
-#include "platform/files_windows.h"
+#include "platform/file_lookup.h"
+#include "platform/file_read.h"
+#include "platform/file_replace.h"
 #include "platform/sjis_fields.h"
+#include "platform/system_error_text.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -12,7 +12,7 @@
 #include "chart/bar_pitch.h"
 #include "data/market_data.h"
 #include "platform/display.h"
-#include "platform/files.h"
+#include "platform/file_lookup.h"
 #include "platform/picture_file.h"
 
 #include <QCloseEvent>

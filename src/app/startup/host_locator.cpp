@@ -1,7 +1,7 @@
 #include "app/startup/host_locator.h"
 
 #include "data/install_paths.h"
-#include "platform/files.h"
+#include "platform/file_lookup.h"
 
 #include <QFileInfo>
 

@@ -1,7 +1,7 @@
 #include "app/startup/startup_messages.h"
 
 #include "data/file_message.h"
-#include "platform/files.h"
+#include "platform/file_lookup.h"
 
 namespace soramina {
 namespace {

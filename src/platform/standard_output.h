@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QByteArray>
+
+namespace soramina {
+
+// Each system has its own part of what follows (standard_output_posix.cpp,
+// standard_output_windows.cpp).
+
+// For a tool whose result is its standard output, before anything else opens a file: a closed
+// standard output is held open on the null device, so that no file opened later takes its
+// place, and a closed pipe makes writes fail with EPIPE instead of ending the program.
+// Returns EBADF when standard output was closed, else 0.
+int PrepareStandardOutput();
+// Writes the bytes to standard output, then flushes and closes it; 0, or the error number.
+// A non-blocking standard output is waited for until it takes the rest.
+int WriteStandardOutput(const QByteArray& bytes);
+
+} // namespace soramina

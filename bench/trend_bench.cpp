@@ -12,7 +12,7 @@ using namespace soramina;
 
 namespace {
 
-void BM_RedrawTaiseiBothCharts(benchmark::State& state)
+void BM_RedrawTrendBothCharts(benchmark::State& state)
 {
     MarketData market = GeneratedMarket();
     ChartSurface surface;
@@ -26,15 +26,15 @@ void BM_RedrawTaiseiBothCharts(benchmark::State& state)
     DefaultPagePrinter printer;
     MessageBoxMessenger messenger;
     PictureShelf pictures;
-    frmOraTaisei screen({{surface, pitches, market, series, trendTop, trendBottom, activeChart},
-                            printLayout, readout, pictures},
+    TrendScreen screen({{surface, pitches, market, series, trendTop, trendBottom, activeChart},
+                           printLayout, readout, pictures},
         printer, messenger, QSizeF(1920 * 15, 1080 * 15));
     for (auto _ : state) {
-        screen.redrawTaisei();
+        screen.redrawCharts();
         benchmark::DoNotOptimize(series.trend);
     }
 }
-BENCHMARK(BM_RedrawTaiseiBothCharts)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RedrawTrendBothCharts)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

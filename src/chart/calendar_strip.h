@@ -13,7 +13,7 @@ void CalendarStrip(
     const ChartSurface& surface, const BarSeries& bars, DataPeriod dataPeriod, int yearLinePeriod);
 // The trend screen's strip: weekly bars mark a month, with a dotted line on the chart, where
 // month mod quarterDivisor is 1 (January, April, July, October for 3).
-void TaiseiCalendar(
+void TrendCalendar(
     const ChartSurface& surface, const BarSeries& bars, DataPeriod dataPeriod, int quarterDivisor);
 
 } // namespace soramina

@@ -1,5 +1,5 @@
-#include "launcher/user_dirs.h"
 #include "launcher/file_bytes.h"
+#include "launcher/user_dirs.h"
 
 #include "app/app_state.h"
 #include "app/startup/locate_screen.h"
@@ -107,13 +107,13 @@ TEST_F(ProgramDir, FirstStartCopiesTheFilesAndLeadsTheViewerToTheLocateScreen)
         ScreenRouter router(state, test.services(), kScreen);
         router.start();
         EXPECT_EQ(router.splashScreen(), nullptr);
-        CMOpen* locate = router.locateScreen();
+        LocateScreen* locate = router.locateScreen();
         ASSERT_NE(locate, nullptr);
         EXPECT_TRUE(locate->isVisible());
         test.fileChooser.choices = {host.dataDir() + "COMTYPE.TBL"};
-        QTest::mouseClick(locate->Command3, Qt::LeftButton);
+        QTest::mouseClick(locate->searchButton, Qt::LeftButton);
         EXPECT_EQ(test.fileChooser.lastStartDir, programDir());
-        QTest::mouseClick(locate->Command2[0], Qt::LeftButton);
+        QTest::mouseClick(locate->finishButton, Qt::LeftButton);
         EXPECT_TRUE(test.messenger.errors.isEmpty());
     }
     EXPECT_EQ(ReadAll(programDir() + "/driver"), host.dataDir().toLocal8Bit() + "\r\n");

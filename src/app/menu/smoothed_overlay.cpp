@@ -1,6 +1,6 @@
 #include "app/menu/smoothed_overlay.h"
 
-#include "app/menu/senryaku_chart.h"
+#include "app/menu/strategy_chart.h"
 #include "chart/index_grid.h"
 #include "chart/line_plot.h"
 #include "chart/scales.h"

@@ -41,7 +41,7 @@ protected:
     TestServices test;
     std::optional<ScopedCurrentDir> workingDir;
     std::optional<ScreenRouter> router;
-    frmOraMenu* main = nullptr;
+    MainScreen* main = nullptr;
 };
 
 } // namespace soramina

@@ -35,7 +35,7 @@ protected:
     PictureShelf pictures;
     RecordingPagePrinter printer;
     RecordingMessenger messenger;
-    std::unique_ptr<frmOraTaisei> screen;
+    std::unique_ptr<TrendScreen> screen;
 
     TrendScreenTest()
     {
@@ -47,7 +47,7 @@ protected:
         TrendScreenState state {
             {surface, pitches, market, series, trendTop, trendBottom, activeChart}, printLayout,
             lastBarReadout, pictures};
-        screen = std::make_unique<frmOraTaisei>(state, printer, messenger, QSizeF(28800, 16200));
+        screen = std::make_unique<TrendScreen>(state, printer, messenger, QSizeF(28800, 16200));
     }
 
     bool pairShown(int number) const
@@ -126,7 +126,7 @@ TEST_F(TrendScreenTest, AReturnKeepsTheDisplayAndItsDrawingUntilAnOptionIsClicke
     screen->show();
     const QImage drawn = screen->chart(1).rasterCanvas().image();
 
-    QSignalSpy back(screen.get(), &frmOraTaisei::returnRequested);
+    QSignalSpy back(screen.get(), &TrendScreen::returnRequested);
     screen->backButton().click();
     EXPECT_EQ(back.count(), 1);
     screen->hide();
@@ -150,7 +150,7 @@ TEST_F(TrendScreenTest, AReturnKeepsTheDisplayAndItsDrawingUntilAnOptionIsClicke
 TEST_F(TrendScreenTest, TheCloseBoxReturnsToTheMainScreen)
 {
     screen->show();
-    QSignalSpy back(screen.get(), &frmOraTaisei::returnRequested);
+    QSignalSpy back(screen.get(), &TrendScreen::returnRequested);
     EXPECT_FALSE(screen->close());
     EXPECT_EQ(back.count(), 1);
 }

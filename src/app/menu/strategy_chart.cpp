@@ -1,4 +1,4 @@
-#include "app/menu/senryaku_chart.h"
+#include "app/menu/strategy_chart.h"
 
 #include "app/menu/bar_readout.h"
 #include "chart/calendar_strip.h"
@@ -58,7 +58,7 @@ void DrawAdviceTexts(const AppState& state, Canvas& chart)
 
 } // namespace
 
-void DrawSenryakuChart(AppState& state, Canvas& chart, Canvas& calendar)
+void DrawStrategyChart(AppState& state, Canvas& chart, Canvas& calendar)
 {
     ChartSurface& surface = state.surface;
     BarSeries& bars = state.market.bars;

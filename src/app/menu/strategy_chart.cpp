@@ -4,6 +4,7 @@
 #include "chart/calendar_strip.h"
 #include "chart/index_grid.h"
 #include "chart/line_plot.h"
+#include "chart/pen_guard.h"
 #include "engine/readout_text.h"
 #include "engine/strategy_index.h"
 #include "platform/canvas.h"
@@ -82,11 +83,14 @@ void DrawStrategyChart(AppState& state, Canvas& chart, Canvas& calendar)
 
     std::copy_n(state.mainIndex.index.begin() + 1, lastBar, state.series.index.begin() + 1);
     surface.lineColor = kDarkBlue;
-    chart.setLineWidth(2);
-    state.cursorX = ChartLinePlot(surface, bars, kWarmUpBars, state.series.index, LineStyle::Solid);
+    {
+        const PenGuard pen(chart);
+        chart.setLineWidth(2);
+        state.cursorX
+            = ChartLinePlot(surface, bars, kWarmUpBars, state.series.index, LineStyle::Solid);
+    }
 
     chart.setPersistentImage(false);
-    chart.setLineWidth(1);
     chart.setFontFace(QStringLiteral("ＭＳ ゴシック"));
     chart.setFontSize(state.wideScreen == 1 ? 14 : 10.5);
 

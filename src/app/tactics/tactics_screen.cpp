@@ -43,7 +43,7 @@ PictureBox* NewPictureBox(QWidget* parent, const QColor& backColor, const QColor
 } // namespace
 
 TacticsScreen::TacticsScreen(TacticsState state, QSizeF screenTwips, QWidget* parent)
-    : QWidget(parent, kWorkingScreenFlags)
+    : ReturningScreen(parent)
     , state_(state)
 {
     setWindowTitle(QStringLiteral("戦略・戦術指示画面"));
@@ -108,7 +108,7 @@ void TacticsScreen::createControls()
 
     backButton = PictureButton::fromArtwork(
         QStringLiteral("戻る"), QStringLiteral("btn_back_tactics"), this);
-    connect(backButton, &PictureButton::clicked, this, [this] { returnClicked(); });
+    connect(backButton, &PictureButton::clicked, this, &TacticsScreen::returnRequested);
 
     // Tab order: the week options, the advice, the gauge, the charts, the return button.
     for (PictureBox* box : {gaugeBox, chartBox, volumeBox})
@@ -212,11 +212,6 @@ void TacticsScreen::checkWeekOption()
     }
 }
 
-void TacticsScreen::returnClicked()
-{
-    emit returnRequested();
-}
-
 QString TacticsScreen::adviceText() const
 {
     return adviceOutput_->text();
@@ -224,13 +219,8 @@ QString TacticsScreen::adviceText() const
 
 void TacticsScreen::keyPressEvent(QKeyEvent* event)
 {
-    if (event->key() == Qt::Key_Escape) {
-        returnClicked();
-        return;
-    }
-    if (stepKey(*event))
-        return;
-    QWidget::keyPressEvent(event);
+    if (!stepKey(*event))
+        ReturningScreen::keyPressEvent(event);
 }
 
 bool TacticsScreen::eventFilter(QObject* watched, QEvent* event)
@@ -238,7 +228,7 @@ bool TacticsScreen::eventFilter(QObject* watched, QEvent* event)
     if (watched == adviceBox && event->type() == QEvent::KeyPress
         && stepKey(static_cast<QKeyEvent&>(*event)))
         return true;
-    return QWidget::eventFilter(watched, event);
+    return ReturningScreen::eventFilter(watched, event);
 }
 
 bool TacticsScreen::stepKey(const QKeyEvent& event)
@@ -258,12 +248,6 @@ bool TacticsScreen::stepKey(const QKeyEvent& event)
     default:
         return false;
     }
-}
-
-void TacticsScreen::closeEvent(QCloseEvent* event)
-{
-    event->ignore();
-    returnClicked();
 }
 
 } // namespace soramina

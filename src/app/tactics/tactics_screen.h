@@ -2,6 +2,7 @@
 
 #include "app/tactics/tactics_chart.h"
 #include "app/tactics/tactics_layout.h"
+#include "app/widgets/returning_screen.h"
 
 #include <QSizeF>
 #include <QWidget>
@@ -24,8 +25,9 @@ class TextAdviceBox;
 // and the advice text. PageUp and PageDown step one week back and forward through every loaded
 // week, Home returns to this week: each week is drawn as this week is when its bar is the last one.
 // It is created at its first showing and afterwards only hidden and shown again, keeping its
-// drawing and the week chosen.
-class TacticsScreen : public QWidget
+// drawing and the week chosen. When it returns, the navigation gives the chart surface back to
+// the main chart.
+class TacticsScreen : public ReturningScreen
 {
     Q_OBJECT
 public:
@@ -40,8 +42,6 @@ public:
     void drawWeek(int weeksBack);
     // The week options: 0 this week, 1 last week.
     void weekChoiceClicked(int index);
-    // The return button, Escape and the close box.
-    void returnClicked();
     // Shows the week `weeksBack` weeks before this one (kept within the loaded weeks) and
     // checks the option of that week, or none for a week before last week.
     void showWeek(int weeksBack);
@@ -69,14 +69,8 @@ public:
     std::array<QRadioButton*, kWeekOptionCount> weekChoice {}; // shuu_sel: this week, last week
     PictureButton* backButton = nullptr; // mnuButton(0), "戻る"
 
-signals:
-    // The return button or the close box: the navigation gives the chart surface back to the
-    // main chart, hides this screen and shows the main screen.
-    void returnRequested();
-
 protected:
-    void closeEvent(QCloseEvent* event) override;
-    // Escape does what the close box does.
+    // PageUp, PageDown and Home step through the weeks; other keys as on every returning screen.
     void keyPressEvent(QKeyEvent* event) override;
 
 private:

@@ -41,7 +41,7 @@ const char16_t* const kChartNames[2] = {u"戦略指数チャート", u"大勢曲
 
 TrendScreen::TrendScreen(TrendScreenState state, PagePrinter& printer, Messenger& messenger,
     QSizeF screenTwips, QWidget* parent)
-    : QWidget(parent, kWorkingScreenFlags)
+    : ReturningScreen(parent)
     , state_(state)
     , printer_(printer)
     , messenger_(messenger)
@@ -169,24 +169,9 @@ void TrendScreen::printTrendPage()
 
 void TrendScreen::showEvent(QShowEvent* event)
 {
-    QWidget::showEvent(event);
+    ReturningScreen::showEvent(event);
     // The chart shown first has the focus: a Return right after opening must not print.
     chart(chartMode_ == 2 ? 1 : 0).setFocus(Qt::OtherFocusReason);
-}
-
-void TrendScreen::keyPressEvent(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_Escape) {
-        emit returnRequested();
-        return;
-    }
-    QWidget::keyPressEvent(event);
-}
-
-void TrendScreen::closeEvent(QCloseEvent* event)
-{
-    event->ignore();
-    emit returnRequested();
 }
 
 } // namespace soramina

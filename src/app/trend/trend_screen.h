@@ -3,6 +3,7 @@
 #include "app/trend/trend_charts.h"
 #include "app/trend/trend_layout.h"
 #include "app/widgets/readout_box.h"
+#include "app/widgets/returning_screen.h"
 #include "platform/picture_file.h"
 #include "print/print_layout.h"
 
@@ -34,7 +35,7 @@ struct TrendScreenState
 // at full size or both at 0.6 of it overlapping diagonally, a print button and a button back to the
 // main screen. Constructing it is its load: it lays itself out for the screen size, finds the bar
 // pitches again and draws display 3. Later showings show the last drawing unchanged.
-class TrendScreen : public QWidget
+class TrendScreen : public ReturningScreen
 {
     Q_OBJECT
 public:
@@ -58,15 +59,8 @@ public:
     // The trend page on the printer.
     void printTrendPage();
 
-signals:
-    // The back button or the close box: the main screen takes over.
-    void returnRequested();
-
 protected:
-    void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
-    // Escape does what the close box does.
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void createControls();

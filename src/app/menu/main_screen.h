@@ -29,8 +29,8 @@ public:
     // The load: index code, data, layout, pitches and the first drawing. Fails (and draws nothing)
     // when the data cannot be loaded or hold fewer bars than the chart shows.
     LoadResult load();
-    // Redraws the chart over its background picture (with the smoothed line once that has been
-    // drawn), the calendar strip, the cursor and the readout from the bars.
+    // Procedure SenryakuChart: redraws the chart over its background picture (with the smoothed
+    // line once that has been drawn), the calendar strip, the cursor and the readout from the bars.
     void redrawChart();
     // A press of menu button `index` (kHostButton … kEndButton).
     void pressMenuButton(int index);

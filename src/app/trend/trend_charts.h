@@ -39,9 +39,9 @@ inline constexpr int kBothChartsMode = 3;
 // Clears every box, sets the first shown bar (at least 1) and draws the mode's charts.
 void RedrawTrendCharts(TrendChartState& state, const TrendBoxes& boxes, int mode);
 
-// Computes the strategy index and the trend curve from the bars into the shared series, the
-// trend's padded range, and draws the charts and date strips of the mode into the boxes that
-// the caller has placed.
+// Procedure TaiseiChart: computes the strategy index and the trend curve from the bars into the
+// shared series, the trend's padded range, and draws the charts and date strips of the mode into
+// the boxes that the caller has placed.
 void DrawTrendCharts(TrendChartState& state, const TrendBoxes& boxes, int mode);
 
 } // namespace soramina

@@ -54,7 +54,8 @@ public:
 
     // A click of display option `index` (0 index chart, 1 trend chart, 2 both).
     void selectDisplay(int index);
-    // Places and clears the boxes of the chosen display, draws it and shows the readout.
+    // Procedure RedrawTaisei: places and clears the boxes of the chosen display, draws it and
+    // shows the readout.
     void redrawCharts();
     // The trend page on the printer.
     void printTrendPage();

@@ -1,4 +1,4 @@
-// One drawing of the main screen's strategy index chart (SenryakuChart) on a 1920 x 1080
+// One drawing of the main screen's strategy index chart on a 1920 x 1080
 // screen, over the demo installation in the build folder.
 #include "app/app_state.h"
 #include "app/menu/main_screen.h"
@@ -13,7 +13,7 @@ namespace {
 
 const QSizeF kScreen1920x1080(28800, 16200);
 
-void BM_SenryakuChart(benchmark::State& bench)
+void BM_StrategyChart(benchmark::State& bench)
 {
     AppState state;
     state.paths.programDir = QString::fromUtf8(kBenchDemoDir);
@@ -21,15 +21,15 @@ void BM_SenryakuChart(benchmark::State& bench)
     QDir::setCurrent(state.paths.programDir);
     state.paths.dataDir = driver.dataDir;
     state.paths.hostType = ReadHostType(driver.dataDir).hostType;
-    frmOraMenu main(state, kScreen1920x1080);
+    MainScreen main(state, kScreen1920x1080);
     if (const LoadResult loaded = main.load(); !loaded.ok) {
         bench.SkipWithError(loaded.message.toLocal8Bit().constData());
         return;
     }
     for (auto _ : bench)
-        main.SenryakuChart();
+        main.redrawChart();
 }
-BENCHMARK(BM_SenryakuChart)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StrategyChart)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace soramina

@@ -92,7 +92,7 @@ class SplashWatch : public QObject
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::Paint && qobject_cast<StartSoramina*>(watched)) {
+        if (event->type() == QEvent::Paint && qobject_cast<SplashScreen*>(watched)) {
             std::printf("%s\n", kShownLine);
             std::fflush(stdout);
             QCoreApplication::exit(0);

@@ -1,4 +1,4 @@
-// One drawing of the tactics screen on a 1920 x 1080 screen (SenryakuSiji): the candle chart
+// One drawing of the tactics screen on a 1920 x 1080 screen: the candle chart
 // with its averages and calendar, the volume, the weekly engine, the gauge and the advice read
 // from the demo installation's advice files, for this week and for last week; and one step of
 // PageUp to the week before, with the window painted.
@@ -27,7 +27,7 @@ struct TacticsFixture
     ChartSurface surface;
     ChartPitches pitches;
     float calendarHeightFraction = 0.05f;
-    std::unique_ptr<frmOraSTotal> screen;
+    std::unique_ptr<TacticsScreen> screen;
 
     bool load(benchmark::State& state)
     {
@@ -39,26 +39,26 @@ struct TacticsFixture
         const MainLayout main = LayOutMainScreen(kFullHdTwips, calendarHeightFraction);
         surface.width = surface.fullWidth = surface.scaleWidth = main.chart.width;
         surface.height = main.chart.height;
-        screen = std::make_unique<frmOraSTotal>(
+        screen = std::make_unique<TacticsScreen>(
             TacticsState {surface, pitches, market, calendarHeightFraction, kDemoDir},
             kFullHdTwips);
         return true;
     }
 };
 
-void BM_SenryakuSiji(benchmark::State& state)
+void BM_DrawTacticsScreen(benchmark::State& state)
 {
     TacticsFixture fixture;
     if (!fixture.load(state))
         return;
-    frmOraSTotal& screen = *fixture.screen;
+    TacticsScreen& screen = *fixture.screen;
     const int weeksBack = int(state.range(0));
     for (auto _ : state) {
-        screen.SenryakuSiji(weeksBack);
+        screen.drawWeek(weeksBack);
         benchmark::DoNotOptimize(screen.adviceText());
     }
 }
-BENCHMARK(BM_SenryakuSiji)->Arg(0)->Arg(1)->ArgName("lastWeek")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrawTacticsScreen)->Arg(0)->Arg(1)->ArgName("lastWeek")->Unit(benchmark::kMillisecond);
 
 // A PageUp on the shown screen: the step one week back drawn into the boxes, and the whole window
 // painted (grab paints every control, as the repaint after the step does). The steps walk from
@@ -68,7 +68,7 @@ void BM_PageUpStep(benchmark::State& state)
     TacticsFixture fixture;
     if (!fixture.load(state))
         return;
-    frmOraSTotal& screen = *fixture.screen;
+    TacticsScreen& screen = *fixture.screen;
     screen.show();
     QKeyEvent pageUp(QEvent::KeyPress, Qt::Key_PageUp, Qt::NoModifier);
     for (auto _ : state) {

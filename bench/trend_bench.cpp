@@ -2,6 +2,7 @@
 // both series computed from 300 weekly bars, grids, titles, lines and date strips drawn into
 // the picture boxes' images.
 #include "app/page_printer.h"
+#include "app/support/trend_inputs.h"
 #include "app/trend/trend_screen.h"
 #include "app/widgets/messenger.h"
 #include "bench_support.h"
@@ -12,29 +13,20 @@ using namespace soramina;
 
 namespace {
 
-void BM_RedrawTaiseiBothCharts(benchmark::State& state)
+void BM_RedrawTrendBothCharts(benchmark::State& state)
 {
-    MarketData market = GeneratedMarket();
-    ChartSurface surface;
-    ChartPitches pitches;
-    StrategyIndexSeries series;
-    float trendTop = 0;
-    float trendBottom = 0;
-    std::uint8_t activeChart = 0;
-    PrintLayout printLayout;
-    const QString readout = QStringLiteral("2023年11月24日");
+    TrendInputs inputs;
+    inputs.market = GeneratedMarket();
+    inputs.lastBarReadout = QStringLiteral("2023年11月24日");
     DefaultPagePrinter printer;
     MessageBoxMessenger messenger;
-    PictureShelf pictures;
-    frmOraTaisei screen({{surface, pitches, market, series, trendTop, trendBottom, activeChart},
-                            printLayout, readout, pictures},
-        printer, messenger, QSizeF(1920 * 15, 1080 * 15));
+    TrendScreen screen(inputs.screenState(), printer, messenger, QSizeF(1920 * 15, 1080 * 15));
     for (auto _ : state) {
-        screen.redrawTaisei();
-        benchmark::DoNotOptimize(series.trend);
+        screen.redrawCharts();
+        benchmark::DoNotOptimize(inputs.series.trend);
     }
 }
-BENCHMARK(BM_RedrawTaiseiBothCharts)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RedrawTrendBothCharts)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

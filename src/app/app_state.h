@@ -39,7 +39,7 @@ struct AppState
     MainIndexPair mainIndex;
     PictureShelf pictures; // the program directory's pictures, each decoded once
 
-    // The text box bar readouts go to: the main screen's txtBarDisp, or the trend screen's.
+    // The text box bar readouts go to: the main screen's readout box, or the trend screen's.
     ReadoutBox* readoutBox = nullptr;
     QString lastBarReadout;
     QString indexText;

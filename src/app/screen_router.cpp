@@ -85,18 +85,19 @@ void ScreenRouter::start()
 
 void ScreenRouter::showSplash()
 {
-    splash_ = std::make_unique<StartSoramina>(screenTwips_,
+    splash_ = std::make_unique<SplashScreen>(screenTwips_,
         ResolveCaseInsensitive(
             state_.paths.programDir + kDirSeparator + QStringLiteral("startup3.jpg")));
-    connect(splash_.get(), &StartSoramina::finished, this, &ScreenRouter::showConfirmation);
+    connect(splash_.get(), &SplashScreen::finished, this, &ScreenRouter::showConfirmation);
     splash_->start();
 }
 
 void ScreenRouter::showConfirmation()
 {
-    confirmation_ = std::make_unique<frmKakunin>(screenTwips_);
-    connect(confirmation_.get(), &frmKakunin::confirmed, this, &ScreenRouter::confirmed);
-    connect(confirmation_.get(), &frmKakunin::closedByUser, this, [this] { endProgram(0); });
+    confirmation_ = std::make_unique<ConfirmationScreen>(screenTwips_);
+    connect(confirmation_.get(), &ConfirmationScreen::confirmed, this, &ScreenRouter::confirmed);
+    connect(
+        confirmation_.get(), &ConfirmationScreen::closedByUser, this, [this] { endProgram(0); });
     confirmation_->show();
     splash_->hide();
 }
@@ -115,11 +116,11 @@ QString ScreenRouter::lookedInFolder() const
 
 void ScreenRouter::showLocateScreen()
 {
-    locate_ = std::make_unique<CMOpen>(screenTwips_, state_.paths.programDir, lookedInFolder(),
-        services_.messenger, services_.fileChooser);
-    connect(locate_.get(), &CMOpen::located, this, &ScreenRouter::located);
-    connect(locate_.get(), &CMOpen::cancelled, this, [this] { endProgram(kExitFailure); });
-    connect(locate_.get(), &CMOpen::closedByUser, this, [this] { endProgram(0); });
+    locate_ = std::make_unique<LocateScreen>(screenTwips_, state_.paths.programDir,
+        lookedInFolder(), services_.messenger, services_.fileChooser);
+    connect(locate_.get(), &LocateScreen::located, this, &ScreenRouter::located);
+    connect(locate_.get(), &LocateScreen::cancelled, this, [this] { endProgram(kExitFailure); });
+    connect(locate_.get(), &LocateScreen::closedByUser, this, [this] { endProgram(0); });
     locate_->show();
 }
 
@@ -136,13 +137,13 @@ LoadResult ScreenRouter::loadMainScreen()
 {
     if (main_)
         return {true, {}};
-    main_ = std::make_unique<frmOraMenu>(state_, screenTwips_);
-    connect(main_.get(), &frmOraMenu::hostProgramRequested, this, &ScreenRouter::startHostProgram);
-    connect(main_.get(), &frmOraMenu::trendScreenRequested, this, &ScreenRouter::showTrendScreen);
+    main_ = std::make_unique<MainScreen>(state_, screenTwips_);
+    connect(main_.get(), &MainScreen::hostProgramRequested, this, &ScreenRouter::startHostProgram);
+    connect(main_.get(), &MainScreen::trendScreenRequested, this, &ScreenRouter::showTrendScreen);
     connect(
-        main_.get(), &frmOraMenu::tacticsScreenRequested, this, &ScreenRouter::showTacticsScreen);
-    connect(main_.get(), &frmOraMenu::printRequested, this, &ScreenRouter::printMainPage);
-    connect(main_.get(), &frmOraMenu::endRequested, this, [this] { endProgram(0); });
+        main_.get(), &MainScreen::tacticsScreenRequested, this, &ScreenRouter::showTacticsScreen);
+    connect(main_.get(), &MainScreen::printRequested, this, &ScreenRouter::printMainPage);
+    connect(main_.get(), &MainScreen::endRequested, this, [this] { endProgram(0); });
     const LoadResult loaded = main_->load();
     if (!loaded.ok)
         dropMainScreen();
@@ -165,24 +166,25 @@ void ScreenRouter::dropMainScreen()
     state_.readoutBox = nullptr;
 }
 
-std::unique_ptr<frmOraTaisei> ScreenRouter::createTrendScreen()
+std::unique_ptr<TrendScreen> ScreenRouter::createTrendScreen()
 {
     TrendScreenState shared {{state_.surface, state_.pitches, state_.market, state_.series,
                                  state_.trendTop, state_.trendBottom, state_.activeChart},
         state_.printLayout, state_.lastBarReadout, state_.pictures};
-    auto screen = std::make_unique<frmOraTaisei>(
+    auto screen = std::make_unique<TrendScreen>(
         shared, services_.printer, services_.messenger, screenTwips_);
     state_.readoutBox = &screen->readout();
-    connect(screen.get(), &frmOraTaisei::returnRequested, this, &ScreenRouter::handBackFromTrend);
+    connect(screen.get(), &TrendScreen::returnRequested, this, &ScreenRouter::handBackFromTrend);
     return screen;
 }
 
-std::unique_ptr<frmOraSTotal> ScreenRouter::createTacticsScreen()
+std::unique_ptr<TacticsScreen> ScreenRouter::createTacticsScreen()
 {
     TacticsState shared {state_.surface, state_.pitches, state_.market,
         state_.calendarHeightFraction, state_.paths.programDir};
-    auto screen = std::make_unique<frmOraSTotal>(shared, screenTwips_);
-    connect(screen.get(), &frmOraSTotal::returnRequested, this, &ScreenRouter::handBackFromTactics);
+    auto screen = std::make_unique<TacticsScreen>(shared, screenTwips_);
+    connect(
+        screen.get(), &TacticsScreen::returnRequested, this, &ScreenRouter::handBackFromTactics);
     return screen;
 }
 
@@ -207,7 +209,7 @@ void ScreenRouter::handBackFromTrend()
     ChartSurface& surface = state_.surface;
     surface.scaleWidth = surface.fullWidth;
     surface.plotLeft = 800;
-    state_.readoutBox = main_->txtBarDisp;
+    state_.readoutBox = main_->readoutBox;
     returnToMain(*trend_);
 }
 
@@ -217,7 +219,7 @@ void ScreenRouter::handBackFromTactics()
     surface.scaleWidth = surface.fullWidth;
     surface.shownBars = state_.pitches.defaultShownBars;
     surface.plotLeft = 800;
-    surface.chart = &main_->PicChart->canvas();
+    surface.chart = &main_->chartBox->canvas();
     returnToMain(*tactics_);
 }
 
@@ -225,7 +227,7 @@ void ScreenRouter::returnToMain(QWidget& screen)
 {
     screen.hide();
     main_->show();
-    main_->SenryakuChart();
+    main_->redrawChart();
 }
 
 void ScreenRouter::startHostProgram()

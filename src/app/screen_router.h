@@ -14,15 +14,15 @@ namespace soramina {
 
 struct AppState;
 struct HostLocation;
-class CMOpen;
+class LocateScreen;
 class FileChooser;
 class Messenger;
 class PagePrinter;
-class StartSoramina;
-class frmKakunin;
-class frmOraMenu;
-class frmOraSTotal;
-class frmOraTaisei;
+class SplashScreen;
+class ConfirmationScreen;
+class MainScreen;
+class TacticsScreen;
+class TrendScreen;
 
 // What the screens need from the desktop, so that tests can stand in for it.
 struct AppServices
@@ -63,18 +63,18 @@ public:
     void printMainPage();
     void endProgram(int exitStatus);
 
-    StartSoramina* splashScreen() const { return splash_.get(); }
-    frmKakunin* confirmationScreen() const { return confirmation_.get(); }
-    CMOpen* locateScreen() const { return locate_.get(); }
-    frmOraMenu* mainScreen() const { return main_.get(); }
-    frmOraTaisei* trendScreen() const { return trend_.get(); }
-    frmOraSTotal* tacticsScreen() const { return tactics_.get(); }
+    SplashScreen* splashScreen() const { return splash_.get(); }
+    ConfirmationScreen* confirmationScreen() const { return confirmation_.get(); }
+    LocateScreen* locateScreen() const { return locate_.get(); }
+    MainScreen* mainScreen() const { return main_.get(); }
+    TrendScreen* trendScreen() const { return trend_.get(); }
+    TacticsScreen* tacticsScreen() const { return tactics_.get(); }
 
 private:
     // The working screens behind the main screen's buttons, on the shared state, each with its
     // return wired to its hand-back.
-    std::unique_ptr<frmOraTaisei> createTrendScreen();
-    std::unique_ptr<frmOraSTotal> createTacticsScreen();
+    std::unique_ptr<TrendScreen> createTrendScreen();
+    std::unique_ptr<TacticsScreen> createTacticsScreen();
 
     void showSplash();
     void showConfirmation();
@@ -92,12 +92,12 @@ private:
     AppServices services_;
     ClickThroughGuard clickGuard_;
     QSizeF screenTwips_;
-    std::unique_ptr<StartSoramina> splash_;
-    std::unique_ptr<frmKakunin> confirmation_;
-    std::unique_ptr<CMOpen> locate_;
-    std::unique_ptr<frmOraMenu> main_;
-    std::unique_ptr<frmOraTaisei> trend_;
-    std::unique_ptr<frmOraSTotal> tactics_;
+    std::unique_ptr<SplashScreen> splash_;
+    std::unique_ptr<ConfirmationScreen> confirmation_;
+    std::unique_ptr<LocateScreen> locate_;
+    std::unique_ptr<MainScreen> main_;
+    std::unique_ptr<TrendScreen> trend_;
+    std::unique_ptr<TacticsScreen> tactics_;
 };
 
 } // namespace soramina

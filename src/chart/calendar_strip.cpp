@@ -102,7 +102,7 @@ void CalendarStrip(
     DrawCalendar(surface, bars, dataPeriod, marks);
 }
 
-void TaiseiCalendar(
+void TrendCalendar(
     const ChartSurface& surface, const BarSeries& bars, DataPeriod dataPeriod, int quarterDivisor)
 {
     const MonthMarks marks {

@@ -11,9 +11,9 @@ namespace soramina {
 // a year line stands at each marked month that is a multiple of yearLinePeriod.
 void CalendarStrip(
     const ChartSurface& surface, const BarSeries& bars, DataPeriod dataPeriod, int yearLinePeriod);
-// The trend screen's strip: weekly bars mark a month, with a dotted line on the chart, where
-// month mod quarterDivisor is 1 (January, April, July, October for 3).
-void TaiseiCalendar(
+// The trend screen's strip (procedure TaiseiCalendar): weekly bars mark a month, with a dotted line
+// on the chart, where month mod quarterDivisor is 1 (January, April, July, October for 3).
+void TrendCalendar(
     const ChartSurface& surface, const BarSeries& bars, DataPeriod dataPeriod, int quarterDivisor);
 
 } // namespace soramina

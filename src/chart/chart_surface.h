@@ -4,6 +4,10 @@
 
 namespace soramina {
 
+// The narrower charts (the trend screen's display 3, the tactics screen) are this fraction of
+// the main chart's width.
+inline constexpr double kSubChartFraction = 0.6;
+
 class Canvas;
 
 // The drawing state every chart shares: the boxes drawn on now, the chart box placement and
@@ -26,7 +30,7 @@ struct ChartSurface
 
     float scaleWidth = 0; // x extent of every user scale: the drawn box's width in twips
     float fullWidth = 0; // the main chart box's width, to restore scaleWidth
-    float subWidth = 0; // 0.6 * width, the narrower charts of the trend and tactics screens
+    float subWidth = 0; // kSubChartFraction * width
 
     std::int16_t plotLeft = 800;
     std::int16_t barPitch = 0;

@@ -2,6 +2,7 @@
 
 #include "chart/bar_slots.h"
 #include "chart/palette.h"
+#include "chart/pen_guard.h"
 
 namespace soramina {
 
@@ -45,9 +46,9 @@ void SeriesLinePlot(
     if (!surface.chart)
         return;
     surface.chart->setLineStyle(LineStyle::Solid);
+    const PenGuard pen(*surface.chart);
     surface.chart->setLineWidth(2);
     PlotSegments(surface, bars, warmUp, series);
-    surface.chart->setLineWidth(1);
 }
 
 } // namespace soramina

@@ -20,8 +20,7 @@ class PdfPagePrinter final : public PagePrinter
 public:
     explicit PdfPagePrinter(QString path)
         : path_(std::move(path))
-    {
-    }
+    { }
 
     PrintOutcome print(const PageDrawer& drawPage) override
     {
@@ -87,14 +86,14 @@ int runPrint(CliContext& context, const QStringList& args)
     if (const std::optional<QString> fault = session.loadMainScreen())
         return CliFail(context, *fault);
     // The pages are printed by the screens' print buttons.
-    frmOraMenu& main = *session.router().mainScreen();
+    MainScreen& main = *session.router().mainScreen();
     if (options.page == QLatin1String("trend")) {
-        main.mnuButtonClick(1);
+        main.pressMenuButton(kTrendButton);
         session.router().trendScreen()->printTrendPage();
     } else {
         if (options.smoothed)
-            main.mnuButtonClick(2);
-        main.mnuButtonClick(4);
+            main.pressMenuButton(kSmoothingButton);
+        main.pressMenuButton(kPrintButton);
     }
     if (const std::optional<QString> fault = session.message())
         return CliFail(context, printer.error().isEmpty() ? *fault : printer.error());

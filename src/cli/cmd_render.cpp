@@ -29,19 +29,19 @@ using ShowScreen = QWidget* (*)(ScreenRouter& router, CommandArgs& args);
 
 QWidget* ShowMainScreen(ScreenRouter& router, CommandArgs& args)
 {
-    frmOraMenu* main = router.mainScreen();
+    MainScreen* main = router.mainScreen();
     if (args.takeFlag(QStringLiteral("--smoothed")))
-        main->mnuButtonClick(2);
+        main->pressMenuButton(kSmoothingButton);
     return main;
 }
 
 QWidget* ShowTacticsScreen(ScreenRouter& router, CommandArgs& args)
 {
-    router.mainScreen()->mnuButtonClick(3);
-    frmOraSTotal* tactics = router.tacticsScreen();
+    router.mainScreen()->pressMenuButton(kTacticsButton);
+    TacticsScreen* tactics = router.tacticsScreen();
     // A click of the option, which also shows it chosen.
     if (args.takeFlag(QStringLiteral("--last-week")))
-        tactics->shuu_sel[1]->click();
+        tactics->weekChoice[1]->click();
     return tactics;
 }
 
@@ -54,8 +54,8 @@ QWidget* ShowTrendScreen(ScreenRouter& router, CommandArgs& args)
     const int display = mode ? mode->toInt(&ok) : 3;
     if (!ok || display < 1 || display > 3)
         return nullptr;
-    router.mainScreen()->mnuButtonClick(1);
-    frmOraTaisei* trend = router.trendScreen();
+    router.mainScreen()->pressMenuButton(kTrendButton);
+    TrendScreen* trend = router.trendScreen();
     if (mode)
         trend->selectDisplay(display - 1);
     return trend;

@@ -1,6 +1,7 @@
 #include "print/main_page.h"
 
 #include "chart/chart_title.h"
+#include "chart/pen_guard.h"
 #include "platform/canvas.h"
 #include "platform/numtext.h"
 #include "print/page_frame.h"
@@ -85,11 +86,12 @@ void PrintMainPage(Canvas& printer, PrintState& state, const MainPageSources& so
 
     layout.pitch = MainPagePitch(state);
 
-    const QColor foreColor = printer.foreColor();
-    printer.setForeColor(Qt::black);
-    PrintIndexGrid(printer, state, float(double(surface.valueBottom) - 5),
-        float(double(surface.valueTop) * 1.11), 10);
-    printer.setForeColor(foreColor);
+    {
+        const PenGuard pen(printer);
+        printer.setForeColor(Qt::black);
+        PrintIndexGrid(printer, state, float(double(surface.valueBottom) - 5),
+            float(double(surface.valueTop) * 1.11), 10);
+    }
 
     // The page's own copy: the shared strategy index, which the screen's readout reads, stays.
     BarArray printed {};
@@ -106,10 +108,12 @@ void PrintMainPage(Canvas& printer, PrintState& state, const MainPageSources& so
         printer.print(GeneralNumberText(level));
     }
 
-    printer.setLineWidth(2);
-    surface.lineColor = kDarkBlue;
-    PrintLinePlot(printer, state, 31, printed, float(kTopValue), LineStyle::Solid);
-    printer.setLineWidth(1);
+    {
+        const PenGuard pen(printer);
+        printer.setLineWidth(2);
+        surface.lineColor = kDarkBlue;
+        PrintLinePlot(printer, state, 31, printed, float(kTopValue), LineStyle::Solid);
+    }
 
     if (sources.smoothShown == 1) {
         CopyBars(state.bars, sources.smoothed, printed);

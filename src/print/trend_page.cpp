@@ -1,6 +1,7 @@
 #include "print/trend_page.h"
 
 #include "chart/chart_title.h"
+#include "chart/pen_guard.h"
 #include "platform/canvas.h"
 #include "print/page_frame.h"
 #include "print/print_calendar.h"
@@ -47,10 +48,11 @@ void PrintTrendPage(Canvas& printer, PrintState& state, const HeaderPictures& pi
     layout.pitch = float(double(state.pitches.mainBarPitch) * layout.width / surface.width);
 
     const float indexTop = float(double(surface.valueTop) * 1.15);
-    QColor foreColor = printer.foreColor();
-    printer.setForeColor(Qt::black);
-    PrintIndexGrid(printer, state, float(double(surface.valueBottom) - 5), indexTop, 20);
-    printer.setForeColor(foreColor);
+    {
+        const PenGuard pen(printer);
+        printer.setForeColor(Qt::black);
+        PrintIndexGrid(printer, state, float(double(surface.valueBottom) - 5), indexTop, 20);
+    }
 
     PrintChartTitle(printer, layout, ChartTitle(QStringLiteral("戦略指数"), 3, state.dates));
     printer.setLineWidth(2);
@@ -63,11 +65,12 @@ void PrintTrendPage(Canvas& printer, PrintState& state, const HeaderPictures& pi
     layout.top = float(double(top) + layout.height + 400);
 
     const float trendTop = float(double(state.trendTop) * 1.2);
-    foreColor = printer.foreColor();
-    printer.setForeColor(Qt::black);
-    PrintTrendGrid(printer, state, float(double(state.trendBottom) * 1.05), trendTop);
-    PrintChartTitle(printer, layout, ChartTitle(QStringLiteral("大勢曲線"), 3, state.dates));
-    printer.setForeColor(foreColor);
+    {
+        const PenGuard pen(printer);
+        printer.setForeColor(Qt::black);
+        PrintTrendGrid(printer, state, float(double(state.trendBottom) * 1.05), trendTop);
+        PrintChartTitle(printer, layout, ChartTitle(QStringLiteral("大勢曲線"), 3, state.dates));
+    }
 
     printer.setLineWidth(2);
     PrintLinePlot(printer, state, 31, state.trend, trendTop, LineStyle::Solid);

@@ -80,28 +80,28 @@ protected:
 
 TEST_F(Accessibility, MainScreenNamesEveryControl)
 {
-    expectControl(main->PicChart, QAccessible::Chart, QStringLiteral("戦略指数チャート"));
-    expectControl(main->PicCalender, QAccessible::Graphic, QStringLiteral("日付目盛り"));
-    expectControl(main->Picture1, QAccessible::Graphic, QStringLiteral("侍の肖像"));
-    expectControl(main->Picture2, QAccessible::Graphic, QStringLiteral("戦略指示画面"));
-    expectControl(main->txtBarDisp, QAccessible::EditableText, QStringLiteral("読み取り値"));
+    expectControl(main->chartBox, QAccessible::Chart, QStringLiteral("戦略指数チャート"));
+    expectControl(main->calendarBox, QAccessible::Graphic, QStringLiteral("日付目盛り"));
+    expectControl(main->portraitLabel, QAccessible::Graphic, QStringLiteral("侍の肖像"));
+    expectControl(main->bannerLabel, QAccessible::Graphic, QStringLiteral("戦略指示画面"));
+    expectControl(main->readoutBox, QAccessible::EditableText, QStringLiteral("読み取り値"));
     const QString labels[] = {"ソラミナ呼び出し", "大勢曲線表示", "戦略指数スムージング表示",
         "戦略指示画面表示", "印刷", "終了"};
     for (int k = 0; k < kMainButtonCount; ++k) {
         if (k == 2)
             continue;
-        expectControl(main->mnuButton[k], QAccessible::Button, labels[k]);
-        EXPECT_TRUE(Accessible(main->mnuButton[k])
+        expectControl(main->menuButtons[k], QAccessible::Button, labels[k]);
+        EXPECT_TRUE(Accessible(main->menuButtons[k])
                         ->actionInterface()
                         ->actionNames()
                         .contains(QAccessibleActionInterface::pressAction()));
     }
     // The overlay switch reads as on or off.
-    expectControl(main->mnuButton[2], QAccessible::CheckBox, labels[2]);
-    EXPECT_TRUE(Accessible(main->mnuButton[2])->state().checkable);
-    EXPECT_FALSE(Accessible(main->mnuButton[2])->state().checked);
+    expectControl(main->menuButtons[kSmoothingButton], QAccessible::CheckBox, labels[2]);
+    EXPECT_TRUE(Accessible(main->menuButtons[kSmoothingButton])->state().checkable);
+    EXPECT_FALSE(Accessible(main->menuButtons[kSmoothingButton])->state().checked);
     // The chart reads as the readout box does.
-    QAccessibleInterface* chart = Accessible(main->PicChart);
+    QAccessibleInterface* chart = Accessible(main->chartBox);
     EXPECT_FALSE(state.lastBarReadout.isEmpty());
     EXPECT_EQ(chart->text(QAccessible::Value), state.lastBarReadout);
     EXPECT_EQ(chart->text(QAccessible::Description), state.lastBarReadout);
@@ -113,21 +113,21 @@ TEST_F(Accessibility, MainScreenNamesEveryControl)
 // tests/desktop/atspi_walk.py checks that.)
 TEST_F(Accessibility, TheChartsValueFollowsTheCursor)
 {
-    QAccessibleInterface* chart = Accessible(main->PicChart);
-    QTest::keyClick(main->PicChart, Qt::Key_Left);
-    const QString byKey = main->txtBarDisp->text();
+    QAccessibleInterface* chart = Accessible(main->chartBox);
+    QTest::keyClick(main->chartBox, Qt::Key_Left);
+    const QString byKey = main->readoutBox->text();
     EXPECT_NE(byKey, state.lastBarReadout);
     EXPECT_EQ(chart->text(QAccessible::Value), byKey);
     EXPECT_EQ(chart->text(QAccessible::Description), byKey);
-    QTest::mouseClick(main->PicChart, Qt::LeftButton, {}, QPoint(main->PicChart->width() / 3, 20));
-    const QString byMouse = main->txtBarDisp->text();
+    QTest::mouseClick(main->chartBox, Qt::LeftButton, {}, QPoint(main->chartBox->width() / 3, 20));
+    const QString byMouse = main->readoutBox->text();
     EXPECT_NE(byMouse, byKey);
     EXPECT_EQ(chart->text(QAccessible::Value), byMouse);
 }
 
 TEST_F(Accessibility, TheOverlaySwitchActsOnItsCheckedState)
 {
-    PictureButton* smoothing = main->mnuButton[2];
+    PictureButton* smoothing = main->menuButtons[kSmoothingButton];
     DoAction(smoothing, QAccessibleActionInterface::toggleAction());
     EXPECT_EQ(state.smoothShown, 1);
     EXPECT_TRUE(state.smoothedLineDrawn);
@@ -135,15 +135,15 @@ TEST_F(Accessibility, TheOverlaySwitchActsOnItsCheckedState)
     QTest::mouseClick(smoothing, Qt::LeftButton);
     EXPECT_EQ(state.smoothShown, 0);
     EXPECT_FALSE(Accessible(smoothing)->state().checked);
-    main->mnuButtonClick(2);
+    main->pressMenuButton(kSmoothingButton);
     EXPECT_EQ(state.smoothShown, 1);
     EXPECT_TRUE(smoothing->isChecked());
 }
 
 TEST_F(Accessibility, TrendScreenChartsCarryTheirReadoutsAndTakeTheFocus)
 {
-    QTest::mouseClick(main->mnuButton[1], Qt::LeftButton);
-    frmOraTaisei* trend = router->trendScreen();
+    QTest::mouseClick(main->menuButtons[kTrendButton], Qt::LeftButton);
+    TrendScreen* trend = router->trendScreen();
     ASSERT_NE(trend, nullptr);
     expectControl(&trend->chart(0), QAccessible::Chart, QStringLiteral("戦略指数チャート"));
     expectControl(&trend->chart(1), QAccessible::Chart, QStringLiteral("大勢曲線チャート"));
@@ -173,7 +173,7 @@ TEST_F(Accessibility, TrendScreenChartsCarryTheirReadoutsAndTakeTheFocus)
     EXPECT_FALSE(trend->chart(0).isVisibleTo(trend));
     // Back and in again: the chart shown has the focus.
     trend->backButton().click();
-    QTest::mouseClick(main->mnuButton[1], Qt::LeftButton);
+    QTest::mouseClick(main->menuButtons[kTrendButton], Qt::LeftButton);
     EXPECT_EQ(trend->focusWidget(), &trend->chart(1));
     EXPECT_EQ(test.printer.pages, 0);
     expectControl(labelOf(*trend, QStringLiteral("title_trend.png")), QAccessible::Graphic,
@@ -188,18 +188,18 @@ TEST_F(Accessibility, TrendScreenChartsCarryTheirReadoutsAndTakeTheFocus)
 // both on every object with a value interface, and nothing here can be set).
 TEST_F(Accessibility, TacticsScreenNamesItsControlsAndTheGaugeItsNumber)
 {
-    QTest::mouseClick(main->mnuButton[3], Qt::LeftButton);
-    frmOraSTotal* tactics = router->tacticsScreen();
+    QTest::mouseClick(main->menuButtons[kTacticsButton], Qt::LeftButton);
+    TacticsScreen* tactics = router->tacticsScreen();
     ASSERT_NE(tactics, nullptr);
-    expectControl(tactics->PicChart, QAccessible::Chart, QStringLiteral("週足チャート"));
-    expectControl(tactics->PicShihyo, QAccessible::Chart, QStringLiteral("出来高チャート"));
-    expectControl(tactics->PicCalender, QAccessible::Graphic, QStringLiteral("日付目盛り"));
-    expectControl(tactics->Picture2, QAccessible::Graphic, QStringLiteral("戦略・戦術指示画面"));
-    expectControl(tactics->mnuButton, QAccessible::Button, QStringLiteral("戻る"));
-    expectControl(tactics->txtBcond, QAccessible::EditableText, QStringLiteral("アドバイス"));
+    expectControl(tactics->chartBox, QAccessible::Chart, QStringLiteral("週足チャート"));
+    expectControl(tactics->volumeBox, QAccessible::Chart, QStringLiteral("出来高チャート"));
+    expectControl(tactics->calendarBox, QAccessible::Graphic, QStringLiteral("日付目盛り"));
+    expectControl(tactics->bannerLabel, QAccessible::Graphic, QStringLiteral("戦略・戦術指示画面"));
+    expectControl(tactics->backButton, QAccessible::Button, QStringLiteral("戻る"));
+    expectControl(tactics->adviceBox, QAccessible::EditableText, QStringLiteral("アドバイス"));
 
-    QAccessibleInterface* gauge = Accessible(tactics->picOtsuge);
-    expectControl(tactics->picOtsuge, QAccessible::ProgressBar, QStringLiteral("週間戦略指数"));
+    QAccessibleInterface* gauge = Accessible(tactics->gaugeBox);
+    expectControl(tactics->gaugeBox, QAccessible::ProgressBar, QStringLiteral("週間戦略指数"));
     EXPECT_EQ(gauge->valueInterface(), nullptr);
     if (QAccessibleActionInterface* actions = gauge->actionInterface()) {
         EXPECT_FALSE(actions->actionNames().contains(QAccessibleActionInterface::increaseAction()));
@@ -222,21 +222,21 @@ struct WeekHeard
     QString chart;
 };
 
-WeekHeard Heard(frmOraSTotal& tactics)
+WeekHeard Heard(TacticsScreen& tactics)
 {
     const QString header = tactics.adviceText().section(QStringLiteral("\r\n"), 0, 0);
     const QRegularExpressionMatch date
         = QRegularExpression(QStringLiteral("(\\d+年\\d+月\\d+日)")).match(header);
-    return {date.captured(1), Accessible(tactics.picOtsuge)->text(QAccessible::Value),
-        Accessible(tactics.PicChart)->text(QAccessible::Description)};
+    return {date.captured(1), Accessible(tactics.gaugeBox)->text(QAccessible::Value),
+        Accessible(tactics.chartBox)->text(QAccessible::Description)};
 }
 
 // A screen reader's toggle action chooses the week as a click does: the chart, the gauge and the
 // advice all follow.
 TEST_F(Accessibility, TacticsOptionsActWhenAScreenReaderTogglesThem)
 {
-    QTest::mouseClick(main->mnuButton[3], Qt::LeftButton);
-    frmOraSTotal* tactics = router->tacticsScreen();
+    QTest::mouseClick(main->menuButtons[kTacticsButton], Qt::LeftButton);
+    TacticsScreen* tactics = router->tacticsScreen();
     ASSERT_NE(tactics, nullptr);
     const WeekHeard thisWeek = Heard(*tactics);
     ASSERT_FALSE(thisWeek.date.isEmpty());
@@ -249,8 +249,8 @@ TEST_F(Accessibility, TacticsOptionsActWhenAScreenReaderTogglesThem)
             + QStringLiteral("円  終値") + DecimalText(bars.close[std::size_t(last)])
             + QStringLiteral("円"));
 
-    DoAction(tactics->shuu_sel[1], QAccessibleActionInterface::toggleAction());
-    EXPECT_TRUE(tactics->shuu_sel[1]->isChecked());
+    DoAction(tactics->weekChoice[1], QAccessibleActionInterface::toggleAction());
+    EXPECT_TRUE(tactics->weekChoice[1]->isChecked());
     EXPECT_TRUE(tactics->showLastWeek());
     const WeekHeard lastWeek = Heard(*tactics);
     EXPECT_NE(lastWeek.date, thisWeek.date);
@@ -259,7 +259,7 @@ TEST_F(Accessibility, TacticsOptionsActWhenAScreenReaderTogglesThem)
     EXPECT_TRUE(lastWeek.chart.endsWith(QStringLiteral("終値")
         + DecimalText(bars.close[std::size_t(last - 1)]) + QStringLiteral("円")));
 
-    DoAction(tactics->shuu_sel[0], QAccessibleActionInterface::toggleAction());
+    DoAction(tactics->weekChoice[0], QAccessibleActionInterface::toggleAction());
     EXPECT_FALSE(tactics->showLastWeek());
     const WeekHeard again = Heard(*tactics);
     EXPECT_EQ(again.date, thisWeek.date);
@@ -275,11 +275,11 @@ TEST_F(StartupAccessibility, TheConfirmationScreensPortraitIsNamed)
 {
     fixture.writeInstallation();
     start();
-    router->splashScreen()->timer1Fired();
-    frmKakunin* confirmation = router->confirmationScreen();
+    router->splashScreen()->timerFired();
+    ConfirmationScreen* confirmation = router->confirmationScreen();
     ASSERT_NE(confirmation, nullptr);
-    EXPECT_EQ(
-        Accessible(confirmation->Picture1)->text(QAccessible::Name), QStringLiteral("侍の肖像"));
+    EXPECT_EQ(Accessible(confirmation->portraitLabel)->text(QAccessible::Name),
+        QStringLiteral("侍の肖像"));
 }
 
 TEST_F(StartupAccessibility, TheLocateScreensPathIsNamedAndReadsThePath)
@@ -287,15 +287,15 @@ TEST_F(StartupAccessibility, TheLocateScreensPathIsNamedAndReadsThePath)
     fixture.writeInstallation();
     QFile::remove(fixture.dataDir() + "COMTYPE.TBL");
     start();
-    CMOpen* locate = router->locateScreen();
+    LocateScreen* locate = router->locateScreen();
     ASSERT_NE(locate, nullptr);
     EXPECT_EQ(
-        Accessible(locate->Label2)->text(QAccessible::Name), QStringLiteral("選んだファイル"));
+        Accessible(locate->pathLabel)->text(QAccessible::Name), QStringLiteral("選んだファイル"));
     test.fileChooser.choices = {QStringLiteral("/nowhere/x.txt")};
-    locate->Command3->click();
+    locate->searchButton->click();
     EXPECT_EQ(
-        Accessible(locate->Label2)->text(QAccessible::Name), QStringLiteral("選んだファイル"));
-    EXPECT_EQ(Accessible(locate->Label2)->text(QAccessible::Description),
+        Accessible(locate->pathLabel)->text(QAccessible::Name), QStringLiteral("選んだファイル"));
+    EXPECT_EQ(Accessible(locate->pathLabel)->text(QAccessible::Description),
         QStringLiteral("/nowhere/x.txt"));
 }
 
@@ -313,11 +313,11 @@ TEST(CharacterType, AnAsciiLocaleBecomesUtf8)
 // the screen shows for each week.
 TEST_F(Accessibility, TacticsWeekStepsAreReadOut)
 {
-    QTest::mouseClick(main->mnuButton[3], Qt::LeftButton);
-    frmOraSTotal* tactics = router->tacticsScreen();
+    QTest::mouseClick(main->menuButtons[kTacticsButton], Qt::LeftButton);
+    TacticsScreen* tactics = router->tacticsScreen();
     ASSERT_NE(tactics, nullptr);
-    QAccessibleInterface* gauge = Accessible(tactics->picOtsuge);
-    QAccessibleTextInterface* advice = Accessible(tactics->txtBcond)->textInterface();
+    QAccessibleInterface* gauge = Accessible(tactics->gaugeBox);
+    QAccessibleTextInterface* advice = Accessible(tactics->adviceBox)->textInterface();
     ASSERT_NE(advice, nullptr);
     QStringList headers;
     for (int step = 0; step <= 3; ++step) {
@@ -329,11 +329,11 @@ TEST_F(Accessibility, TacticsWeekStepsAreReadOut)
         static const QRegularExpression lineEnd(QStringLiteral("[\\r\\n\\x{2029}]"));
         const QString header = text.split(lineEnd).value(0).trimmed();
         EXPECT_TRUE(header.startsWith(QStringLiteral("最終日付"))) << header.toStdString();
-        EXPECT_EQ(header.section(QStringLiteral("："), 1).trimmed(),
-            gauge->text(QAccessible::Value));
+        EXPECT_EQ(
+            header.section(QStringLiteral("："), 1).trimmed(), gauge->text(QAccessible::Value));
         headers << header;
-        EXPECT_EQ(Accessible(tactics->shuu_sel[0])->state().checked, step == 0);
-        EXPECT_EQ(Accessible(tactics->shuu_sel[1])->state().checked, step == 1);
+        EXPECT_EQ(Accessible(tactics->weekChoice[0])->state().checked, step == 0);
+        EXPECT_EQ(Accessible(tactics->weekChoice[1])->state().checked, step == 1);
     }
     headers.removeDuplicates();
     EXPECT_EQ(headers.size(), 4);

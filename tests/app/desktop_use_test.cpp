@@ -59,34 +59,34 @@ protected:
 TEST_F(DesktopUse, MainReadoutShowsTheDateAfterEveryUpdate)
 {
     startAtMainScreen(kVga);
-    QLineEdit& box = *main->txtBarDisp;
+    QLineEdit& box = *main->readoutBox;
     // The line is wider than the box on this screen, so the box has to choose what it shows.
     ASSERT_GT(box.fontMetrics().horizontalAdvance(box.text()), box.width());
     EXPECT_EQ(box.cursorPosition(), 0) << "after the load";
 
-    QTest::keyClick(main->PicChart, Qt::Key_Left);
+    QTest::keyClick(main->chartBox, Qt::Key_Left);
     EXPECT_EQ(box.cursorPosition(), 0) << "after a key";
-    QTest::mouseClick(main->PicChart, Qt::LeftButton, {}, QPoint(main->PicChart->width() / 2, 20));
+    QTest::mouseClick(main->chartBox, Qt::LeftButton, {}, QPoint(main->chartBox->width() / 2, 20));
     EXPECT_EQ(box.cursorPosition(), 0) << "after a click";
 
     // Moved to the end by the user, the box shows its start again at the next readout, even
     // when that readout is the same text (the cursor on the last bar, pushed further right).
-    QTest::keyClick(main->PicChart, Qt::Key_Down);
+    QTest::keyClick(main->chartBox, Qt::Key_Down);
     box.setCursorPosition(int(box.text().size()));
-    QTest::keyClick(main->PicChart, Qt::Key_Right);
+    QTest::keyClick(main->chartBox, Qt::Key_Right);
     EXPECT_EQ(box.cursorPosition(), 0) << "after the same readout again";
 
-    QTest::mouseClick(main->mnuButton[2], Qt::LeftButton);
+    QTest::mouseClick(main->menuButtons[kSmoothingButton], Qt::LeftButton);
     EXPECT_EQ(box.cursorPosition(), 0) << "after the overlay";
-    main->SenryakuChart();
+    main->redrawChart();
     EXPECT_EQ(box.cursorPosition(), 0) << "after a redraw";
 }
 
 TEST_F(DesktopUse, TrendReadoutShowsTheDateAfterEveryDisplay)
 {
     startAtMainScreen(kVga);
-    QTest::mouseClick(main->mnuButton[1], Qt::LeftButton);
-    frmOraTaisei* trend = router->trendScreen();
+    QTest::mouseClick(main->menuButtons[kTrendButton], Qt::LeftButton);
+    TrendScreen* trend = router->trendScreen();
     ASSERT_NE(trend, nullptr);
     QLineEdit& box = trend->readout();
     ASSERT_GT(box.fontMetrics().horizontalAdvance(box.text()), box.width());
@@ -105,12 +105,12 @@ TEST_F(DesktopUse, ReturnPressesTheConfirmationButton)
 {
     fixture.writeInstallation();
     start();
-    router->splashScreen()->timer1Fired();
-    frmKakunin* confirmation = router->confirmationScreen();
+    router->splashScreen()->timerFired();
+    ConfirmationScreen* confirmation = router->confirmationScreen();
     ASSERT_NE(confirmation, nullptr);
-    EXPECT_TRUE(confirmation->Command1->hasDefaultFrame());
+    EXPECT_TRUE(confirmation->confirmButton->hasDefaultFrame());
     activate(*confirmation);
-    EXPECT_EQ(QApplication::focusWidget(), confirmation->Command1);
+    EXPECT_EQ(QApplication::focusWidget(), confirmation->confirmButton);
     press(Qt::Key_Return);
     ASSERT_NE(router->mainScreen(), nullptr);
     EXPECT_TRUE(router->mainScreen()->isVisible());
@@ -121,8 +121,8 @@ TEST_F(DesktopUse, EnterPressesTheConfirmationButtonFromTheWindowToo)
 {
     fixture.writeInstallation();
     start();
-    router->splashScreen()->timer1Fired();
-    frmKakunin* confirmation = router->confirmationScreen();
+    router->splashScreen()->timerFired();
+    ConfirmationScreen* confirmation = router->confirmationScreen();
     QTest::keyClick(confirmation, Qt::Key_Enter);
     ASSERT_NE(router->mainScreen(), nullptr);
     EXPECT_TRUE(router->mainScreen()->isVisible());
@@ -133,21 +133,21 @@ TEST_F(DesktopUse, ReturnOnTheLocateScreenPressesCancelAndTabMovesTheDefault)
     fixture.writeInstallation();
     QFile::remove(fixture.dataDir() + "COMTYPE.TBL");
     start();
-    CMOpen* locate = router->locateScreen();
+    LocateScreen* locate = router->locateScreen();
     ASSERT_NE(locate, nullptr);
     activate(*locate);
-    QPushButton* cancel = locate->Command2[1];
+    QPushButton* cancel = locate->cancelButton;
     EXPECT_EQ(QApplication::focusWidget(), cancel);
     EXPECT_TRUE(cancel->isDefault());
 
     // Tab walks the buttons; the focused one shows the default frame and takes Return.
     press(Qt::Key_Tab);
-    EXPECT_EQ(QApplication::focusWidget(), locate->Command3);
-    EXPECT_TRUE(locate->Command3->isDefault());
+    EXPECT_EQ(QApplication::focusWidget(), locate->searchButton);
+    EXPECT_TRUE(locate->searchButton->isDefault());
     EXPECT_FALSE(cancel->isDefault());
     test.fileChooser.choices = {QStringLiteral("/nowhere/x.txt")};
     press(Qt::Key_Return);
-    EXPECT_EQ(locate->Label2->text(), QStringLiteral("/nowhere/x.txt"));
+    EXPECT_EQ(locate->pathLabel->text(), QStringLiteral("/nowhere/x.txt"));
     EXPECT_TRUE(test.exitStatuses.empty());
 
     // Back on キャンセル, Return cancels.
@@ -155,7 +155,7 @@ TEST_F(DesktopUse, ReturnOnTheLocateScreenPressesCancelAndTabMovesTheDefault)
     EXPECT_EQ(QApplication::focusWidget(), cancel);
     EXPECT_TRUE(cancel->isDefault());
     press(Qt::Key_Return);
-    EXPECT_EQ(test.messenger.errors, QStringList {CMOpen::cancelText(fixture.dataDir())});
+    EXPECT_EQ(test.messenger.errors, QStringList {LocateScreen::cancelText(fixture.dataDir())});
     EXPECT_EQ(test.exitStatuses, std::vector<int> {1});
 }
 
@@ -164,7 +164,7 @@ TEST_F(DesktopUse, EscapeLeavesTheLocateScreenStanding)
     fixture.writeInstallation();
     QFile::remove(fixture.dataDir() + "COMTYPE.TBL");
     start();
-    CMOpen* locate = router->locateScreen();
+    LocateScreen* locate = router->locateScreen();
     activate(*locate);
     press(Qt::Key_Escape);
     EXPECT_TRUE(locate->isVisible());
@@ -200,26 +200,27 @@ TEST(MessageBoxKeys, ReturnPressesTheOkOfTheErrorMessage)
 TEST_F(DesktopUse, EscapeOnTheTrendAndTacticsScreensReturnsToTheMainScreen)
 {
     startAtMainScreen();
-    for (int button : {1, 3}) {
-        QTest::mouseClick(main->mnuButton[button], Qt::LeftButton);
-        QWidget* screen = button == 1 ? static_cast<QWidget*>(router->trendScreen())
-                                      : static_cast<QWidget*>(router->tacticsScreen());
+    for (int button : {kTrendButton, kTacticsButton}) {
+        QTest::mouseClick(main->menuButtons[button], Qt::LeftButton);
+        QWidget* screen = button == kTrendButton ? static_cast<QWidget*>(router->trendScreen())
+                                                 : static_cast<QWidget*>(router->tacticsScreen());
         ASSERT_NE(screen, nullptr);
         ASSERT_TRUE(screen->isVisible());
         activate(*screen);
         press(Qt::Key_Escape);
         EXPECT_FALSE(screen->isVisible()) << button;
         EXPECT_TRUE(main->isVisible()) << button;
-        EXPECT_EQ(state.readoutBox, main->txtBarDisp) << button;
+        EXPECT_EQ(state.readoutBox, main->readoutBox) << button;
     }
 
     // From a chart box or the advice text that took the focus with a click, too.
-    QTest::mouseClick(main->mnuButton[3], Qt::LeftButton);
-    frmOraSTotal* tactics = router->tacticsScreen();
+    QTest::mouseClick(main->menuButtons[kTacticsButton], Qt::LeftButton);
+    TacticsScreen* tactics = router->tacticsScreen();
     activate(*tactics);
-    for (QWidget* inside : std::initializer_list<QWidget*> {tactics->PicChart, tactics->txtBcond}) {
+    for (QWidget* inside :
+        std::initializer_list<QWidget*> {tactics->chartBox, tactics->adviceBox}) {
         if (!tactics->isVisible())
-            QTest::mouseClick(main->mnuButton[3], Qt::LeftButton);
+            QTest::mouseClick(main->menuButtons[kTacticsButton], Qt::LeftButton);
         activate(*tactics);
         inside->setFocus(Qt::MouseFocusReason);
         ASSERT_EQ(QApplication::focusWidget(), inside);
@@ -234,15 +235,16 @@ TEST_F(DesktopUse, EscapeOnTheMainScreenDoesNothing)
 {
     startAtMainScreen();
     activate(*main);
-    QTest::keyClick(main->PicChart, Qt::Key_Up);
+    QTest::keyClick(main->chartBox, Qt::Key_Up);
     const float cursorBar = state.cursorBar;
-    const QString readout = main->txtBarDisp->text();
-    for (QWidget* focus : std::initializer_list<QWidget*> {main->PicChart, main->mnuButton[2]}) {
+    const QString readout = main->readoutBox->text();
+    for (QWidget* focus :
+        std::initializer_list<QWidget*> {main->chartBox, main->menuButtons[kSmoothingButton]}) {
         focus->setFocus(Qt::TabFocusReason);
         press(Qt::Key_Escape);
         EXPECT_TRUE(main->isVisible());
         EXPECT_EQ(state.cursorBar, cursorBar);
-        EXPECT_EQ(main->txtBarDisp->text(), readout);
+        EXPECT_EQ(main->readoutBox->text(), readout);
         EXPECT_EQ(state.smoothShown, 0);
     }
     EXPECT_TRUE(test.exitStatuses.empty());
@@ -254,30 +256,30 @@ TEST_F(DesktopUse, TabWalksTheMainButtonsWithAFocusFrameAndSpaceOrReturnPressOne
 {
     startAtMainScreen();
     activate(*main);
-    ASSERT_EQ(QApplication::focusWidget(), main->PicChart);
-    const QImage unfocused = main->mnuButton[0]->grab().toImage();
+    ASSERT_EQ(QApplication::focusWidget(), main->chartBox);
+    const QImage unfocused = main->menuButtons[kHostButton]->grab().toImage();
 
     for (int k = 0; k < kMainButtonCount; ++k) {
         press(Qt::Key_Tab);
-        EXPECT_EQ(QApplication::focusWidget(), main->mnuButton[k]) << k;
+        EXPECT_EQ(QApplication::focusWidget(), main->menuButtons[k]) << k;
     }
     // Past the last button the chart has the keyboard again, and its arrow keys.
     press(Qt::Key_Tab);
-    ASSERT_EQ(QApplication::focusWidget(), main->PicChart);
+    ASSERT_EQ(QApplication::focusWidget(), main->chartBox);
     const float lastBar = state.market.bars.lastBar;
     press(Qt::Key_Left);
     EXPECT_EQ(state.cursorBar, lastBar - 1);
 
     press(Qt::Key_Tab);
-    ASSERT_EQ(QApplication::focusWidget(), main->mnuButton[0]);
-    const QImage focused = main->mnuButton[0]->grab().toImage();
+    ASSERT_EQ(QApplication::focusWidget(), main->menuButtons[kHostButton]);
+    const QImage focused = main->menuButtons[kHostButton]->grab().toImage();
     EXPECT_NE(focused, unfocused) << "no focus frame";
 
     // The overlay button, pressed from the keyboard: Space turns it on, Return off again, Enter
     // on.
     press(Qt::Key_Tab);
     press(Qt::Key_Tab);
-    ASSERT_EQ(QApplication::focusWidget(), main->mnuButton[2]);
+    ASSERT_EQ(QApplication::focusWidget(), main->menuButtons[kSmoothingButton]);
     press(Qt::Key_Space);
     EXPECT_EQ(state.smoothShown, 1);
     press(Qt::Key_Return);
@@ -287,7 +289,7 @@ TEST_F(DesktopUse, TabWalksTheMainButtonsWithAFocusFrameAndSpaceOrReturnPressOne
 
     // Return on the trend button opens the trend screen.
     press(Qt::Key_Backtab);
-    ASSERT_EQ(QApplication::focusWidget(), main->mnuButton[1]);
+    ASSERT_EQ(QApplication::focusWidget(), main->menuButtons[kTrendButton]);
     press(Qt::Key_Return);
     ASSERT_NE(router->trendScreen(), nullptr);
     EXPECT_TRUE(router->trendScreen()->isVisible());
@@ -296,8 +298,8 @@ TEST_F(DesktopUse, TabWalksTheMainButtonsWithAFocusFrameAndSpaceOrReturnPressOne
 TEST_F(DesktopUse, TabWalksTheButtonsOfTheTrendAndTacticsScreens)
 {
     startAtMainScreen();
-    QTest::mouseClick(main->mnuButton[1], Qt::LeftButton);
-    frmOraTaisei* trend = router->trendScreen();
+    QTest::mouseClick(main->menuButtons[kTrendButton], Qt::LeftButton);
+    TrendScreen* trend = router->trendScreen();
     activate(*trend);
     trend->printButton().setFocus(Qt::TabFocusReason);
     // The readout box is passed by; the display options are one stop, as a group of option
@@ -319,18 +321,18 @@ TEST_F(DesktopUse, TabWalksTheButtonsOfTheTrendAndTacticsScreens)
 
     // On the tactics screen Tab walks the week options (one stop), the advice, where a screen
     // reader reads the advice text, the gauge, the charts and the return button.
-    QTest::mouseClick(main->mnuButton[3], Qt::LeftButton);
-    frmOraSTotal* tactics = router->tacticsScreen();
+    QTest::mouseClick(main->menuButtons[kTacticsButton], Qt::LeftButton);
+    TacticsScreen* tactics = router->tacticsScreen();
     activate(*tactics);
-    tactics->shuu_sel[0]->setFocus(Qt::TabFocusReason);
-    const QList<QWidget*> tacticsChain {tactics->txtBcond, tactics->picOtsuge, tactics->PicChart,
-        tactics->PicShihyo, tactics->mnuButton, tactics->shuu_sel[0]};
+    tactics->weekChoice[0]->setFocus(Qt::TabFocusReason);
+    const QList<QWidget*> tacticsChain {tactics->adviceBox, tactics->gaugeBox, tactics->chartBox,
+        tactics->volumeBox, tactics->backButton, tactics->weekChoice[0]};
     for (QWidget* next : tacticsChain) {
         press(Qt::Key_Tab);
         EXPECT_EQ(QApplication::focusWidget(), next)
             << QApplication::focusWidget()->metaObject()->className() << " "
             << QApplication::focusWidget()->accessibleName().toStdString();
-        if (next == tactics->txtBcond) {
+        if (next == tactics->adviceBox) {
             QAccessibleInterface* advice = QAccessible::queryAccessibleInterface(next);
             ASSERT_NE(advice->textInterface(), nullptr);
             const QString heard
@@ -340,7 +342,7 @@ TEST_F(DesktopUse, TabWalksTheButtonsOfTheTrendAndTacticsScreens)
         }
     }
     press(Qt::Key_Backtab);
-    ASSERT_EQ(QApplication::focusWidget(), tactics->mnuButton);
+    ASSERT_EQ(QApplication::focusWidget(), tactics->backButton);
     press(Qt::Key_Space);
     EXPECT_FALSE(tactics->isVisible());
     EXPECT_TRUE(main->isVisible());
@@ -363,10 +365,10 @@ TEST_F(DesktopUse, WorkingScreensPlaceTheirFrameAtTheFormsPlace)
     ASSERT_NE(main->frameGeometry().topLeft(), main->geometry().topLeft());
     expectPlaced(*main, LayOutMainScreen(kFullHd, 0.05f).form, "main");
 
-    QTest::mouseClick(main->mnuButton[1], Qt::LeftButton);
+    QTest::mouseClick(main->menuButtons[kTrendButton], Qt::LeftButton);
     expectPlaced(*router->trendScreen(), router->trendScreen()->layout().form, "trend");
     QTest::mouseClick(&router->trendScreen()->backButton(), Qt::LeftButton);
-    QTest::mouseClick(main->mnuButton[3], Qt::LeftButton);
+    QTest::mouseClick(main->menuButtons[kTacticsButton], Qt::LeftButton);
     expectPlaced(*router->tacticsScreen(), router->tacticsScreen()->layout().form, "tactics");
 }
 
@@ -374,10 +376,10 @@ TEST_F(DesktopUse, WorkingScreensPlaceTheirFrameAtTheFormsPlace)
 TEST_F(DesktopUse, WorkingScreensHaveAFixedSize)
 {
     startAtMainScreen();
-    QTest::mouseClick(main->mnuButton[1], Qt::LeftButton);
+    QTest::mouseClick(main->menuButtons[kTrendButton], Qt::LeftButton);
     QWidget* trend = router->trendScreen();
     QTest::mouseClick(&router->trendScreen()->backButton(), Qt::LeftButton);
-    QTest::mouseClick(main->mnuButton[3], Qt::LeftButton);
+    QTest::mouseClick(main->menuButtons[kTacticsButton], Qt::LeftButton);
     QWidget* tactics = router->tacticsScreen();
     for (QWidget* screen : {static_cast<QWidget*>(main), trend, tactics}) {
         const char* name = screen->metaObject()->className();
@@ -400,7 +402,7 @@ TEST_F(DesktopUse, ArrowKeysMoveTheCursorWhileAButtonHasTheFocus)
     const float lastBar = state.market.bars.lastBar;
     press(Qt::Key_Tab);
     press(Qt::Key_Tab);
-    ASSERT_EQ(QApplication::focusWidget(), main->mnuButton[1]);
+    ASSERT_EQ(QApplication::focusWidget(), main->menuButtons[kTrendButton]);
     press(Qt::Key_Left);
     EXPECT_EQ(state.cursorBar, lastBar - 1);
     press(Qt::Key_Up);
@@ -408,11 +410,11 @@ TEST_F(DesktopUse, ArrowKeysMoveTheCursorWhileAButtonHasTheFocus)
     const float moved = state.cursorBar;
     press(Qt::Key_Right);
     EXPECT_GT(state.cursorBar, moved);
-    EXPECT_EQ(QApplication::focusWidget(), main->mnuButton[1]);
-    EXPECT_EQ(main->txtBarDisp->text(), main->PicChart->readout());
+    EXPECT_EQ(QApplication::focusWidget(), main->menuButtons[kTrendButton]);
+    EXPECT_EQ(main->readoutBox->text(), main->chartBox->readout());
 
     press(Qt::Key_Tab);
-    EXPECT_EQ(QApplication::focusWidget(), main->mnuButton[2]);
+    EXPECT_EQ(QApplication::focusWidget(), main->menuButtons[kSmoothingButton]);
     press(Qt::Key_Space);
     EXPECT_EQ(state.smoothShown, 1);
 }
@@ -450,27 +452,27 @@ protected:
 TEST_F(DoubleClick, OnTheTacticsBackButtonOnlyReturns)
 {
     startAtMainScreen();
-    QTest::mouseClick(main->mnuButton[3], Qt::LeftButton);
-    frmOraSTotal* tactics = router->tacticsScreen();
+    QTest::mouseClick(main->menuButtons[kTacticsButton], Qt::LeftButton);
+    TacticsScreen* tactics = router->tacticsScreen();
     ASSERT_TRUE(tactics->isVisible());
-    QTest::mouseClick(tactics->mnuButton, Qt::LeftButton);
+    QTest::mouseClick(tactics->backButton, Qt::LeftButton);
     ASSERT_TRUE(main->isVisible());
-    secondClick(main->mnuButton[0]); // ソラミナ呼び出し lies under 戻る
+    secondClick(main->menuButtons[kHostButton]); // ソラミナ呼び出し lies under 戻る
     EXPECT_TRUE(test.messenger.errors.isEmpty()) << "the host program was started";
 
     // A click of its own afterwards acts.
-    QTest::mouseClick(main->mnuButton[0], Qt::LeftButton);
+    QTest::mouseClick(main->menuButtons[kHostButton], Qt::LeftButton);
     EXPECT_EQ(test.messenger.errors.size(), 1);
 }
 
 TEST_F(DoubleClick, OnTheTrendBackButtonOnlyReturns)
 {
     startAtMainScreen();
-    QTest::mouseClick(main->mnuButton[1], Qt::LeftButton);
-    frmOraTaisei* trend = router->trendScreen();
+    QTest::mouseClick(main->menuButtons[kTrendButton], Qt::LeftButton);
+    TrendScreen* trend = router->trendScreen();
     QTest::mouseClick(&trend->backButton(), Qt::LeftButton);
     ASSERT_TRUE(main->isVisible());
-    secondClick(main->mnuButton[1]);
+    secondClick(main->menuButtons[kTrendButton]);
     EXPECT_FALSE(trend->isVisible());
     EXPECT_TRUE(main->isVisible());
 }
@@ -479,25 +481,25 @@ TEST_F(DoubleClick, OnTheConfirmationButtonLeavesTheCursor)
 {
     fixture.writeInstallation();
     start();
-    router->splashScreen()->timer1Fired();
-    frmKakunin* confirmation = router->confirmationScreen();
-    QTest::mouseClick(confirmation->Command1, Qt::LeftButton);
-    frmOraMenu* shown = router->mainScreen();
+    router->splashScreen()->timerFired();
+    ConfirmationScreen* confirmation = router->confirmationScreen();
+    QTest::mouseClick(confirmation->confirmButton, Qt::LeftButton);
+    MainScreen* shown = router->mainScreen();
     ASSERT_NE(shown, nullptr);
     const float cursorBar = state.cursorBar;
-    const QString readout = shown->txtBarDisp->text();
-    secondClick(shown->PicChart, QPoint(shown->PicChart->width() / 3, 20));
+    const QString readout = shown->readoutBox->text();
+    secondClick(shown->chartBox, QPoint(shown->chartBox->width() / 3, 20));
     EXPECT_EQ(state.cursorBar, cursorBar);
-    EXPECT_EQ(shown->txtBarDisp->text(), readout);
+    EXPECT_EQ(shown->readoutBox->text(), readout);
 }
 
 // A double-click within one screen is two clicks there: the overlay goes on and off again.
 TEST_F(DoubleClick, WithinAScreenActsTwice)
 {
     startAtMainScreen();
-    QTest::mouseClick(main->mnuButton[2], Qt::LeftButton);
+    QTest::mouseClick(main->menuButtons[kSmoothingButton], Qt::LeftButton);
     EXPECT_EQ(state.smoothShown, 1);
-    secondClick(main->mnuButton[2]);
+    secondClick(main->menuButtons[kSmoothingButton]);
     EXPECT_EQ(state.smoothShown, 0);
 }
 

@@ -52,21 +52,21 @@ TEST_F(StartUp, SplashThenConfirmationThenMainScreen)
     EXPECT_EQ(state.paths.dataDir, fixture.dataDir());
     EXPECT_EQ(state.paths.hostType, 4);
 
-    StartSoramina* splash = router->splashScreen();
+    SplashScreen* splash = router->splashScreen();
     ASSERT_NE(splash, nullptr);
     EXPECT_TRUE(splash->isVisible());
     EXPECT_EQ(splash->windowTitle(), QString("ソラミナ"));
     EXPECT_EQ(splash->geometry(), PixelRect(SplashRect(kFullHd)));
     EXPECT_EQ(router->confirmationScreen(), nullptr);
 
-    splash->timer1Fired();
-    frmKakunin* confirmation = router->confirmationScreen();
+    splash->timerFired();
+    ConfirmationScreen* confirmation = router->confirmationScreen();
     ASSERT_NE(confirmation, nullptr);
     EXPECT_FALSE(splash->isVisible());
     EXPECT_TRUE(confirmation->isVisible());
     EXPECT_EQ(confirmation->windowTitle(), QString("ご確認"));
 
-    QTest::mouseClick(confirmation->Command1, Qt::LeftButton);
+    QTest::mouseClick(confirmation->confirmButton, Qt::LeftButton);
     main = router->mainScreen();
     ASSERT_NE(main, nullptr);
     EXPECT_TRUE(main->isVisible());
@@ -150,8 +150,8 @@ TEST_F(StartUp, AnUnusableDriverIsToldAndLeadsToTheLocateScreen)
         EXPECT_TRUE(router.locateScreen()->isVisible()) << c.what;
 
         test.fileChooser.choices = {fixture.dataDir() + "COMTYPE.TBL"};
-        QTest::mouseClick(router.locateScreen()->Command3, Qt::LeftButton);
-        QTest::mouseClick(router.locateScreen()->Command2[0], Qt::LeftButton);
+        QTest::mouseClick(router.locateScreen()->searchButton, Qt::LeftButton);
+        QTest::mouseClick(router.locateScreen()->finishButton, Qt::LeftButton);
         ASSERT_NE(router.mainScreen(), nullptr) << c.what;
         EXPECT_TRUE(router.mainScreen()->isVisible()) << c.what;
     }
@@ -191,8 +191,8 @@ TEST_F(StartUp, AWrongFolderLeadsBackToTheLocateScreen)
         router.start();
         if (!c.atStart) {
             ASSERT_NE(router.splashScreen(), nullptr);
-            router.splashScreen()->timer1Fired();
-            QTest::mouseClick(router.confirmationScreen()->Command1, Qt::LeftButton);
+            router.splashScreen()->timerFired();
+            QTest::mouseClick(router.confirmationScreen()->confirmButton, Qt::LeftButton);
         }
         ASSERT_EQ(test.messenger.errors.size(), 1);
         const QString told = test.messenger.errors.front();
@@ -201,28 +201,28 @@ TEST_F(StartUp, AWrongFolderLeadsBackToTheLocateScreen)
         EXPECT_FALSE(told.contains("やり直して")) << told.toStdString();
         EXPECT_TRUE(test.exitStatuses.empty());
         EXPECT_EQ(router.mainScreen(), nullptr);
-        CMOpen* locate = router.locateScreen();
+        LocateScreen* locate = router.locateScreen();
         ASSERT_NE(locate, nullptr);
         EXPECT_TRUE(locate->isVisible());
-        EXPECT_EQ(
-            locate->Label1->text().remove('\n'), CMOpen::askAgainText().remove('\r').remove('\n'));
+        EXPECT_EQ(locate->messageLabel->text().remove('\n'),
+            LocateScreen::askAgainText().remove('\r').remove('\n'));
 
         // The same wrong folder again: a message (the locate screen's own for a type file it
         // refuses), and the screen again.
         test.fileChooser.choices = {wrong.dataDir() + "COMTYPE.TBL"};
-        QTest::mouseClick(locate->Command3, Qt::LeftButton);
-        QTest::mouseClick(locate->Command2[0], Qt::LeftButton);
+        QTest::mouseClick(locate->searchButton, Qt::LeftButton);
+        QTest::mouseClick(locate->finishButton, Qt::LeftButton);
         EXPECT_EQ(test.messenger.errors.size(), 2);
         EXPECT_EQ(router.locateScreen(), locate);
         EXPECT_TRUE(locate->isVisible());
         if (!c.atStart) {
-            EXPECT_TRUE(locate->Label2->text().isEmpty());
+            EXPECT_TRUE(locate->pathLabel->text().isEmpty());
         }
 
         // A good folder: the main screen, and `driver` names it for the next start.
         test.fileChooser.choices = {good.dataDir() + "COMTYPE.TBL"};
-        QTest::mouseClick(locate->Command3, Qt::LeftButton);
-        QTest::mouseClick(locate->Command2[0], Qt::LeftButton);
+        QTest::mouseClick(locate->searchButton, Qt::LeftButton);
+        QTest::mouseClick(locate->finishButton, Qt::LeftButton);
         EXPECT_EQ(test.messenger.errors.size(), 2);
         ASSERT_NE(router.mainScreen(), nullptr);
         EXPECT_TRUE(router.mainScreen()->isVisible());
@@ -237,12 +237,12 @@ TEST_F(StartUp, CancelAfterAWrongFolderNamesItAndEnds)
     fixture.writeInstallation();
     QFile::remove(fixture.dataDir() + "date.wek");
     start();
-    router->splashScreen()->timer1Fired();
-    QTest::mouseClick(router->confirmationScreen()->Command1, Qt::LeftButton);
+    router->splashScreen()->timerFired();
+    QTest::mouseClick(router->confirmationScreen()->confirmButton, Qt::LeftButton);
     ASSERT_NE(router->locateScreen(), nullptr);
-    QTest::mouseClick(router->locateScreen()->Command2[1], Qt::LeftButton);
+    QTest::mouseClick(router->locateScreen()->cancelButton, Qt::LeftButton);
     ASSERT_EQ(test.messenger.errors.size(), 2);
-    EXPECT_EQ(test.messenger.errors[1], CMOpen::unusableCancelText(fixture.dataDir()));
+    EXPECT_EQ(test.messenger.errors[1], LocateScreen::unusableCancelText(fixture.dataDir()));
     EXPECT_EQ(test.exitStatuses, std::vector<int> {1});
 }
 
@@ -264,12 +264,12 @@ TEST_F(StartUp, MissingHostTypeFileOpensTheLocateScreen)
     QFile::remove(fixture.dataDir() + "COMTYPE.TBL");
     start();
     EXPECT_EQ(router->splashScreen(), nullptr);
-    CMOpen* locate = router->locateScreen();
+    LocateScreen* locate = router->locateScreen();
     ASSERT_NE(locate, nullptr);
     EXPECT_TRUE(locate->isVisible());
     EXPECT_EQ(locate->windowTitle(), QString("[ﾌｧｲﾙを開く]ﾀﾞｲｱﾛｸﾞを表示するｻﾝﾌﾟﾙ"));
-    EXPECT_TRUE(locate->Label2->text().isEmpty());
-    EXPECT_TRUE(locate->Command2[1]->isDefault());
+    EXPECT_TRUE(locate->pathLabel->text().isEmpty());
+    EXPECT_TRUE(locate->cancelButton->isDefault());
 }
 
 TEST_F(StartUp, LocateScreenRefusesBadChoicesAndTakesAGoodOne)
@@ -290,14 +290,14 @@ TEST_F(StartUp, LocateScreenRefusesBadChoicesAndTakesAGoodOne)
     QDir().mkpath(common + "w/1");
     QFile::copy(fixture.dataDir() + "w/1/w1004", common + "w/1/w1004");
     start();
-    CMOpen* locate = router->locateScreen();
+    LocateScreen* locate = router->locateScreen();
     ASSERT_NE(locate, nullptr);
 
     // Finish without a choice, then with a file of another name.
     test.fileChooser.choices = {fixture.dataDir() + "date.wek", common + "ComType.TBL"};
-    QTest::mouseClick(locate->Command2[0], Qt::LeftButton);
-    QTest::mouseClick(locate->Command3, Qt::LeftButton);
-    QTest::mouseClick(locate->Command2[0], Qt::LeftButton);
+    QTest::mouseClick(locate->finishButton, Qt::LeftButton);
+    QTest::mouseClick(locate->searchButton, Qt::LeftButton);
+    QTest::mouseClick(locate->finishButton, Qt::LeftButton);
     EXPECT_EQ(test.messenger.errors.size(), 2);
     EXPECT_TRUE(locate->isVisible());
     EXPECT_EQ(driverBytes(), QByteArray("/nowhere/\r\n"));
@@ -305,9 +305,9 @@ TEST_F(StartUp, LocateScreenRefusesBadChoicesAndTakesAGoodOne)
     EXPECT_EQ(test.fileChooser.lastFilters,
         QStringList({"ﾃｷｽﾄﾌｧｲﾙ(*.TXT)", "ﾋﾞｯﾄﾏｯﾌﾟ(*.BMP)", "全てのﾌｧｲﾙ(*.*)"}));
 
-    QTest::mouseClick(locate->Command3, Qt::LeftButton);
-    EXPECT_EQ(locate->Label2->text(), common + "ComType.TBL");
-    QTest::mouseClick(locate->Command2[0], Qt::LeftButton);
+    QTest::mouseClick(locate->searchButton, Qt::LeftButton);
+    EXPECT_EQ(locate->pathLabel->text(), common + "ComType.TBL");
+    QTest::mouseClick(locate->finishButton, Qt::LeftButton);
     EXPECT_EQ(test.messenger.errors.size(), 2);
     EXPECT_EQ(driverBytes(), common.toLocal8Bit() + "\r\n");
     EXPECT_EQ(state.paths.dataDir, common);
@@ -336,10 +336,10 @@ TEST_F(StartUp, LocateScreenStaysWhenDriverCannotBeWritten)
     fullDisk.fileSizeLimit = 4;
     const ChildResult child = RunInChild(
         [&] {
-            CMOpen* locate = router->locateScreen();
+            LocateScreen* locate = router->locateScreen();
             test.fileChooser.choices = {typeFile};
-            QTest::mouseClick(locate->Command3, Qt::LeftButton);
-            QTest::mouseClick(locate->Command2[0], Qt::LeftButton);
+            QTest::mouseClick(locate->searchButton, Qt::LeftButton);
+            QTest::mouseClick(locate->finishButton, Qt::LeftButton);
             const bool stayed = locate->isVisible() && router->mainScreen() == nullptr;
             return std::string(stayed ? "stayed|" : "went on|")
                 + test.messenger.errors.join("|").toStdString();
@@ -357,8 +357,8 @@ TEST_F(StartUp, LocateScreenCancelIsToldAndEnds)
     fixture.writeInstallation();
     QFile::remove(fixture.dataDir() + "COMTYPE.TBL");
     start();
-    QTest::mouseClick(router->locateScreen()->Command2[1], Qt::LeftButton);
-    EXPECT_EQ(test.messenger.errors, QStringList {CMOpen::cancelText(fixture.dataDir())});
+    QTest::mouseClick(router->locateScreen()->cancelButton, Qt::LeftButton);
+    EXPECT_EQ(test.messenger.errors, QStringList {LocateScreen::cancelText(fixture.dataDir())});
     EXPECT_FALSE(test.messenger.errors.value(0).contains("やり直して"));
     EXPECT_EQ(test.exitStatuses, std::vector<int> {1});
 }
@@ -372,16 +372,16 @@ protected:
     // The trend screen behind button 1, the tactics screen behind button 3.
     QWidget* screen(int button) const
     {
-        if (button == 1)
+        if (button == kTrendButton)
             return router->trendScreen();
         return router->tacticsScreen();
     }
 
     QAbstractButton* returnButton(int button) const
     {
-        if (button == 1)
+        if (button == kTrendButton)
             return &router->trendScreen()->backButton();
-        return router->tacticsScreen()->mnuButton;
+        return router->tacticsScreen()->backButton;
     }
 };
 
@@ -391,14 +391,14 @@ TEST_F(Navigation, OtherScreensHandBackToARedrawnMainScreen)
     const QString lastBarReadout = state.lastBarReadout;
     const float lastBar = state.market.bars.lastBar;
 
-    for (int button : {1, 3}) {
-        QTest::keyClick(main->PicChart, Qt::Key_Up);
+    for (int button : {kTrendButton, kTacticsButton}) {
+        QTest::keyClick(main->chartBox, Qt::Key_Up);
         ASSERT_EQ(state.cursorBar, lastBar - 10);
-        QTest::mouseClick(main->mnuButton[button], Qt::LeftButton);
+        QTest::mouseClick(main->menuButtons[button], Qt::LeftButton);
         ASSERT_NE(screen(button), nullptr);
         EXPECT_FALSE(main->isVisible());
         EXPECT_TRUE(screen(button)->isVisible());
-        if (button == 1) {
+        if (button == kTrendButton) {
             EXPECT_EQ(state.readoutBox, &router->trendScreen()->readout());
         }
 
@@ -411,12 +411,12 @@ TEST_F(Navigation, OtherScreensHandBackToARedrawnMainScreen)
         EXPECT_FALSE(screen(button)->isVisible());
         EXPECT_TRUE(main->isVisible());
         EXPECT_EQ(state.cursorBar, lastBar);
-        EXPECT_EQ(main->txtBarDisp->text(), lastBarReadout);
+        EXPECT_EQ(main->readoutBox->text(), lastBarReadout);
         EXPECT_EQ(state.surface.scaleWidth, state.surface.fullWidth);
         EXPECT_EQ(state.surface.plotLeft, 800);
         EXPECT_EQ(state.surface.shownBars, 150);
-        EXPECT_EQ(state.readoutBox, main->txtBarDisp);
-        EXPECT_EQ(state.surface.chart, &main->PicChart->canvas());
+        EXPECT_EQ(state.readoutBox, main->readoutBox);
+        EXPECT_EQ(state.surface.chart, &main->chartBox->canvas());
         EXPECT_EQ(state.market.saved.year, saved.year);
         EXPECT_EQ(state.market.working.month, saved.month);
     }
@@ -427,16 +427,16 @@ TEST_F(Navigation, OtherScreensHandBackToARedrawnMainScreen)
 // loaded bars as before.
 TEST_F(Navigation, WeeksSteppedBackLeaveTheOtherScreensAsTheyWere)
 {
-    const QImage mainChart = main->PicChart->rasterCanvas().image();
+    const QImage mainChart = main->chartBox->rasterCanvas().image();
     const QString lastBarReadout = state.lastBarReadout;
     const float lastBar = state.market.bars.lastBar;
-    QTest::mouseClick(main->mnuButton[1], Qt::LeftButton);
+    QTest::mouseClick(main->menuButtons[kTrendButton], Qt::LeftButton);
     const QImage trendChart = router->trendScreen()->chart(0).rasterCanvas().image();
     const QString trendReadout = router->trendScreen()->readout().text();
     QTest::mouseClick(returnButton(1), Qt::LeftButton);
 
-    QTest::mouseClick(main->mnuButton[3], Qt::LeftButton);
-    frmOraSTotal* tactics = router->tacticsScreen();
+    QTest::mouseClick(main->menuButtons[kTacticsButton], Qt::LeftButton);
+    TacticsScreen* tactics = router->tacticsScreen();
     for (int step = 0; step < 5; ++step)
         QTest::keyClick(tactics, Qt::Key_PageUp);
     ASSERT_EQ(tactics->weeksBack(), 5);
@@ -444,38 +444,38 @@ TEST_F(Navigation, WeeksSteppedBackLeaveTheOtherScreensAsTheyWere)
     QTest::mouseClick(returnButton(3), Qt::LeftButton);
     EXPECT_TRUE(main->isVisible());
     EXPECT_EQ(state.market.bars.lastBar, lastBar);
-    EXPECT_EQ(main->txtBarDisp->text(), lastBarReadout);
-    EXPECT_EQ(DifferingPixels(main->PicChart->rasterCanvas().image(), mainChart), 0);
+    EXPECT_EQ(main->readoutBox->text(), lastBarReadout);
+    EXPECT_EQ(DifferingPixels(main->chartBox->rasterCanvas().image(), mainChart), 0);
 
-    QTest::mouseClick(main->mnuButton[1], Qt::LeftButton);
+    QTest::mouseClick(main->menuButtons[kTrendButton], Qt::LeftButton);
     EXPECT_EQ(router->trendScreen()->readout().text(), trendReadout);
     EXPECT_EQ(
         DifferingPixels(router->trendScreen()->chart(0).rasterCanvas().image(), trendChart), 0);
     QTest::mouseClick(returnButton(1), Qt::LeftButton);
 
     // Coming back shows the week last shown.
-    QTest::mouseClick(main->mnuButton[3], Qt::LeftButton);
+    QTest::mouseClick(main->menuButtons[kTacticsButton], Qt::LeftButton);
     EXPECT_EQ(tactics->weeksBack(), 5);
 }
 
 TEST_F(Navigation, CloseBoxOfAnotherScreenReturnsToTheMainScreen)
 {
-    QTest::mouseClick(main->mnuButton[3], Qt::LeftButton);
-    frmOraSTotal* tactics = router->tacticsScreen();
+    QTest::mouseClick(main->menuButtons[kTacticsButton], Qt::LeftButton);
+    TacticsScreen* tactics = router->tacticsScreen();
     tactics->close();
     EXPECT_FALSE(tactics->isVisible());
     EXPECT_TRUE(main->isVisible());
     // Shown again, not created again.
-    QTest::mouseClick(main->mnuButton[3], Qt::LeftButton);
+    QTest::mouseClick(main->menuButtons[kTacticsButton], Qt::LeftButton);
     EXPECT_EQ(router->tacticsScreen(), tactics);
     EXPECT_TRUE(test.exitStatuses.empty());
 }
 
 TEST_F(Navigation, EndButtonAndCloseBoxEndTheProgram)
 {
-    QTest::mouseClick(main->mnuButton[1], Qt::LeftButton);
+    QTest::mouseClick(main->menuButtons[kTrendButton], Qt::LeftButton);
     QTest::mouseClick(returnButton(1), Qt::LeftButton);
-    QTest::mouseClick(main->mnuButton[5], Qt::LeftButton);
+    QTest::mouseClick(main->menuButtons[kEndButton], Qt::LeftButton);
     EXPECT_EQ(test.exitStatuses, std::vector<int> {0});
     main->close();
     EXPECT_EQ(test.exitStatuses, (std::vector<int> {0, 0}));
@@ -483,43 +483,43 @@ TEST_F(Navigation, EndButtonAndCloseBoxEndTheProgram)
 
 TEST_F(Navigation, PrintButtonPrintsTheMainPage)
 {
-    QTest::mouseClick(main->mnuButton[4], Qt::LeftButton);
+    QTest::mouseClick(main->menuButtons[kPrintButton], Qt::LeftButton);
     EXPECT_EQ(test.printer.pages, 1);
     const std::vector<QString> printed = test.printer.page.texts();
-    EXPECT_NE(std::find(printed.begin(), printed.end(), main->txtBarDisp->text()), printed.end());
+    EXPECT_NE(std::find(printed.begin(), printed.end(), main->readoutBox->text()), printed.end());
     EXPECT_TRUE(test.messenger.errors.isEmpty());
 
     test.printer.outcome = PrintOutcome::NoPrinter;
-    QTest::mouseClick(main->mnuButton[4], Qt::LeftButton);
+    QTest::mouseClick(main->menuButtons[kPrintButton], Qt::LeftButton);
     EXPECT_EQ(test.messenger.errors, QStringList {NoPrinterMessage()});
     EXPECT_TRUE(main->isVisible());
 }
 
 TEST_F(Navigation, APrintWithTheOverlayLeavesTheReadoutOnTheIndex)
 {
-    QTest::mouseClick(main->mnuButton[2], Qt::LeftButton);
+    QTest::mouseClick(main->menuButtons[kSmoothingButton], Qt::LeftButton);
     ASSERT_EQ(state.smoothShown, 1);
     const StrategyIndexSeries before = state.series;
-    QTest::mouseClick(main->mnuButton[4], Qt::LeftButton);
+    QTest::mouseClick(main->menuButtons[kPrintButton], Qt::LeftButton);
     ASSERT_EQ(test.printer.pages, 1);
     EXPECT_EQ(state.series.index, before.index);
     EXPECT_EQ(state.series.index, state.mainIndex.index);
     ASSERT_NE(state.mainIndex.smoothed, state.mainIndex.index);
 
     const std::size_t bar = std::size_t(state.market.bars.lastBar) - 1;
-    QTest::keyClick(main->PicChart, Qt::Key_Left);
-    EXPECT_TRUE(main->txtBarDisp->text().contains(QStringLiteral("指標 ")
+    QTest::keyClick(main->chartBox, Qt::Key_Left);
+    EXPECT_TRUE(main->readoutBox->text().contains(QStringLiteral("指標 ")
         + IndexText(state.mainIndex.index[bar])
         + "  SM:" + IndexText(state.mainIndex.smoothed[bar])));
 }
 
 TEST_F(Navigation, ReturnsFromTheOtherScreensLeaveTheMainChartAsFirstDrawn)
 {
-    const auto chartImage = [this] { return main->PicChart->rasterCanvas().image(); };
+    const auto chartImage = [this] { return main->chartBox->rasterCanvas().image(); };
     const auto roundTrips = [this] {
         for (int trip = 0; trip < 12; ++trip) {
-            const int button = trip % 2 == 0 ? 3 : 1;
-            QTest::mouseClick(main->mnuButton[button], Qt::LeftButton);
+            const int button = trip % 2 == 0 ? kTacticsButton : kTrendButton;
+            QTest::mouseClick(main->menuButtons[button], Qt::LeftButton);
             QTest::mouseClick(returnButton(button), Qt::LeftButton);
             ASSERT_TRUE(main->isVisible());
         }
@@ -529,12 +529,12 @@ TEST_F(Navigation, ReturnsFromTheOtherScreensLeaveTheMainChartAsFirstDrawn)
     EXPECT_EQ(DifferingPixels(chartImage(), first), 0);
 
     // With the smoothed line drawn once, switched off again, and drawn again.
-    QTest::mouseClick(main->mnuButton[2], Qt::LeftButton);
+    QTest::mouseClick(main->menuButtons[kSmoothingButton], Qt::LeftButton);
     const QImage withLine = chartImage();
-    QTest::mouseClick(main->mnuButton[2], Qt::LeftButton);
+    QTest::mouseClick(main->menuButtons[kSmoothingButton], Qt::LeftButton);
     roundTrips();
     EXPECT_EQ(DifferingPixels(chartImage(), withLine), 0);
-    QTest::mouseClick(main->mnuButton[2], Qt::LeftButton);
+    QTest::mouseClick(main->menuButtons[kSmoothingButton], Qt::LeftButton);
     roundTrips();
     EXPECT_EQ(DifferingPixels(chartImage(), withLine), 0);
 }
@@ -558,7 +558,7 @@ TEST_F(Navigation, HostProgramThatCannotBeStartedIsTold)
 {
     QTemporaryDir empty;
     ScopedSearchPath path(empty.path());
-    QTest::mouseClick(main->mnuButton[0], Qt::LeftButton);
+    QTest::mouseClick(main->menuButtons[kHostButton], Qt::LeftButton);
     ASSERT_EQ(test.messenger.errors.size(), 1);
     EXPECT_TRUE(test.messenger.errors.front().contains("OraMain"));
     EXPECT_TRUE(main->isVisible());
@@ -576,8 +576,8 @@ TEST_F(Navigation, EachPressStartsTheHostProgramOnce)
         script.setPermissions(script.permissions() | QFileDevice::ExeOwner);
     }
     ScopedSearchPath path(bin.path() + ":/usr/bin:/bin");
-    QTest::mouseClick(main->mnuButton[0], Qt::LeftButton);
-    QTest::mouseClick(main->mnuButton[0], Qt::LeftButton);
+    QTest::mouseClick(main->menuButtons[kHostButton], Qt::LeftButton);
+    QTest::mouseClick(main->menuButtons[kHostButton], Qt::LeftButton);
     EXPECT_TRUE(test.messenger.errors.isEmpty());
     // The copies run on their own; wait for both to have written their line.
     const auto startedCount = [&log] {

@@ -131,7 +131,7 @@ TEST_F(Calendar, YearsBelowTenKeepTheirLeadingZero)
 
 TEST_F(Calendar, TrendCalendarMarksQuarterStartsWithLines)
 {
-    TaiseiCalendar(surface, bars, DataPeriod::Week, 3);
+    TrendCalendar(surface, bars, DataPeriod::Week, 3);
     std::vector<QString> texts;
     for (const Mark& mark : marks())
         texts.push_back(mark.text);

@@ -1,10 +1,10 @@
-#include "launcher/user_dirs.h"
 #include "launcher/file_bytes.h"
+#include "launcher/user_dirs.h"
 
 #include "app/app_state.h"
 #include "app/startup/locate_screen.h"
 #include "app/startup/splash_screen.h"
-#include "app/support/test_services.h"
+#include "app/support/router_test.h"
 #include "platform/system_error_text.h"
 #include "support/child_process.h"
 #include "support/host_fixture.h"
@@ -30,7 +30,6 @@
 namespace soramina {
 namespace {
 
-const QSizeF kScreen(28800, 16200);
 const QStringList kProgramFiles = QStringLiteral(SORAMINA_PROGRAM_FILES).split(u',');
 
 TEST(UserDataHome, TakesAnAbsoluteXdgDataHomeElseTheDefault)
@@ -53,14 +52,10 @@ TEST(UserDataHome, TakesAnAbsoluteXdgDataHomeElseTheDefault)
 // The viewer started in a prepared demo copy goes through the splash on the demo's host data.
 void ExpectViewerStartsOnTheDemo(const QString& demo, const QString& dataFolder = "hostdata")
 {
-    ScopedCurrentDir cwd(demo);
-    AppState state;
-    TestServices test;
-    ScreenRouter router(state, test.services(), kScreen);
-    router.start();
-    ASSERT_NE(router.splashScreen(), nullptr);
-    EXPECT_EQ(state.paths.dataDir, demo + "/" + dataFolder + "/");
-    EXPECT_EQ(state.paths.hostType, 4);
+    const StartedRouter viewer(demo);
+    ASSERT_NE(viewer.router.splashScreen(), nullptr);
+    EXPECT_EQ(viewer.state.paths.dataDir, demo + "/" + dataFolder + "/");
+    EXPECT_EQ(viewer.state.paths.hostType, 4);
 }
 
 // The installed program files in a temporary share folder, and an empty XDG_DATA_HOME.
@@ -101,31 +96,23 @@ TEST_F(ProgramDir, FirstStartCopiesTheFilesAndLeadsTheViewerToTheLocateScreen)
     HostFixture host;
     host.writeInstallation();
     {
-        ScopedCurrentDir cwd(programDir());
-        AppState state;
-        TestServices test;
-        ScreenRouter router(state, test.services(), kScreen);
-        router.start();
-        EXPECT_EQ(router.splashScreen(), nullptr);
-        CMOpen* locate = router.locateScreen();
+        StartedRouter viewer(programDir());
+        EXPECT_EQ(viewer.router.splashScreen(), nullptr);
+        LocateScreen* locate = viewer.router.locateScreen();
         ASSERT_NE(locate, nullptr);
         EXPECT_TRUE(locate->isVisible());
-        test.fileChooser.choices = {host.dataDir() + "COMTYPE.TBL"};
-        QTest::mouseClick(locate->Command3, Qt::LeftButton);
-        EXPECT_EQ(test.fileChooser.lastStartDir, programDir());
-        QTest::mouseClick(locate->Command2[0], Qt::LeftButton);
-        EXPECT_TRUE(test.messenger.errors.isEmpty());
+        viewer.test.fileChooser.choices = {host.dataDir() + "COMTYPE.TBL"};
+        QTest::mouseClick(locate->searchButton, Qt::LeftButton);
+        EXPECT_EQ(viewer.test.fileChooser.lastStartDir, programDir());
+        QTest::mouseClick(locate->finishButton, Qt::LeftButton);
+        EXPECT_TRUE(viewer.test.messenger.errors.isEmpty());
     }
     EXPECT_EQ(ReadAll(programDir() + "/driver"), host.dataDir().toLocal8Bit() + "\r\n");
     ASSERT_TRUE(PrepareProgramDir(source(), programDir()).ok);
-    ScopedCurrentDir cwd(programDir());
-    AppState state;
-    TestServices test;
-    ScreenRouter router(state, test.services(), kScreen);
-    router.start();
-    EXPECT_EQ(router.locateScreen(), nullptr);
-    ASSERT_NE(router.splashScreen(), nullptr);
-    EXPECT_TRUE(router.splashScreen()->isVisible());
+    const StartedRouter viewer(programDir());
+    EXPECT_EQ(viewer.router.locateScreen(), nullptr);
+    ASSERT_NE(viewer.router.splashScreen(), nullptr);
+    EXPECT_TRUE(viewer.router.splashScreen()->isVisible());
 }
 
 TEST_F(ProgramDir, LaterStartsKeepTheUsersFilesAndRestoreMissingOnes)

@@ -8,22 +8,29 @@
 namespace soramina {
 
 inline constexpr int kMainButtonCount = 6;
+// The menu buttons, top to bottom.
+inline constexpr int kHostButton = 0; // starts the host program
+inline constexpr int kTrendButton = 1;
+inline constexpr int kSmoothingButton = 2; // the smoothed line over the chart, on and off
+inline constexpr int kTacticsButton = 3;
+inline constexpr int kPrintButton = 4;
+inline constexpr int kEndButton = 5;
 
 // Where the main screen puts itself and its controls, from the size of the screen in twips.
 struct MainLayout
 {
     TwipsRect form; // on the screen
-    TwipsRect readout; // txtBarDisp
-    TwipsRect chart; // PicChart
-    TwipsRect calendar; // PicCalender
-    std::array<TwipsRect, kMainButtonCount> buttons {}; // mnuButton(0..5), top to bottom
+    TwipsRect readout;
+    TwipsRect chart;
+    TwipsRect calendar;
+    std::array<TwipsRect, kMainButtonCount> buttons {}; // top to bottom
     bool wideScreen = false;
 };
 
 // Controls that keep the place they were designed at.
-inline constexpr TwipsRect kMainTitleRect {1440, 360, 2895, 735}; // Title1
-inline constexpr TwipsRect kMainPortraitRect {510, 280, 975, 795}; // Picture1
-inline constexpr TwipsRect kMainBannerRect {4300, 345, 5610, 990}; // Picture2
+inline constexpr TwipsRect kMainTitleRect {1440, 360, 2895, 735};
+inline constexpr TwipsRect kMainPortraitRect {510, 280, 975, 795};
+inline constexpr TwipsRect kMainBannerRect {4300, 345, 5610, 990};
 
 // The whole layout of the load, buttons included.
 MainLayout LayOutMainScreen(QSizeF screenTwips, float calendarHeightFraction);

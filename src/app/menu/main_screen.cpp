@@ -3,8 +3,8 @@
 #include "app/app_state.h"
 #include "app/menu/bar_cursor.h"
 #include "app/menu/bar_readout.h"
-#include "app/menu/senryaku_chart.h"
 #include "app/menu/smoothed_overlay.h"
+#include "app/menu/strategy_chart.h"
 #include "app/widgets/form_style.h"
 #include "app/widgets/picture_box.h"
 #include "app/widgets/picture_button.h"
@@ -27,7 +27,6 @@ constexpr float kCalendarHeightFraction = 0.05f;
 constexpr std::int16_t kDefaultShownBars = 150;
 constexpr std::int16_t kPlotLeft = 800;
 constexpr int kLargestPitch = 301;
-constexpr int kSmoothingButton = 2;
 constexpr float kSubPlotLeft = 600;
 constexpr float kPrintLeft = 1250;
 constexpr float kPrintWidth = 9130;
@@ -55,7 +54,7 @@ void RestoreDateTexts(AppState& state)
 
 } // namespace
 
-frmOraMenu::frmOraMenu(AppState& state, QSizeF screenTwips, QWidget* parent)
+MainScreen::MainScreen(AppState& state, QSizeF screenTwips, QWidget* parent)
     : QWidget(parent, kWorkingScreenFlags)
     , state_(state)
     , screenTwips_(screenTwips)
@@ -63,65 +62,65 @@ frmOraMenu::frmOraMenu(AppState& state, QSizeF screenTwips, QWidget* parent)
     setWindowTitle(caption());
     ApplyFormBackColor(*this);
 
-    Title1 = NewTitleLabel(kMainTitleRect, this);
-    Picture1 = NewPictureLabel(
+    titleLabel = NewTitleLabel(kMainTitleRect, this);
+    portraitLabel = NewPictureLabel(
         QStringLiteral("samurai_portrait.png"), PortraitName(), kMainPortraitRect, this);
-    Picture2 = NewPictureLabel(
+    bannerLabel = NewPictureLabel(
         QStringLiteral("title_main.png"), caption().trimmed(), kMainBannerRect, this);
 
-    txtBarDisp = new ReadoutBox(ScreenFont(QStringLiteral("ＭＳ Ｐゴシック"), 9), this);
+    readoutBox = new ReadoutBox(ScreenFont(QStringLiteral("ＭＳ Ｐゴシック"), 9), this);
 
-    PicChart = new PictureBox(this);
-    Canvas& chart = PicChart->canvas();
+    chartBox = new PictureBox(this);
+    Canvas& chart = chartBox->canvas();
     chart.setBackColor(Qt::white);
     chart.setForeColor(QColor(0, 64, 0));
     chart.setFont({QStringLiteral("@ＭＳ ゴシック"), 8.25, false});
     chart.clear();
-    connect(PicChart, &PictureBox::mouseDown, this, [this](QPointF user) { chartMouseDown(user); });
-    connect(PicChart, &PictureBox::keyDown, this, &frmOraMenu::chartKeyDown);
+    connect(chartBox, &PictureBox::mouseDown, this, [this](QPointF user) { chartMouseDown(user); });
+    connect(chartBox, &PictureBox::keyDown, this, &MainScreen::chartKeyDown);
     // Tab leads from the chart through the buttons and back to the chart and its arrow keys.
-    PicChart->setFocusPolicy(Qt::StrongFocus);
-    PicChart->describe(QAccessible::Chart, QStringLiteral("戦略指数チャート"));
+    chartBox->setFocusPolicy(Qt::StrongFocus);
+    chartBox->describe(QAccessible::Chart, QStringLiteral("戦略指数チャート"));
 
-    PicCalender = new PictureBox(this);
-    PicCalender->setFocusPolicy(Qt::NoFocus);
-    PicCalender->describe(QAccessible::Graphic, CalendarStripName());
-    PicCalender->canvas().setBackColor(Qt::white);
-    PicCalender->canvas().clear();
+    calendarBox = new PictureBox(this);
+    calendarBox->setFocusPolicy(Qt::NoFocus);
+    calendarBox->describe(QAccessible::Graphic, CalendarStripName());
+    calendarBox->canvas().setBackColor(Qt::white);
+    calendarBox->canvas().clear();
 
     for (int k = 0; k < kMainButtonCount; ++k) {
-        mnuButton[k] = PictureButton::fromArtwork(QString::fromUtf16(kButtonFaces[k].label),
+        menuButtons[k] = PictureButton::fromArtwork(QString::fromUtf16(kButtonFaces[k].label),
             QString::fromLatin1(kButtonFaces[k].artwork), this);
         if (k != kSmoothingButton)
             connect(
-                mnuButton[k], &QAbstractButton::clicked, this, [this, k] { mnuButtonClick(k); });
-        mnuButton[k]->installEventFilter(this);
+                menuButtons[k], &QAbstractButton::clicked, this, [this, k] { pressMenuButton(k); });
+        menuButtons[k]->installEventFilter(this);
     }
     // The overlay switch shows whether the overlay is on (a screen reader reads it as checked)
     // and acts on its checked state, whatever changes it: a click, Space, Return or a screen
     // reader's toggle action.
-    PictureButton* smoothing = mnuButton[kSmoothingButton];
+    PictureButton* smoothing = menuButtons[kSmoothingButton];
     smoothing->setCheckable(true);
     connect(smoothing, &QAbstractButton::toggled, this, [this](bool checked) {
         if (checked != (state_.smoothShown == 1))
-            mnuButtonClick(kSmoothingButton);
+            pressMenuButton(kSmoothingButton);
     });
 }
 
-QString frmOraMenu::caption()
+QString MainScreen::caption()
 {
     return QStringLiteral("戦略指示画面") + QString(80, QLatin1Char(' '));
 }
 
-LoadResult frmOraMenu::load()
+LoadResult MainScreen::load()
 {
     ChartSurface& surface = state_.surface;
     state_.market.indexCode
         = state_.indexCodeOverride.value_or(IndexCodeForHostType(state_.paths.hostType));
     state_.paths.currentDataDir = state_.paths.dataDir;
-    surface.chart = &PicChart->canvas();
-    surface.calendar = &PicCalender->canvas();
-    state_.readoutBox = txtBarDisp;
+    surface.chart = &chartBox->canvas();
+    surface.calendar = &calendarBox->canvas();
+    state_.readoutBox = readoutBox;
 
     state_.calendarHeightFraction = kCalendarHeightFraction;
     const MainLayout layout = LayOutMainScreen(screenTwips_, state_.calendarHeightFraction);
@@ -132,7 +131,7 @@ LoadResult frmOraMenu::load()
               .read(state_.paths.programDir + kDirSeparator + QStringLiteral("bgimaged.gif"))
               .image;
     for (int k = 0; k < kMainButtonCount; ++k)
-        mnuButton[k]->setGeometry(PixelRect(layout.buttons[k]));
+        menuButtons[k]->setGeometry(PixelRect(layout.buttons[k]));
 
     PrintLayout& print = state_.printLayout;
     print.left = kPrintLeft;
@@ -146,7 +145,7 @@ LoadResult frmOraMenu::load()
     state_.pitches.defaultShownBars = kDefaultShownBars;
     surface.plotLeft = kPlotLeft;
     state_.smoothShown = 0;
-    PicChart->show();
+    chartBox->show();
 
     const LoadResult loaded = LoadMarketData(state_.paths.currentDataDir, state_.market);
     if (!loaded.ok)
@@ -154,7 +153,7 @@ LoadResult frmOraMenu::load()
     if (state_.market.bars.lastBar < kDefaultShownBars)
         return {false, TooFewBarsMessage()};
 
-    surface.subWidth = float(double(surface.width) * 0.6);
+    surface.subWidth = float(double(surface.width) * kSubChartFraction);
     surface.shownBars = kDefaultShownBars;
     FindBarPitch(
         surface.width, kPlotLeft, kLargestPitch, surface.shownBars, state_.pitches.mainBarPitch);
@@ -162,11 +161,11 @@ LoadResult frmOraMenu::load()
         state_.pitches.subBarPitch);
     surface.barPitch = state_.pitches.mainBarPitch;
 
-    SenryakuChart();
+    redrawChart();
     return loaded;
 }
 
-void frmOraMenu::applyLayout(const MainLayout& layout)
+void MainScreen::applyLayout(const MainLayout& layout)
 {
     PlaceForm(*this, layout.form);
 
@@ -175,16 +174,16 @@ void frmOraMenu::applyLayout(const MainLayout& layout)
     surface.width = layout.chart.width;
     surface.height = layout.chart.height;
     surface.top = layout.chart.top;
-    txtBarDisp->setGeometry(PixelRect(layout.readout));
-    PicChart->setGeometryTwips(layout.chart);
-    PicCalender->setGeometryTwips(layout.calendar);
+    readoutBox->setGeometry(PixelRect(layout.readout));
+    chartBox->setGeometryTwips(layout.chart);
+    calendarBox->setGeometryTwips(layout.calendar);
 }
 
-void frmOraMenu::paintBackgroundPicture()
+void MainScreen::paintBackgroundPicture()
 {
     // Stretching the picture costs more than the rest of the chart; it is done again only when
     // the box has changed its pixels.
-    RasterCanvas& chart = PicChart->rasterCanvas();
+    RasterCanvas& chart = chartBox->rasterCanvas();
     if (chart.restoreImage(chartBackground_))
         return;
     chart.clear();
@@ -198,77 +197,77 @@ void frmOraMenu::paintBackgroundPicture()
     chartBackground_ = chart.image();
 }
 
-void frmOraMenu::SenryakuChart()
+void MainScreen::redrawChart()
 {
-    PicChart->show();
-    PicCalender->show();
+    chartBox->show();
+    calendarBox->show();
     // Every drawing starts from the background picture: anti-aliased text and lines painted over
     // themselves at each return to this screen would grow bolder.
     paintBackgroundPicture();
-    DrawSenryakuChart(state_, PicChart->canvas(), PicCalender->canvas());
+    DrawStrategyChart(state_, chartBox->canvas(), calendarBox->canvas());
     if (state_.smoothedLineDrawn)
         DrawSmoothedLine(state_);
     state_.readoutBox->showReadout(state_.lastBarReadout);
-    PicChart->setReadout(state_.lastBarReadout);
-    moveLine1();
+    chartBox->setReadout(state_.lastBarReadout);
+    moveCursorLine();
 }
 
-void frmOraMenu::moveLine1()
+void MainScreen::moveCursorLine()
 {
     const float x = CursorLineX(state_);
-    PicChart->setCursorLine(x, 0, 100);
+    chartBox->setCursorLine(x, 0, 100);
 }
 
-void frmOraMenu::chartMouseDown(QPointF user)
+void MainScreen::chartMouseDown(QPointF user)
 {
-    PicChart->setFocus(Qt::MouseFocusReason);
+    chartBox->setFocus(Qt::MouseFocusReason);
     MoveCursorToClick(state_, float(user.x()));
-    moveLine1();
+    moveCursorLine();
     showCursorReadout();
 }
 
-void frmOraMenu::chartKeyDown(int key)
+void MainScreen::chartKeyDown(int key)
 {
     if (MoveCursorByKey(state_, CursorKeyOf(key)))
-        moveLine1();
+        moveCursorLine();
     showCursorReadout();
 }
 
-void frmOraMenu::showCursorReadout()
+void MainScreen::showCursorReadout()
 {
     const QString readout = WriteCursorReadout(state_);
-    txtBarDisp->showReadout(readout);
-    PicChart->setReadout(readout);
+    readoutBox->showReadout(readout);
+    chartBox->setReadout(readout);
 }
 
-void frmOraMenu::mnuButtonClick(int index)
+void MainScreen::pressMenuButton(int index)
 {
     switch (index) {
-    case 0:
+    case kHostButton:
         emit hostProgramRequested();
         break;
-    case 1:
+    case kTrendButton:
         RestoreDateTexts(state_);
         emit trendScreenRequested();
         break;
     case kSmoothingButton:
         ToggleSmoothedOverlay(state_);
-        mnuButton[kSmoothingButton]->setChecked(state_.smoothShown == 1);
+        menuButtons[kSmoothingButton]->setChecked(state_.smoothShown == 1);
         break;
-    case 3:
+    case kTacticsButton:
         RestoreDateTexts(state_);
         emit tacticsScreenRequested();
         break;
-    case 4:
+    case kPrintButton:
         emit printRequested();
         break;
-    case 5:
+    case kEndButton:
         emit endRequested();
         break;
     }
 }
 
-bool frmOraMenu::eventFilter(QObject* watched, QEvent* event)
+bool MainScreen::eventFilter(QObject* watched, QEvent* event)
 {
     // The arrow keys move the bar cursor wherever the focus is; a button would move the focus.
     if (event->type() == QEvent::KeyPress) {
@@ -281,13 +280,13 @@ bool frmOraMenu::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
-void frmOraMenu::showEvent(QShowEvent* event)
+void MainScreen::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    PicChart->setFocus(Qt::OtherFocusReason);
+    chartBox->setFocus(Qt::OtherFocusReason);
 }
 
-void frmOraMenu::closeEvent(QCloseEvent* event)
+void MainScreen::closeEvent(QCloseEvent* event)
 {
     event->accept();
     emit endRequested();

@@ -17,32 +17,33 @@ struct LoadResult;
 class PictureBox;
 class PictureButton;
 
-// frmOraMenu: the strategy instruction screen with the strategy index chart, its readout and the
-// six function buttons. Its load selects the index, loads the bars and draws the chart.
-class frmOraMenu : public QWidget
+// The main screen (window frmOraMenu): the strategy instruction screen with the strategy index
+// chart, its readout and the six function buttons. Its load selects the index, loads the bars and
+// draws the chart.
+class MainScreen : public QWidget
 {
     Q_OBJECT
 public:
-    frmOraMenu(AppState& state, QSizeF screenTwips, QWidget* parent = nullptr);
+    MainScreen(AppState& state, QSizeF screenTwips, QWidget* parent = nullptr);
 
     // The load: index code, data, layout, pitches and the first drawing. Fails (and draws nothing)
     // when the data cannot be loaded or hold fewer bars than the chart shows.
     LoadResult load();
-    // Redraws the chart over its background picture (with the smoothed line once that has been
-    // drawn), the calendar strip, the cursor and the readout from the bars.
-    void SenryakuChart();
-    // A press of mnuButton(index).
-    void mnuButtonClick(int index);
+    // Procedure SenryakuChart: redraws the chart over its background picture (with the smoothed
+    // line once that has been drawn), the calendar strip, the cursor and the readout from the bars.
+    void redrawChart();
+    // A press of menu button `index` (kHostButton … kEndButton).
+    void pressMenuButton(int index);
 
     static QString caption();
 
-    QLabel* Title1 = nullptr;
-    QLabel* Picture1 = nullptr;
-    QLabel* Picture2 = nullptr;
-    ReadoutBox* txtBarDisp = nullptr;
-    PictureBox* PicChart = nullptr;
-    PictureBox* PicCalender = nullptr;
-    std::array<PictureButton*, kMainButtonCount> mnuButton {};
+    QLabel* titleLabel = nullptr; // Title1
+    QLabel* portraitLabel = nullptr; // Picture1
+    QLabel* bannerLabel = nullptr; // Picture2
+    ReadoutBox* readoutBox = nullptr; // txtBarDisp: the bar under the cursor
+    PictureBox* chartBox = nullptr; // PicChart: the strategy index chart
+    PictureBox* calendarBox = nullptr; // PicCalender: its date strip
+    std::array<PictureButton*, kMainButtonCount> menuButtons {}; // mnuButton(0..5), top to bottom
 
 signals:
     void hostProgramRequested();
@@ -61,7 +62,7 @@ private:
     void paintBackgroundPicture();
     void chartMouseDown(QPointF user);
     void chartKeyDown(int key);
-    void moveLine1();
+    void moveCursorLine();
     // The cursor's bar in the readout box, and for a screen reader as the chart's value.
     void showCursorReadout();
     void toggleSmoothedOverlay();

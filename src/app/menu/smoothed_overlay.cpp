@@ -1,8 +1,9 @@
 #include "app/menu/smoothed_overlay.h"
 
-#include "app/menu/senryaku_chart.h"
+#include "app/menu/strategy_chart.h"
 #include "chart/index_grid.h"
 #include "chart/line_plot.h"
+#include "chart/pen_guard.h"
 #include "chart/scales.h"
 #include "platform/canvas.h"
 
@@ -28,6 +29,7 @@ void DrawSmoothedLine(AppState& state)
 {
     ChartSurface& surface = state.surface;
     Canvas& chart = *surface.chart;
+    const PenGuard pen(chart);
     chart.setLineWidth(2);
     chart.setPersistentImage(true);
     surface.lineColor = kLightRed;
@@ -38,7 +40,6 @@ void DrawSmoothedLine(AppState& state)
         surface, state.market.bars, kWarmUpBars, state.mainIndex.smoothed, LineStyle::Solid);
     ScaleChartPercent(surface);
     chart.setPersistentImage(false);
-    chart.setLineWidth(1);
     state.smoothedLineDrawn = true;
 }
 

@@ -61,7 +61,7 @@ private:
 
 } // namespace
 
-frmKakunin::frmKakunin(QSizeF screenTwips, QWidget* parent)
+ConfirmationScreen::ConfirmationScreen(QSizeF screenTwips, QWidget* parent)
     : QWidget(parent,
         Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
@@ -71,35 +71,35 @@ frmKakunin::frmKakunin(QSizeF screenTwips, QWidget* parent)
     setFixedSize(place.size());
     move(place.topLeft());
 
-    Picture2 = new NoticeBox(this);
-    Picture2->setGeometry(PixelRect(kNoticeRect));
+    noticeBox = new NoticeBox(this);
+    noticeBox->setGeometry(PixelRect(kNoticeRect));
 
-    Picture1 = new QLabel(this);
-    Picture1->setPixmap(QPixmap(QStringLiteral(":/artwork/samurai_portrait.png")));
-    Picture1->setScaledContents(true);
-    Picture1->setGeometry(PixelRect(kPortraitRect));
-    Picture1->setAccessibleName(PortraitName());
+    portraitLabel = new QLabel(this);
+    portraitLabel->setPixmap(QPixmap(QStringLiteral(":/artwork/samurai_portrait.png")));
+    portraitLabel->setScaledContents(true);
+    portraitLabel->setGeometry(PixelRect(kPortraitRect));
+    portraitLabel->setAccessibleName(PortraitName());
 
-    Command1
+    confirmButton
         = PictureButton::fromArtwork(QStringLiteral("確 認"), QStringLiteral("btn_confirm"), this);
-    Command1->setGeometry(PixelRect(kButtonRect));
-    Command1->setFocusPolicy(Qt::StrongFocus);
-    Command1->setDefaultFrame(true);
-    Command1->setFocus();
-    connect(Command1, &QAbstractButton::clicked, this, &frmKakunin::confirmed);
+    confirmButton->setGeometry(PixelRect(kButtonRect));
+    confirmButton->setFocusPolicy(Qt::StrongFocus);
+    confirmButton->setDefaultFrame(true);
+    confirmButton->setFocus();
+    connect(confirmButton, &QAbstractButton::clicked, this, &ConfirmationScreen::confirmed);
 }
 
-void frmKakunin::keyPressEvent(QKeyEvent* event)
+void ConfirmationScreen::keyPressEvent(QKeyEvent* event)
 {
     // Return or Enter that no control took presses the default button.
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        Command1->click();
+        confirmButton->click();
         return;
     }
     QWidget::keyPressEvent(event);
 }
 
-void frmKakunin::closeEvent(QCloseEvent* event)
+void ConfirmationScreen::closeEvent(QCloseEvent* event)
 {
     QWidget::closeEvent(event);
     emit closedByUser();

@@ -9,17 +9,17 @@ namespace soramina {
 
 class PictureButton;
 
-// frmKakunin: the notice that trading on the system's information is the user's own
-// responsibility, with the button that opens the main screen.
-class frmKakunin : public QWidget
+// The confirmation screen (window frmKakunin): the notice that trading on the system's information
+// is the user's own responsibility, with the button that opens the main screen.
+class ConfirmationScreen : public QWidget
 {
     Q_OBJECT
 public:
-    explicit frmKakunin(QSizeF screenTwips, QWidget* parent = nullptr);
+    explicit ConfirmationScreen(QSizeF screenTwips, QWidget* parent = nullptr);
 
-    QWidget* Picture2 = nullptr; // the notice balloon
-    QLabel* Picture1 = nullptr; // the portrait
-    PictureButton* Command1 = nullptr; // "確 認"
+    QWidget* noticeBox = nullptr; // Picture2, the notice balloon
+    QLabel* portraitLabel = nullptr; // Picture1
+    PictureButton* confirmButton = nullptr; // Command1, "確 認"
 
 signals:
     void confirmed();

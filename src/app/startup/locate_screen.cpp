@@ -22,7 +22,7 @@ constexpr TwipsRect kCancelRect {3600, 1680, 1335, 375};
 
 } // namespace
 
-CMOpen::CMOpen(QSizeF screenTwips, const QString& programDir, const QString& lookedIn,
+LocateScreen::LocateScreen(QSizeF screenTwips, const QString& programDir, const QString& lookedIn,
     Messenger& messenger, FileChooser& fileChooser, QWidget* parent)
     : QDialog(parent,
         Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
@@ -37,83 +37,83 @@ CMOpen::CMOpen(QSizeF screenTwips, const QString& programDir, const QString& loo
     setFixedSize(place.size());
     move(place.topLeft());
 
-    Label1 = new QLabel(LabelText(notFoundText()), this);
-    Label1->setGeometry(PixelRect(kMessageRect));
-    Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Label1->setWordWrap(true);
+    messageLabel = new QLabel(LabelText(notFoundText()), this);
+    messageLabel->setGeometry(PixelRect(kMessageRect));
+    messageLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    messageLabel->setWordWrap(true);
 
-    Command3 = new QPushButton(QStringLiteral("検索"), this);
-    Command3->setGeometry(PixelRect(kSearchRect));
-    connect(Command3, &QPushButton::clicked, this, &CMOpen::search);
+    searchButton = new QPushButton(QStringLiteral("検索"), this);
+    searchButton->setGeometry(PixelRect(kSearchRect));
+    connect(searchButton, &QPushButton::clicked, this, &LocateScreen::search);
 
-    Label2 = new QLabel(this);
-    Label2->setGeometry(PixelRect(kPathRect));
-    Label2->setAccessibleName(QStringLiteral("選んだファイル"));
-    Label2->setFrameShape(QFrame::Box);
-    Label2->setAutoFillBackground(true);
-    QPalette white = Label2->palette();
+    pathLabel = new QLabel(this);
+    pathLabel->setGeometry(PixelRect(kPathRect));
+    pathLabel->setAccessibleName(QStringLiteral("選んだファイル"));
+    pathLabel->setFrameShape(QFrame::Box);
+    pathLabel->setAutoFillBackground(true);
+    QPalette white = pathLabel->palette();
     white.setColor(QPalette::Window, Qt::white);
-    Label2->setPalette(white);
+    pathLabel->setPalette(white);
 
-    Command2[0] = new QPushButton(QStringLiteral("終了"), this);
-    Command2[0]->setGeometry(PixelRect(kFinishRect));
-    connect(Command2[0], &QPushButton::clicked, this, &CMOpen::finish);
-    Command2[1] = new QPushButton(QStringLiteral("キャンセル"), this);
-    Command2[1]->setGeometry(PixelRect(kCancelRect));
-    Command2[1]->setDefault(true);
-    connect(Command2[1], &QPushButton::clicked, this, &CMOpen::cancel);
+    finishButton = new QPushButton(QStringLiteral("終了"), this);
+    finishButton->setGeometry(PixelRect(kFinishRect));
+    connect(finishButton, &QPushButton::clicked, this, &LocateScreen::finish);
+    cancelButton = new QPushButton(QStringLiteral("キャンセル"), this);
+    cancelButton->setGeometry(PixelRect(kCancelRect));
+    cancelButton->setDefault(true);
+    connect(cancelButton, &QPushButton::clicked, this, &LocateScreen::cancel);
 }
 
-QStringList CMOpen::nameFilters()
+QStringList LocateScreen::nameFilters()
 {
     return {QStringLiteral("ﾃｷｽﾄﾌｧｲﾙ(*.TXT)"), QStringLiteral("ﾋﾞｯﾄﾏｯﾌﾟ(*.BMP)"),
         QStringLiteral("全てのﾌｧｲﾙ(*.*)")};
 }
 
-QString CMOpen::notFoundText()
+QString LocateScreen::notFoundText()
 {
     return QStringLiteral("ComType.TBL ファイルがありません。\r\n\r\n"
                           "検索するには、右の検索ボタンを押してください。");
 }
 
-QString CMOpen::askAgainText()
+QString LocateScreen::askAgainText()
 {
     return QStringLiteral("別のデータフォルダの ComType.TBL ファイルを選んでください。\r\n\r\n"
                           "検索するには、右の検索ボタンを押してください。");
 }
 
 // Reinstalling does not help here: the folder is the host product's, which the user chooses.
-QString CMOpen::cancelText(const QString& lookedIn)
+QString LocateScreen::cancelText(const QString& lookedIn)
 {
     return QStringLiteral("ComType.TBL ファイルがありません。\r\n\r\n") + lookedIn
         + QStringLiteral("\r\n\r\nソラミナを終了します。次に起動したときに、"
                          "データフォルダの ComType.TBL ファイルを選んでください。");
 }
 
-QString CMOpen::unusableCancelText(const QString& folder)
+QString LocateScreen::unusableCancelText(const QString& folder)
 {
     return QStringLiteral("このデータフォルダは使えません。\r\n\r\n") + folder
         + QStringLiteral("\r\n\r\nソラミナを終了します。次に起動したときに、"
                          "別のデータフォルダの ComType.TBL ファイルを選んでください。");
 }
 
-void CMOpen::askAgain(const QString& unusableFolder)
+void LocateScreen::askAgain(const QString& unusableFolder)
 {
-    Label1->setText(LabelText(askAgainText()));
-    Label2->clear();
+    messageLabel->setText(LabelText(askAgainText()));
+    pathLabel->clear();
     cancelMessage_ = unusableCancelText(unusableFolder);
 }
 
-void CMOpen::search()
+void LocateScreen::search()
 {
-    Label2->setText(fileChooser_.chooseOpenFile(this, nameFilters(), QDir::currentPath()));
+    pathLabel->setText(fileChooser_.chooseOpenFile(this, nameFilters(), QDir::currentPath()));
     // The name stays; a screen reader reads the path as the description.
-    Label2->setAccessibleDescription(Label2->text());
+    pathLabel->setAccessibleDescription(pathLabel->text());
 }
 
-void CMOpen::finish()
+void LocateScreen::finish()
 {
-    const HostLocation location = LocateHostData(programDir_, Label2->text());
+    const HostLocation location = LocateHostData(programDir_, pathLabel->text());
     if (!location.ok) {
         messenger_.showError(this, location.message);
         return;
@@ -121,13 +121,13 @@ void CMOpen::finish()
     emit located(location);
 }
 
-void CMOpen::cancel()
+void LocateScreen::cancel()
 {
     messenger_.showError(this, cancelMessage_);
     emit cancelled();
 }
 
-void CMOpen::closeEvent(QCloseEvent* event)
+void LocateScreen::closeEvent(QCloseEvent* event)
 {
     QWidget::closeEvent(event);
     emit closedByUser();

@@ -14,15 +14,16 @@ namespace soramina {
 class FileChooser;
 class Messenger;
 
-// CMOpen: lets the user point at the host's COMTYPE.TBL with the open-file dialog when it was
-// not found, and rewrites `driver` for the next start. It works as a desktop dialog: Return
-// presses the button with the default frame, キャンセル unless Tab took the focus to another.
-class CMOpen : public QDialog
+// The locate screen (window CMOpen): lets the user point at the host's COMTYPE.TBL with the
+// open-file dialog when it was not found, and rewrites `driver` for the next start. It works as a
+// desktop dialog: Return presses the button with the default frame, キャンセル unless Tab took the
+// focus to another.
+class LocateScreen : public QDialog
 {
     Q_OBJECT
 public:
     // lookedIn: the folder where COMTYPE.TBL was looked for, which キャンセル's message names.
-    CMOpen(QSizeF screenTwips, const QString& programDir, const QString& lookedIn,
+    LocateScreen(QSizeF screenTwips, const QString& programDir, const QString& lookedIn,
         Messenger& messenger, FileChooser& fileChooser, QWidget* parent = nullptr);
 
     // After a message about the folder chosen here (its date or price file missing …): the screen
@@ -38,10 +39,11 @@ public:
     static QString cancelText(const QString& lookedIn);
     static QString unusableCancelText(const QString& folder);
 
-    QLabel* Label1 = nullptr; // the message
-    QLabel* Label2 = nullptr; // the chosen path
-    QPushButton* Command3 = nullptr; // "検索"
-    QPushButton* Command2[2] {}; // "終了", "キャンセル"
+    QLabel* messageLabel = nullptr; // Label1
+    QLabel* pathLabel = nullptr; // Label2, the chosen path
+    QPushButton* searchButton = nullptr; // Command3, "検索"
+    QPushButton* finishButton = nullptr; // Command2(0), "終了"
+    QPushButton* cancelButton = nullptr; // Command2(1), "キャンセル"
 
     // Escape: the screen stays. Hiding it would leave the process running without a window; the
     // close box and キャンセル are the ways out.

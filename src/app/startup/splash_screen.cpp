@@ -13,7 +13,7 @@ constexpr int kSplashMilliseconds = 2000;
 
 } // namespace
 
-StartSoramina::StartSoramina(QSizeF screenTwips, const QString& picturePath, QWidget* parent)
+SplashScreen::SplashScreen(QSizeF screenTwips, const QString& picturePath, QWidget* parent)
     : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint)
     , picture_(ReadPicture(picturePath).image)
 {
@@ -21,24 +21,24 @@ StartSoramina::StartSoramina(QSizeF screenTwips, const QString& picturePath, QWi
     const QRect rect = PixelRect(SplashRect(screenTwips));
     setFixedSize(rect.size());
     move(rect.topLeft());
-    Timer1.setSingleShot(true);
-    Timer1.setInterval(kSplashMilliseconds);
-    connect(&Timer1, &QTimer::timeout, this, &StartSoramina::timer1Fired);
+    timer_.setSingleShot(true);
+    timer_.setInterval(kSplashMilliseconds);
+    connect(&timer_, &QTimer::timeout, this, &SplashScreen::timerFired);
 }
 
-void StartSoramina::start()
+void SplashScreen::start()
 {
     show();
-    Timer1.start();
+    timer_.start();
 }
 
-void StartSoramina::timer1Fired()
+void SplashScreen::timerFired()
 {
-    Timer1.stop();
+    timer_.stop();
     emit finished();
 }
 
-void StartSoramina::paintEvent(QPaintEvent*)
+void SplashScreen::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.fillRect(rect(), palette().window());

@@ -7,18 +7,19 @@
 
 namespace soramina {
 
-// StartSoramina: the borderless splash window with the start-up picture, shown for two seconds.
-class StartSoramina : public QWidget
+// The splash screen (window StartSoramina): the borderless splash window with the start-up picture,
+// shown for two seconds.
+class SplashScreen : public QWidget
 {
     Q_OBJECT
 public:
     // The picture is read from picturePath; without it the window stays plain.
-    StartSoramina(QSizeF screenTwips, const QString& picturePath, QWidget* parent = nullptr);
+    SplashScreen(QSizeF screenTwips, const QString& picturePath, QWidget* parent = nullptr);
 
     // Shows the window and starts its timer.
     void start();
     // The timer's single firing: the splash has been shown long enough.
-    void timer1Fired();
+    void timerFired();
 
 signals:
     void finished();
@@ -28,7 +29,7 @@ protected:
 
 private:
     QImage picture_;
-    QTimer Timer1;
+    QTimer timer_; // Timer1
 };
 
 } // namespace soramina

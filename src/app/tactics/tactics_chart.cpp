@@ -40,7 +40,7 @@ std::int16_t WholeSlots(double value)
 
 } // namespace
 
-std::optional<float> SenryakuSiji(
+std::optional<float> DrawTacticsScreen(
     TacticsState& state, const TacticsBoxes& boxes, float tacticsBarPitch, int weeksBack)
 {
     ChartSurface& surface = state.surface;

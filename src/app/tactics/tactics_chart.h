@@ -25,19 +25,19 @@ struct TacticsState
 // The boxes of the tactics screen.
 struct TacticsBoxes
 {
-    Canvas* chart = nullptr; // PicChart(1)
-    Canvas* calendar = nullptr; // PicCalender(1)
-    Canvas* indicator = nullptr; // PicShihyo(0), the volume
-    Canvas* gauge = nullptr; // picOtsuge
-    AdviceBox* advice = nullptr; // txtBcond
+    Canvas* chart = nullptr;
+    Canvas* calendar = nullptr;
+    Canvas* indicator = nullptr; // the volume
+    Canvas* gauge = nullptr;
+    AdviceBox* advice = nullptr;
 };
 
-// The chart of the week `weeksBack` weeks before this one: this week (0) ends at the saved last
-// bar, last week (1) one bar earlier, and so on. Candles with the 13- and 26-week averages, the
-// volume, the gauge and the advice, drawn as if that week's bar were the last one. The chart
-// surface is aimed at the boxes; lastBar is the week's last bar only during the call. Returns
-// the whole number the gauge shows, if the bars are weekly.
-std::optional<float> SenryakuSiji(
+// Procedure SenryakuSiji: the chart of the week `weeksBack` weeks before this one: this week (0)
+// ends at the saved last bar, last week (1) one bar earlier, and so on. Candles with the 13- and
+// 26-week averages, the volume, the gauge and the advice, drawn as if that week's bar were the last
+// one. The chart surface is aimed at the boxes; lastBar is the week's last bar only during the
+// call. Returns the whole number the gauge shows, if the bars are weekly.
+std::optional<float> DrawTacticsScreen(
     TacticsState& state, const TacticsBoxes& boxes, float tacticsBarPitch, int weeksBack);
 
 } // namespace soramina

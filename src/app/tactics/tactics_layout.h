@@ -18,19 +18,19 @@ struct TacticsLayout
     TwipsRect form; // on the screen
     float surfaceLeft = 0; // ChartSurface.left and .top while this screen draws
     float surfaceTop = 0;
-    TwipsRect returnButton; // mnuButton(0)
-    TwipsRect chart; // PicChart(1)
-    TwipsRect calendar; // PicCalender(1)
-    TwipsRect indicator; // PicShihyo(0), the volume box
-    TwipsRect advice; // txtBcond
-    TwipsRect gauge; // picOtsuge, over the right end of the advice box
-    std::array<TwipsRect, kWeekOptionCount> weekOptions {}; // shuu_sel(0..1), overlapping
+    TwipsRect returnButton;
+    TwipsRect chart;
+    TwipsRect calendar;
+    TwipsRect indicator; // the volume box
+    TwipsRect advice;
+    TwipsRect gauge; // over the right end of the advice box
+    std::array<TwipsRect, kWeekOptionCount> weekOptions {}; // overlapping
 };
 
 // Controls that keep the place they were designed at.
-inline constexpr TwipsRect kTacticsTitleRect {1440, 240, 2895, 735}; // Title1
-inline constexpr TwipsRect kTacticsLogoRect {510, 170, 975, 795}; // Picture1
-inline constexpr TwipsRect kTacticsBannerRect {4300, 220, 5610, 990}; // Picture2
+inline constexpr TwipsRect kTacticsTitleRect {1440, 240, 2895, 735};
+inline constexpr TwipsRect kTacticsLogoRect {510, 170, 975, 795};
+inline constexpr TwipsRect kTacticsBannerRect {4300, 220, 5610, 990};
 
 TacticsLayout LayOutTacticsScreen(
     QSizeF screenTwips, float chartWidth, float chartHeight, float calendarHeightFraction);

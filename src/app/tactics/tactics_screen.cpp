@@ -42,8 +42,8 @@ PictureBox* NewPictureBox(QWidget* parent, const QColor& backColor, const QColor
 
 } // namespace
 
-frmOraSTotal::frmOraSTotal(TacticsState state, QSizeF screenTwips, QWidget* parent)
-    : QWidget(parent, kWorkingScreenFlags)
+TacticsScreen::TacticsScreen(TacticsState state, QSizeF screenTwips, QWidget* parent)
+    : ReturningScreen(parent)
     , state_(state)
 {
     setWindowTitle(QStringLiteral("戦略・戦術指示画面"));
@@ -52,46 +52,46 @@ frmOraSTotal::frmOraSTotal(TacticsState state, QSizeF screenTwips, QWidget* pare
     load(screenTwips);
 }
 
-frmOraSTotal::~frmOraSTotal() = default;
+TacticsScreen::~TacticsScreen() = default;
 
-void frmOraSTotal::createControls()
+void TacticsScreen::createControls()
 {
-    Title1 = NewTitleLabel(kTacticsTitleRect, this);
-    Picture1 = NewPictureLabel(
+    titleLabel = NewTitleLabel(kTacticsTitleRect, this);
+    logoLabel = NewPictureLabel(
         QStringLiteral("samurai_portrait.png"), PortraitName(), kTacticsLogoRect, this);
-    Picture2 = NewPictureLabel(
+    bannerLabel = NewPictureLabel(
         QStringLiteral("title_tactics.png"), windowTitle(), kTacticsBannerRect, this);
 
-    PicChart = NewPictureBox(this, kBoxBackColor, kChartForeColor);
-    PicCalender = NewPictureBox(this, kBoxBackColor, Qt::black);
-    PicShihyo = NewPictureBox(this, kBoxBackColor, kVolumeForeColor);
-    PicShihyo->canvas().setFont({kPGothic, 8.25, false});
-    PicChart->describe(QAccessible::Chart, QStringLiteral("週足チャート"));
-    PicCalender->describe(QAccessible::Graphic, CalendarStripName());
-    PicShihyo->describe(QAccessible::Chart, QStringLiteral("出来高チャート"));
+    chartBox = NewPictureBox(this, kBoxBackColor, kChartForeColor);
+    calendarBox = NewPictureBox(this, kBoxBackColor, Qt::black);
+    volumeBox = NewPictureBox(this, kBoxBackColor, kVolumeForeColor);
+    volumeBox->canvas().setFont({kPGothic, 8.25, false});
+    chartBox->describe(QAccessible::Chart, QStringLiteral("週足チャート"));
+    calendarBox->describe(QAccessible::Graphic, CalendarStripName());
+    volumeBox->describe(QAccessible::Chart, QStringLiteral("出来高チャート"));
 
-    txtBcond = new QPlainTextEdit(this);
-    txtBcond->setReadOnly(true);
-    txtBcond->setAccessibleName(QStringLiteral("アドバイス"));
+    adviceBox = new QPlainTextEdit(this);
+    adviceBox->setReadOnly(true);
+    adviceBox->setAccessibleName(QStringLiteral("アドバイス"));
     // Tab reaches it (a screen reader then reads the advice) and leaves it again.
-    txtBcond->setFocusPolicy(Qt::StrongFocus);
-    txtBcond->setTabChangesFocus(true);
+    adviceBox->setFocusPolicy(Qt::StrongFocus);
+    adviceBox->setTabChangesFocus(true);
     // A text box without scroll bars: the advice fits, and the wheel still scrolls a long text.
-    txtBcond->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    txtBcond->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    txtBcond->setFont(ScreenFont(kPGothic, 9));
-    QPalette advicePalette = txtBcond->palette();
+    adviceBox->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    adviceBox->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    adviceBox->setFont(ScreenFont(kPGothic, 9));
+    QPalette advicePalette = adviceBox->palette();
     advicePalette.setColor(QPalette::Base, kBoxBackColor);
     advicePalette.setColor(QPalette::Text, Qt::black);
-    txtBcond->setPalette(advicePalette);
+    adviceBox->setPalette(advicePalette);
     // A click in the advice box leaves the week keys with the screen.
-    txtBcond->installEventFilter(this);
-    adviceBox_ = std::make_unique<TextAdviceBox>(*txtBcond);
+    adviceBox->installEventFilter(this);
+    adviceOutput_ = std::make_unique<TextAdviceBox>(*adviceBox);
 
     // Created after the advice box, the gauge lies over its right end.
-    picOtsuge = NewPictureBox(this, kGaugeBackColor, Qt::black);
-    picOtsuge->canvas().setFont(GaugeFont());
-    picOtsuge->describe(QAccessible::ProgressBar, QStringLiteral("週間戦略指数"));
+    gaugeBox = NewPictureBox(this, kGaugeBackColor, Qt::black);
+    gaugeBox->canvas().setFont(GaugeFont());
+    gaugeBox->describe(QAccessible::ProgressBar, QStringLiteral("週間戦略指数"));
 
     const QString captions[kWeekOptionCount]
         = {QStringLiteral("今週チャート"), QStringLiteral("前週チャート")};
@@ -101,29 +101,29 @@ void frmOraSTotal::createControls()
         // Whatever checks it (a click, the arrow keys, a screen reader's toggle action).
         connect(option, &QRadioButton::toggled, this, [this, k](bool checked) {
             if (checked)
-                shuuSelClicked(k);
+                weekChoiceClicked(k);
         });
-        shuu_sel[std::size_t(k)] = option;
+        weekChoice[std::size_t(k)] = option;
     }
 
-    mnuButton = PictureButton::fromArtwork(
+    backButton = PictureButton::fromArtwork(
         QStringLiteral("戻る"), QStringLiteral("btn_back_tactics"), this);
-    connect(mnuButton, &PictureButton::clicked, this, [this] { mnuButtonClicked(0); });
+    connect(backButton, &PictureButton::clicked, this, &TacticsScreen::returnRequested);
 
     // Tab order: the week options, the advice, the gauge, the charts, the return button.
-    for (PictureBox* box : {picOtsuge, PicChart, PicShihyo})
+    for (PictureBox* box : {gaugeBox, chartBox, volumeBox})
         box->setFocusPolicy(Qt::StrongFocus);
-    PicCalender->setFocusPolicy(Qt::NoFocus);
+    calendarBox->setFocusPolicy(Qt::NoFocus);
     const QList<QWidget*> tabOrder
-        = {shuu_sel[0], shuu_sel[1], txtBcond, picOtsuge, PicChart, PicShihyo, mnuButton};
+        = {weekChoice[0], weekChoice[1], adviceBox, gaugeBox, chartBox, volumeBox, backButton};
     for (qsizetype k = 1; k < tabOrder.size(); ++k)
         setTabOrder(tabOrder[k - 1], tabOrder[k]);
 }
 
-void frmOraSTotal::load(QSizeF screenTwips)
+void TacticsScreen::load(QSizeF screenTwips)
 {
     ChartSurface& surface = state_.surface;
-    surface.indicator = &PicShihyo->canvas();
+    surface.indicator = &volumeBox->canvas();
     state_.calendarHeightFraction = kTacticsCalendarHeightFraction;
 
     layout_ = LayOutTacticsScreen(
@@ -131,7 +131,7 @@ void frmOraSTotal::load(QSizeF screenTwips)
     PlaceForm(*this, layout_.form);
     surface.top = layout_.surfaceTop;
     surface.left = layout_.surfaceLeft;
-    mnuButton->setGeometry(PixelRect(layout_.returnButton));
+    backButton->setGeometry(PixelRect(layout_.returnButton));
 
     tacticsShownBars_ = state_.pitches.defaultShownBars;
     surface.plotLeft = kPlotLeft;
@@ -140,69 +140,69 @@ void frmOraSTotal::load(QSizeF screenTwips)
     FindBarPitch(surface.fullWidth, kPlotLeft, kLargestPitch, surface.shownBars, pitch);
     tacticsBarPitch_ = pitch;
 
-    PicChart->setGeometryTwips(layout_.chart);
-    PicCalender->setGeometryTwips(layout_.calendar);
-    PicShihyo->setGeometryTwips(layout_.indicator);
-    txtBcond->setGeometry(PixelRect(layout_.advice));
-    picOtsuge->setGeometryTwips(layout_.gauge);
+    chartBox->setGeometryTwips(layout_.chart);
+    calendarBox->setGeometryTwips(layout_.calendar);
+    volumeBox->setGeometryTwips(layout_.indicator);
+    adviceBox->setGeometry(PixelRect(layout_.advice));
+    gaugeBox->setGeometryTwips(layout_.gauge);
     for (int k = 0; k < kWeekOptionCount; ++k)
-        shuu_sel[std::size_t(k)]->setGeometry(PixelRect(layout_.weekOptions[std::size_t(k)]));
-    for (PictureBox* box : {PicChart, PicCalender, PicShihyo, picOtsuge})
+        weekChoice[std::size_t(k)]->setGeometry(PixelRect(layout_.weekOptions[std::size_t(k)]));
+    for (PictureBox* box : {chartBox, calendarBox, volumeBox, gaugeBox})
         box->canvas().clear();
 
-    surface.calendar = &PicCalender->canvas();
+    surface.calendar = &calendarBox->canvas();
     weeksBack_ = 0;
-    SenryakuSiji(0);
+    drawWeek(0);
     // Checking it runs its handler, which draws this week's chart once more.
-    shuu_sel[0]->setChecked(true);
+    weekChoice[0]->setChecked(true);
 }
 
-TacticsBoxes frmOraSTotal::boxes() const
+TacticsBoxes TacticsScreen::boxes() const
 {
-    return {&PicChart->canvas(), &PicCalender->canvas(), &PicShihyo->canvas(), &picOtsuge->canvas(),
-        adviceBox_.get()};
+    return {&chartBox->canvas(), &calendarBox->canvas(), &volumeBox->canvas(), &gaugeBox->canvas(),
+        adviceOutput_.get()};
 }
 
-void frmOraSTotal::SenryakuSiji(int weeksBack)
+void TacticsScreen::drawWeek(int weeksBack)
 {
     if (const std::optional<float> index
-        = soramina::SenryakuSiji(state_, boxes(), tacticsBarPitch_, weeksBack))
-        picOtsuge->setReadout(QString::number(*index));
+        = soramina::DrawTacticsScreen(state_, boxes(), tacticsBarPitch_, weeksBack))
+        gaugeBox->setReadout(QString::number(*index));
     const BarSeries& bars = state_.market.bars;
-    PicChart->setReadout(CandleReadout(bars, barNumber(bars.lastBar) - weeksBack));
+    chartBox->setReadout(CandleReadout(bars, barNumber(bars.lastBar) - weeksBack));
 }
 
-void frmOraSTotal::shuuSelClicked(int index)
+void TacticsScreen::weekChoiceClicked(int index)
 {
     showWeek(index == 0 || index == 1 ? index : weeksBack_);
 }
 
-void frmOraSTotal::showWeek(int weeksBack)
+void TacticsScreen::showWeek(int weeksBack)
 {
     weeksBack_ = std::clamp(weeksBack, 0, earliestWeek());
     state_.surface.shownBars = tacticsShownBars_;
-    SenryakuSiji(weeksBack_);
+    drawWeek(weeksBack_);
     checkWeekOption();
 }
 
-void frmOraSTotal::stepWeeks(int weeks)
+void TacticsScreen::stepWeeks(int weeks)
 {
     const int target = std::clamp(weeksBack_ + weeks, 0, earliestWeek());
     if (target != weeksBack_)
         showWeek(target);
 }
 
-int frmOraSTotal::earliestWeek() const
+int TacticsScreen::earliestWeek() const
 {
     const MarketData& market = state_.market;
     const double firstBar = std::max(double(market.bars.firstBar), 1.0);
     return int(std::max(double(market.savedLastBar) - firstBar, 0.0));
 }
 
-void frmOraSTotal::checkWeekOption()
+void TacticsScreen::checkWeekOption()
 {
     for (int k = 0; k < kWeekOptionCount; ++k) {
-        QRadioButton* option = shuu_sel[std::size_t(k)];
+        QRadioButton* option = weekChoice[std::size_t(k)];
         // The check follows the week shown; it chooses nothing itself.
         const QSignalBlocker quiet(option);
         // Exclusive options keep one checked: a week before last week checks neither.
@@ -212,37 +212,26 @@ void frmOraSTotal::checkWeekOption()
     }
 }
 
-void frmOraSTotal::mnuButtonClicked(int index)
+QString TacticsScreen::adviceText() const
 {
-    if (index == 0)
-        emit returnRequested();
+    return adviceOutput_->text();
 }
 
-QString frmOraSTotal::adviceText() const
+void TacticsScreen::keyPressEvent(QKeyEvent* event)
 {
-    return adviceBox_->text();
+    if (!stepKey(*event))
+        ReturningScreen::keyPressEvent(event);
 }
 
-void frmOraSTotal::keyPressEvent(QKeyEvent* event)
+bool TacticsScreen::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->key() == Qt::Key_Escape) {
-        mnuButtonClicked(0);
-        return;
-    }
-    if (stepKey(*event))
-        return;
-    QWidget::keyPressEvent(event);
-}
-
-bool frmOraSTotal::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == txtBcond && event->type() == QEvent::KeyPress
+    if (watched == adviceBox && event->type() == QEvent::KeyPress
         && stepKey(static_cast<QKeyEvent&>(*event)))
         return true;
-    return QWidget::eventFilter(watched, event);
+    return ReturningScreen::eventFilter(watched, event);
 }
 
-bool frmOraSTotal::stepKey(const QKeyEvent& event)
+bool TacticsScreen::stepKey(const QKeyEvent& event)
 {
     if (event.modifiers() & ~Qt::KeyboardModifiers(Qt::KeypadModifier))
         return false;
@@ -259,12 +248,6 @@ bool frmOraSTotal::stepKey(const QKeyEvent& event)
     default:
         return false;
     }
-}
-
-void frmOraSTotal::closeEvent(QCloseEvent* event)
-{
-    event->ignore();
-    mnuButtonClicked(0);
 }
 
 } // namespace soramina

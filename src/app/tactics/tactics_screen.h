@@ -2,6 +2,7 @@
 
 #include "app/tactics/tactics_chart.h"
 #include "app/tactics/tactics_layout.h"
+#include "app/widgets/returning_screen.h"
 
 #include <QSizeF>
 #include <QWidget>
@@ -19,29 +20,28 @@ class PictureBox;
 class PictureButton;
 class TextAdviceBox;
 
-// frmOraSTotal: the strategy and tactics screen. The weekly candle chart of this or last week
-// with its averages and volume, the gauge of the weekly strategy index and the advice text.
-// PageUp and PageDown step one week back and forward through every loaded week, Home returns to
-// this week: each week is drawn as this week is when its bar is the last one. It is created at
-// its first showing and afterwards only hidden and shown again, keeping its drawing and the
-// week chosen.
-class frmOraSTotal : public QWidget
+// The tactics screen (window frmOraSTotal): the strategy and tactics screen. The weekly candle
+// chart of this or last week with its averages and volume, the gauge of the weekly strategy index
+// and the advice text. PageUp and PageDown step one week back and forward through every loaded
+// week, Home returns to this week: each week is drawn as this week is when its bar is the last one.
+// It is created at its first showing and afterwards only hidden and shown again, keeping its
+// drawing and the week chosen. When it returns, the navigation gives the chart surface back to
+// the main chart.
+class TacticsScreen : public ReturningScreen
 {
     Q_OBJECT
 public:
     // The load: lays the screen out for a screen of screenTwips, aims the shared chart surface
     // at its boxes and draws this week's chart.
-    frmOraSTotal(TacticsState state, QSizeF screenTwips, QWidget* parent = nullptr);
-    ~frmOraSTotal() override;
+    TacticsScreen(TacticsState state, QSizeF screenTwips, QWidget* parent = nullptr);
+    ~TacticsScreen() override;
 
     // Draws chart, averages, volume, gauge and advice for the week `weeksBack` weeks before
     // this one (0 this week, 1 last week). lastBar is moved back only for the length of the
     // call.
-    void SenryakuSiji(int weeksBack);
+    void drawWeek(int weeksBack);
     // The week options: 0 this week, 1 last week.
-    void shuuSelClicked(int index);
-    // The return button (0).
-    void mnuButtonClicked(int index);
+    void weekChoiceClicked(int index);
     // Shows the week `weeksBack` weeks before this one (kept within the loaded weeks) and
     // checks the option of that week, or none for a week before last week.
     void showWeek(int weeksBack);
@@ -58,25 +58,19 @@ public:
     // The advice box's text as set, lines separated by CR LF.
     QString adviceText() const;
 
-    QLabel* Title1 = nullptr;
-    QLabel* Picture1 = nullptr; // the logo
-    QLabel* Picture2 = nullptr; // the banner
-    PictureBox* PicChart = nullptr; // PicChart(1)
-    PictureBox* PicCalender = nullptr; // PicCalender(1)
-    PictureBox* PicShihyo = nullptr; // PicShihyo(0), the volume
-    PictureBox* picOtsuge = nullptr; // the gauge
-    QPlainTextEdit* txtBcond = nullptr; // the advice
-    std::array<QRadioButton*, kWeekOptionCount> shuu_sel {}; // this week, last week
-    PictureButton* mnuButton = nullptr; // mnuButton(0), "戻る"
-
-signals:
-    // The return button or the close box: the navigation gives the chart surface back to the
-    // main chart, hides this screen and shows the main screen.
-    void returnRequested();
+    QLabel* titleLabel = nullptr; // Title1
+    QLabel* logoLabel = nullptr; // Picture1
+    QLabel* bannerLabel = nullptr; // Picture2
+    PictureBox* chartBox = nullptr; // PicChart(1)
+    PictureBox* calendarBox = nullptr; // PicCalender(1)
+    PictureBox* volumeBox = nullptr; // PicShihyo(0)
+    PictureBox* gaugeBox = nullptr; // picOtsuge, the weekly strategy index
+    QPlainTextEdit* adviceBox = nullptr; // txtBcond
+    std::array<QRadioButton*, kWeekOptionCount> weekChoice {}; // shuu_sel: this week, last week
+    PictureButton* backButton = nullptr; // mnuButton(0), "戻る"
 
 protected:
-    void closeEvent(QCloseEvent* event) override;
-    // Escape does what the close box does.
+    // PageUp, PageDown and Home step through the weeks; other keys as on every returning screen.
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
@@ -89,7 +83,7 @@ private:
 
     TacticsState state_;
     TacticsLayout layout_;
-    std::unique_ptr<TextAdviceBox> adviceBox_;
+    std::unique_ptr<TextAdviceBox> adviceOutput_;
     int weeksBack_ = 0;
     float tacticsBarPitch_ = 0;
     std::int16_t tacticsShownBars_ = 0;

@@ -1,5 +1,7 @@
 #include "app/trend/trend_layout.h"
 
+#include "chart/chart_surface.h"
+
 #include <cmath>
 
 namespace soramina {
@@ -15,7 +17,6 @@ constexpr double kButtonDrop = 790;
 constexpr double kButtonSpacing = 900;
 constexpr double kOptionDrop = 3500;
 constexpr double kOptionSpacing = 600;
-constexpr double kHalfSize = 0.6;
 
 } // namespace
 
@@ -25,8 +26,8 @@ TrendLayout LayOutTrendScreen(QSizeF screenTwips, float calendarHeightFraction)
     const double screenHeight = screenTwips.height();
     TrendLayout layout;
 
-    layout.form = PlacedFormRect(
-        screenTwips, float(screenWidth * 0.92), float(screenHeight * 0.85));
+    layout.form
+        = PlacedFormRect(screenTwips, float(screenWidth * 0.92), float(screenHeight * 0.85));
     const TwipsRect& form = layout.form;
 
     const float chartWidth = float(double(form.width) * 0.8);
@@ -49,7 +50,7 @@ TrendLayout LayOutTrendScreen(QSizeF screenTwips, float calendarHeightFraction)
     return layout;
 }
 
-void PlaceTaiseiBoxes(const TrendLayout& layout, int chartMode, TaiseiBoxPlaces& places)
+void PlaceTrendBoxes(const TrendLayout& layout, int chartMode, TrendBoxPlaces& places)
 {
     const auto place = [&](std::size_t i, const TwipsRect& chart) {
         places.charts[i] = chart;
@@ -57,8 +58,8 @@ void PlaceTaiseiBoxes(const TrendLayout& layout, int chartMode, TaiseiBoxPlaces&
     };
     const TwipsRect& area = layout.chartArea;
     if (chartMode == 3) {
-        const float width = float(double(area.width) * kHalfSize);
-        const float height = float(double(area.height) * kHalfSize);
+        const float width = float(double(area.width) * kSubChartFraction);
+        const float height = float(double(area.height) * kSubChartFraction);
         place(0, {area.left, area.top, width, height});
         place(1,
             {float(double(area.right()) - width), float(double(area.bottom()) - height), width,

@@ -39,9 +39,9 @@ const char16_t* const kChartNames[2] = {u"戦略指数チャート", u"大勢曲
 
 } // namespace
 
-frmOraTaisei::frmOraTaisei(TrendScreenState state, PagePrinter& printer, Messenger& messenger,
+TrendScreen::TrendScreen(TrendScreenState state, PagePrinter& printer, Messenger& messenger,
     QSizeF screenTwips, QWidget* parent)
-    : QWidget(parent, kWorkingScreenFlags)
+    : ReturningScreen(parent)
     , state_(state)
     , printer_(printer)
     , messenger_(messenger)
@@ -53,25 +53,27 @@ frmOraTaisei::frmOraTaisei(TrendScreenState state, PagePrinter& printer, Messeng
     PlaceForm(*this, layout_.form);
     createControls();
 
-    ChartSurface& surface = state_.taisei.surface;
-    ChartPitches& pitches = state_.taisei.pitches;
+    ChartSurface& surface = state_.drawing.surface;
+    ChartPitches& pitches = state_.drawing.pitches;
     surface.left = layout_.chartArea.left;
     surface.width = layout_.chartArea.width;
     surface.height = layout_.chartArea.height;
     surface.top = layout_.chartArea.top;
     surface.fullWidth = surface.width;
-    surface.subWidth = float(double(surface.width) * 0.6);
+    surface.subWidth = float(double(surface.width) * kSubChartFraction);
     surface.shownBars = pitches.defaultShownBars;
-    surface.plotLeft = 800;
+    surface.plotLeft = kTrendPlotLeft;
     chartMode_ = kBothChartsMode;
-    FindBarPitch(surface.fullWidth, 800, 101, surface.shownBars, pitches.mainBarPitch);
-    FindBarPitch(surface.subWidth, 600, 101, surface.shownBars, pitches.subBarPitch);
+    FindBarPitch(surface.fullWidth, kTrendPlotLeft, kTrendLargestPitch, surface.shownBars,
+        pitches.mainBarPitch);
+    FindBarPitch(surface.subWidth, kTrendHalfPlotLeft, kTrendLargestPitch, surface.shownBars,
+        pitches.subBarPitch);
 
-    redrawTaisei();
+    redrawCharts();
     selectDisplay(2);
 }
 
-void frmOraTaisei::createControls()
+void TrendScreen::createControls()
 {
     NewTitleLabel(kMainTitleRect, this);
     NewPictureLabel(
@@ -94,14 +96,14 @@ void frmOraTaisei::createControls()
             chart.setForeColor(kIndexChartForeColor);
     }
 
-    buttons_[0] = PictureButton::fromArtwork(
+    printButton_ = PictureButton::fromArtwork(
         QStringLiteral("印刷"), QStringLiteral("btn_print_small"), this);
-    buttons_[1]
+    printButton_->setGeometry(PixelRect(layout_.buttons[kTrendPrintButton]));
+    backButton_
         = PictureButton::fromArtwork(QStringLiteral("戻る"), QStringLiteral("btn_back"), this);
-    for (std::size_t k = 0; k < buttons_.size(); ++k)
-        buttons_[k]->setGeometry(PixelRect(layout_.buttons[k]));
-    connect(buttons_[0], &QAbstractButton::clicked, this, &frmOraTaisei::printTrendPage);
-    connect(buttons_[1], &QAbstractButton::clicked, this, &frmOraTaisei::returnRequested);
+    backButton_->setGeometry(PixelRect(layout_.buttons[kTrendBackButton]));
+    connect(printButton_, &QAbstractButton::clicked, this, &TrendScreen::printTrendPage);
+    connect(backButton_, &QAbstractButton::clicked, this, &TrendScreen::returnRequested);
 
     for (std::size_t k = 0; k < options_.size(); ++k) {
         auto* option = new QRadioButton(LabelText(QString::fromUtf16(kOptionCaptions[k])), this);
@@ -119,25 +121,25 @@ void frmOraTaisei::createControls()
     }
 }
 
-TaiseiBoxes frmOraTaisei::boxes() const
+TrendBoxes TrendScreen::boxes() const
 {
     return {{&charts_[0]->canvas(), &charts_[1]->canvas()},
         {&calendars_[0]->canvas(), &calendars_[1]->canvas()}};
 }
 
-void frmOraTaisei::selectDisplay(int index)
+void TrendScreen::selectDisplay(int index)
 {
     // Chosen from outside the option buttons (the load, the command-line tool), the button of
     // the display shown is checked as a click would leave it.
     options_[std::size_t(index)]->setChecked(true);
     chartMode_ = std::uint8_t(index + 1);
-    redrawTaisei();
+    redrawCharts();
 }
 
-void frmOraTaisei::redrawTaisei()
+void TrendScreen::redrawCharts()
 {
     readout_->showReadout(QString(50, QLatin1Char(' ')));
-    PlaceTaiseiBoxes(layout_, chartMode_, places_);
+    PlaceTrendBoxes(layout_, chartMode_, places_);
     for (std::size_t i = 0; i < 2; ++i) {
         const bool shown = chartMode_ == kBothChartsMode || i == std::size_t(chartMode_ - 1);
         charts_[i]->setGeometryTwips(places_.charts[i]);
@@ -145,46 +147,31 @@ void frmOraTaisei::redrawTaisei()
         charts_[i]->setVisible(shown);
         calendars_[i]->setVisible(shown);
     }
-    RedrawTaiseiCharts(state_.taisei, boxes(), chartMode_);
+    RedrawTrendCharts(state_.drawing, boxes(), chartMode_);
     readout_->showReadout(state_.lastBarReadout);
     charts_[0]->setReadout(state_.lastBarReadout);
-    const BarSeries& bars = state_.taisei.market.bars;
+    const BarSeries& bars = state_.drawing.market.bars;
     const int last = barNumber(bars.lastBar);
-    charts_[1]->setReadout(TrendReadout(bars, last, SlotAt(state_.taisei.series.trend, last)));
+    charts_[1]->setReadout(TrendReadout(bars, last, SlotAt(state_.drawing.series.trend, last)));
 }
 
-void frmOraTaisei::printTrendPage()
+void TrendScreen::printTrendPage()
 {
-    const TaiseiState& taisei = state_.taisei;
-    PrintState print {state_.printLayout, taisei.surface, taisei.pitches, taisei.market.bars,
-        taisei.market.dataPeriod, taisei.market.working, taisei.series.index, taisei.series.trend,
-        taisei.trendTop, taisei.trendBottom, state_.lastBarReadout};
+    const TrendChartState& drawing = state_.drawing;
+    PrintState print {state_.printLayout, drawing.surface, drawing.pitches, drawing.market.bars,
+        drawing.market.dataPeriod, drawing.market.working, drawing.series.index,
+        drawing.series.trend, drawing.trendTop, drawing.trendBottom, state_.lastBarReadout};
     const HeaderPictures pictures = LoadHeaderPictures(state_.pictures, QDir::currentPath());
     PrintPage(
         printer_, messenger_, this, [&](Canvas& page) { PrintTrendPage(page, print, pictures); });
     readout_->setVisible(true);
 }
 
-void frmOraTaisei::showEvent(QShowEvent* event)
+void TrendScreen::showEvent(QShowEvent* event)
 {
-    QWidget::showEvent(event);
+    ReturningScreen::showEvent(event);
     // The chart shown first has the focus: a Return right after opening must not print.
     chart(chartMode_ == 2 ? 1 : 0).setFocus(Qt::OtherFocusReason);
-}
-
-void frmOraTaisei::keyPressEvent(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_Escape) {
-        emit returnRequested();
-        return;
-    }
-    QWidget::keyPressEvent(event);
-}
-
-void frmOraTaisei::closeEvent(QCloseEvent* event)
-{
-    event->ignore();
-    emit returnRequested();
 }
 
 } // namespace soramina

@@ -1,8 +1,9 @@
 #pragma once
 
-#include "app/trend/taisei_chart.h"
+#include "app/trend/trend_charts.h"
 #include "app/trend/trend_layout.h"
 #include "app/widgets/readout_box.h"
+#include "app/widgets/returning_screen.h"
 #include "platform/picture_file.h"
 #include "print/print_layout.h"
 
@@ -24,65 +25,60 @@ class PictureButton;
 // What the trend screen reads and writes of the shared state, besides its drawing.
 struct TrendScreenState
 {
-    TaiseiState taisei;
+    TrendChartState drawing;
     PrintLayout& printLayout;
     const QString& lastBarReadout;
     PictureShelf& pictures;
 };
 
-// The trend screen: the strategy index and the major trend curve, each alone at full size or
-// both at 0.6 of it overlapping diagonally, a print button and a button back to the main
-// screen. Constructing it is its load: it lays itself out for the screen size, finds the bar
+// The trend screen (window frmOraTaisei): the strategy index and the major trend curve, each alone
+// at full size or both at 0.6 of it overlapping diagonally, a print button and a button back to the
+// main screen. Constructing it is its load: it lays itself out for the screen size, finds the bar
 // pitches again and draws display 3. Later showings show the last drawing unchanged.
-class frmOraTaisei : public QWidget
+class TrendScreen : public ReturningScreen
 {
     Q_OBJECT
 public:
-    frmOraTaisei(TrendScreenState state, PagePrinter& printer, Messenger& messenger,
+    TrendScreen(TrendScreenState state, PagePrinter& printer, Messenger& messenger,
         QSizeF screenTwips, QWidget* parent = nullptr);
 
     int chartMode() const { return chartMode_; }
     const TrendLayout& layout() const { return layout_; }
-    const TaiseiBoxPlaces& boxPlaces() const { return places_; }
+    const TrendBoxPlaces& boxPlaces() const { return places_; }
     PictureBox& chart(int number) const { return *charts_[std::size_t(number)]; }
     PictureBox& calendar(int number) const { return *calendars_[std::size_t(number)]; }
     QRadioButton& option(int index) const { return *options_[std::size_t(index)]; }
-    PictureButton& printButton() const { return *buttons_[0]; }
-    PictureButton& backButton() const { return *buttons_[1]; }
+    PictureButton& printButton() const { return *printButton_; }
+    PictureButton& backButton() const { return *backButton_; }
     ReadoutBox& readout() const { return *readout_; }
 
-    // A click of the display option C_Sel(index).
+    // A click of display option `index` (0 index chart, 1 trend chart, 2 both).
     void selectDisplay(int index);
-    // Places and clears the boxes of the chosen display, draws it and shows the readout.
-    void redrawTaisei();
+    // Procedure RedrawTaisei: places and clears the boxes of the chosen display, draws it and
+    // shows the readout.
+    void redrawCharts();
     // The trend page on the printer.
     void printTrendPage();
 
-signals:
-    // The back button or the close box: the main screen takes over.
-    void returnRequested();
-
 protected:
-    void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
-    // Escape does what the close box does.
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void createControls();
-    TaiseiBoxes boxes() const;
+    TrendBoxes boxes() const;
 
     TrendScreenState state_;
     PagePrinter& printer_;
     Messenger& messenger_;
     TrendLayout layout_;
-    TaiseiBoxPlaces places_;
+    TrendBoxPlaces places_;
     std::uint8_t chartMode_ = kBothChartsMode;
     std::array<PictureBox*, 2> charts_ {};
     std::array<PictureBox*, 2> calendars_ {};
-    std::array<PictureButton*, kTrendButtonCount> buttons_ {};
-    std::array<QRadioButton*, kTrendOptionCount> options_ {};
-    ReadoutBox* readout_ = nullptr;
+    PictureButton* printButton_ = nullptr; // mnuButton(0)
+    PictureButton* backButton_ = nullptr; // mnuButton(1)
+    std::array<QRadioButton*, kTrendOptionCount> options_ {}; // C_Sel(0..2)
+    ReadoutBox* readout_ = nullptr; // txtBarDisp
 };
 
 } // namespace soramina

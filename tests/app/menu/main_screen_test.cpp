@@ -22,7 +22,7 @@ namespace {
 const QSizeF kScreen(28800, 16200); // 1920 x 1080 pixels
 
 // The main screen loaded over a host installation of 160 weekly bars.
-class MainScreen : public ::testing::Test
+class MainScreenTest : public ::testing::Test
 {
 protected:
     void SetUp() override
@@ -38,7 +38,7 @@ protected:
     // Logical pixel of a chart position, inside the chart box.
     QPoint chartPixel(float x, float y) const
     {
-        const QPointF inside = main.PicChart->rasterCanvas().userToPixels(x, y);
+        const QPointF inside = main.chartBox->rasterCanvas().userToPixels(x, y);
         return (inside + QPointF(1, 1)).toPoint();
     }
 
@@ -49,7 +49,7 @@ protected:
 
     bool imageHasColor(const QColor& color) const
     {
-        const QImage& image = main.PicChart->rasterCanvas().image();
+        const QImage& image = main.chartBox->rasterCanvas().image();
         for (int y = 0; y < image.height(); ++y)
             for (int x = 0; x < image.width(); ++x)
                 if (image.pixelColor(x, y) == color)
@@ -59,20 +59,20 @@ protected:
 
     HostFixture fixture;
     AppState state;
-    frmOraMenu main {state, kScreen};
+    MainScreen main {state, kScreen};
 };
 
-TEST_F(MainScreen, LoadLaysOutTheScreenAndDrawsTheLastBar)
+TEST_F(MainScreenTest, LoadLaysOutTheScreenAndDrawsTheLastBar)
 {
     const MainLayout layout = LayOutMainScreen(kScreen, 0.05f);
     EXPECT_EQ(main.size(), PixelRect(layout.form).size());
-    EXPECT_EQ(main.PicChart->geometry(), PixelRect(layout.chart));
-    EXPECT_EQ(main.PicCalender->geometry(), PixelRect(layout.calendar));
-    EXPECT_EQ(main.txtBarDisp->geometry(), PixelRect(layout.readout));
+    EXPECT_EQ(main.chartBox->geometry(), PixelRect(layout.chart));
+    EXPECT_EQ(main.calendarBox->geometry(), PixelRect(layout.calendar));
+    EXPECT_EQ(main.readoutBox->geometry(), PixelRect(layout.readout));
     for (int k = 0; k < kMainButtonCount; ++k)
-        EXPECT_EQ(main.mnuButton[k]->geometry(), PixelRect(layout.buttons[k])) << k;
-    EXPECT_EQ(main.mnuButton[0]->text(), QString("ソラミナ呼び出し"));
-    EXPECT_EQ(main.mnuButton[5]->text(), QString("終了"));
+        EXPECT_EQ(main.menuButtons[k]->geometry(), PixelRect(layout.buttons[k])) << k;
+    EXPECT_EQ(main.menuButtons[kHostButton]->text(), QString("ソラミナ呼び出し"));
+    EXPECT_EQ(main.menuButtons[kEndButton]->text(), QString("終了"));
 
     EXPECT_EQ(state.market.indexCode, 1004.0f);
     EXPECT_EQ(state.market.bars.lastBar, 160.0f);
@@ -80,96 +80,96 @@ TEST_F(MainScreen, LoadLaysOutTheScreenAndDrawsTheLastBar)
     EXPECT_EQ(state.surface.firstShownBar, 11);
     EXPECT_EQ(state.wideScreen, 1.0f);
     EXPECT_EQ(state.smoothShown, 0);
-    EXPECT_EQ(state.readoutBox, main.txtBarDisp);
+    EXPECT_EQ(state.readoutBox, main.readoutBox);
 
     // The readout is the engine's text of the last bar.
     const BarSeries& bars = state.market.bars;
     EXPECT_EQ(state.indexText, IndexText(state.series.index[160]));
     EXPECT_EQ(state.volumeText, VolumeText(bars.volume[160]));
-    EXPECT_EQ(main.txtBarDisp->text(),
+    EXPECT_EQ(main.readoutBox->text(),
         LastBarReadout(bars, 160, state.market.working, state.series.index[160]));
 
     // The cursor stands in the middle of the last bar's slot, from 0 up to 100.
     EXPECT_EQ(state.cursorBar, 160.0f);
     EXPECT_EQ(state.cursorX, slotLeft(149));
-    const auto line = main.PicChart->cursorLinePixels();
+    const auto line = main.chartBox->cursorLinePixels();
     ASSERT_TRUE(line);
-    const QPointF top = main.PicChart->rasterCanvas().userToPixels(slotLeft(149) + 67.5, 100);
-    const QPointF bottom = main.PicChart->rasterCanvas().userToPixels(slotLeft(149) + 67.5, 0);
+    const QPointF top = main.chartBox->rasterCanvas().userToPixels(slotLeft(149) + 67.5, 100);
+    const QPointF bottom = main.chartBox->rasterCanvas().userToPixels(slotLeft(149) + 67.5, 0);
     EXPECT_NEAR(line->x1(), top.x(), 0.5);
     EXPECT_NEAR(line->y1(), bottom.y(), 0.5);
     EXPECT_NEAR(line->y2(), top.y(), 0.5);
 }
 
-TEST_F(MainScreen, ClickAndKeysReadOutTheBarUnderTheCursor)
+TEST_F(MainScreenTest, ClickAndKeysReadOutTheBarUnderTheCursor)
 {
     const BarSeries& bars = state.market.bars;
     const auto cursorReadout = [&](int bar) {
         return CursorReadout(bars, bar, state.series.index[bar], state.mainIndex.smoothed[bar]);
     };
 
-    QTest::mouseClick(main.PicChart, Qt::LeftButton, {}, chartPixel(slotLeft(40) + 100, 50));
+    QTest::mouseClick(main.chartBox, Qt::LeftButton, {}, chartPixel(slotLeft(40) + 100, 50));
     EXPECT_EQ(state.cursorBar, 51.0f);
-    EXPECT_EQ(main.txtBarDisp->text(), cursorReadout(51));
-    EXPECT_TRUE(main.txtBarDisp->text().contains("  SM:"));
-    EXPECT_NEAR(main.PicChart->cursorLinePixels()->x1(),
-        main.PicChart->rasterCanvas().userToPixels(slotLeft(40) + 67.5, 0).x(), 0.5);
+    EXPECT_EQ(main.readoutBox->text(), cursorReadout(51));
+    EXPECT_TRUE(main.readoutBox->text().contains("  SM:"));
+    EXPECT_NEAR(main.chartBox->cursorLinePixels()->x1(),
+        main.chartBox->rasterCanvas().userToPixels(slotLeft(40) + 67.5, 0).x(), 0.5);
 
-    QTest::keyClick(main.PicChart, Qt::Key_Right);
+    QTest::keyClick(main.chartBox, Qt::Key_Right);
     EXPECT_EQ(state.cursorBar, 52.0f);
-    EXPECT_EQ(main.txtBarDisp->text(), cursorReadout(52));
-    QTest::keyClick(main.PicChart, Qt::Key_Up);
+    EXPECT_EQ(main.readoutBox->text(), cursorReadout(52));
+    QTest::keyClick(main.chartBox, Qt::Key_Up);
     EXPECT_EQ(state.cursorBar, 42.0f);
-    EXPECT_EQ(main.txtBarDisp->text(), cursorReadout(42));
+    EXPECT_EQ(main.readoutBox->text(), cursorReadout(42));
     // Any other key writes the readout again without moving.
-    main.txtBarDisp->clear();
-    QTest::keyClick(main.PicChart, Qt::Key_Return);
+    main.readoutBox->clear();
+    QTest::keyClick(main.chartBox, Qt::Key_Return);
     EXPECT_EQ(state.cursorBar, 42.0f);
-    EXPECT_EQ(main.txtBarDisp->text(), cursorReadout(42));
+    EXPECT_EQ(main.readoutBox->text(), cursorReadout(42));
 }
 
-TEST_F(MainScreen, ChartHasTheKeyboardWhenShown)
+TEST_F(MainScreenTest, ChartHasTheKeyboardWhenShown)
 {
     main.show();
     QApplication::setActiveWindow(&main);
-    EXPECT_EQ(main.focusWidget(), main.PicChart);
-    QTest::keyClick(main.PicChart, Qt::Key_Left);
+    EXPECT_EQ(main.focusWidget(), main.chartBox);
+    QTest::keyClick(main.chartBox, Qt::Key_Left);
     EXPECT_EQ(state.cursorBar, 159.0f);
 }
 
-TEST_F(MainScreen, OverlayDrawsTheSmoothedLineOnceTurnedOnAndKeepsIt)
+TEST_F(MainScreenTest, OverlayDrawsTheSmoothedLineOnceTurnedOnAndKeepsIt)
 {
     const QColor lightRed(255, 0, 0);
     ASSERT_FALSE(imageHasColor(lightRed));
-    QTest::keyClick(main.PicChart, Qt::Key_Up);
+    QTest::keyClick(main.chartBox, Qt::Key_Up);
 
-    QTest::mouseClick(main.mnuButton[2], Qt::LeftButton);
+    QTest::mouseClick(main.menuButtons[kSmoothingButton], Qt::LeftButton);
     EXPECT_EQ(state.smoothShown, 1);
     EXPECT_TRUE(imageHasColor(lightRed));
     // The cursor stays where it was.
     EXPECT_EQ(state.cursorBar, 150.0f);
     EXPECT_EQ(state.cursorX, slotLeft(139));
 
-    const QImage withLine = main.PicChart->rasterCanvas().image();
-    QTest::mouseClick(main.mnuButton[2], Qt::LeftButton);
+    const QImage withLine = main.chartBox->rasterCanvas().image();
+    QTest::mouseClick(main.menuButtons[kSmoothingButton], Qt::LeftButton);
     EXPECT_EQ(state.smoothShown, 0);
-    EXPECT_EQ(main.PicChart->rasterCanvas().image(), withLine);
+    EXPECT_EQ(main.chartBox->rasterCanvas().image(), withLine);
 
-    QTest::mouseClick(main.mnuButton[2], Qt::LeftButton);
+    QTest::mouseClick(main.menuButtons[kSmoothingButton], Qt::LeftButton);
     EXPECT_EQ(state.smoothShown, 1);
 
     // A redraw keeps the switch and the line.
-    main.SenryakuChart();
+    main.redrawChart();
     EXPECT_EQ(state.smoothShown, 1);
     EXPECT_TRUE(imageHasColor(lightRed));
 }
 
-TEST_F(MainScreen, AfterTheOverlayLineAndReadoutStillNameOneBar)
+TEST_F(MainScreenTest, AfterTheOverlayLineAndReadoutStillNameOneBar)
 {
     const BarSeries& bars = state.market.bars;
-    const RasterCanvas& canvas = main.PicChart->rasterCanvas();
+    const RasterCanvas& canvas = main.chartBox->rasterCanvas();
     const auto expectLineOnSlot = [&](int slot, const char* what) {
-        const auto line = main.PicChart->cursorLinePixels();
+        const auto line = main.chartBox->cursorLinePixels();
         ASSERT_TRUE(line) << what;
         EXPECT_NEAR(line->x1(), canvas.userToPixels(slotLeft(slot) + 67.5, 0).x(), 0.5) << what;
         // From the bottom of the chart to its top.
@@ -189,54 +189,54 @@ TEST_F(MainScreen, AfterTheOverlayLineAndReadoutStillNameOneBar)
     };
     for (const Case& c : cases) {
         QTest::mouseClick(
-            main.PicChart, Qt::LeftButton, {}, chartPixel(slotLeft(c.clickedSlot) + 10, 50));
+            main.chartBox, Qt::LeftButton, {}, chartPixel(slotLeft(c.clickedSlot) + 10, 50));
         ASSERT_EQ(state.cursorBar, c.bar) << c.what;
-        const QString readout = main.txtBarDisp->text();
+        const QString readout = main.readoutBox->text();
         do
-            QTest::mouseClick(main.mnuButton[2], Qt::LeftButton);
+            QTest::mouseClick(main.menuButtons[kSmoothingButton], Qt::LeftButton);
         while (state.smoothShown != 1);
-        EXPECT_EQ(main.txtBarDisp->text(), readout) << c.what;
+        EXPECT_EQ(main.readoutBox->text(), readout) << c.what;
         expectLineOnSlot(c.clickedSlot, c.what);
 
         // The next key moves from the bar read out, line and bar together.
-        QTest::keyClick(main.PicChart, Qt::Key_Left);
+        QTest::keyClick(main.chartBox, Qt::Key_Left);
         const int bar = int(c.bar) - 1;
         EXPECT_EQ(state.cursorBar, float(bar)) << c.what;
-        EXPECT_EQ(main.txtBarDisp->text(),
+        EXPECT_EQ(main.readoutBox->text(),
             CursorReadout(bars, bar, state.series.index[bar], state.mainIndex.smoothed[bar]))
             << c.what;
         expectLineOnSlot(c.clickedSlot - 1, c.what);
     }
 }
 
-TEST_F(MainScreen, RedrawsAndOverlayClicksLeaveTheFirstDrawingPixelForPixel)
+TEST_F(MainScreenTest, RedrawsAndOverlayClicksLeaveTheFirstDrawingPixelForPixel)
 {
-    const auto image = [this] { return main.PicChart->rasterCanvas().image(); };
+    const auto image = [this] { return main.chartBox->rasterCanvas().image(); };
     const QImage first = image();
     for (int visit = 0; visit < 12; ++visit)
-        main.SenryakuChart();
+        main.redrawChart();
     EXPECT_EQ(DifferingPixels(image(), first), 0);
 
-    QTest::mouseClick(main.mnuButton[2], Qt::LeftButton);
+    QTest::mouseClick(main.menuButtons[kSmoothingButton], Qt::LeftButton);
     const QImage withLine = image();
     ASSERT_NE(withLine, first);
     // Off, on, off, on: the line was drawn once and stays as drawn.
     for (int click = 0; click < 4; ++click) {
-        QTest::mouseClick(main.mnuButton[2], Qt::LeftButton);
+        QTest::mouseClick(main.menuButtons[kSmoothingButton], Qt::LeftButton);
         EXPECT_EQ(DifferingPixels(image(), withLine), 0) << click;
     }
-    QTest::mouseClick(main.mnuButton[2], Qt::LeftButton);
+    QTest::mouseClick(main.menuButtons[kSmoothingButton], Qt::LeftButton);
     ASSERT_EQ(state.smoothShown, 0);
     for (int visit = 0; visit < 12; ++visit)
-        main.SenryakuChart();
+        main.redrawChart();
     EXPECT_EQ(DifferingPixels(image(), withLine), 0);
     EXPECT_EQ(state.smoothShown, 0);
 }
 
-TEST_F(MainScreen, OverlayRestoresTheWorkingDateTexts)
+TEST_F(MainScreenTest, OverlayRestoresTheWorkingDateTexts)
 {
     state.market.working = {"1999", "1", "2"};
-    QTest::mouseClick(main.mnuButton[2], Qt::LeftButton);
+    QTest::mouseClick(main.menuButtons[kSmoothingButton], Qt::LeftButton);
     EXPECT_EQ(state.market.working.year, state.market.saved.year);
     EXPECT_EQ(state.market.working.day, state.market.saved.day);
 }
@@ -257,10 +257,10 @@ TEST(MainScreenPicture, BackgroundPictureIsPaintedUnderTheChart)
     AppState state;
     state.paths.programDir = fixture.programDir();
     state.paths.dataDir = fixture.dataDir();
-    frmOraMenu main(state, kScreen);
+    MainScreen main(state, kScreen);
     ASSERT_TRUE(main.load().ok);
     // The label margin, left of the grid, shows the picture.
-    const QImage& image = main.PicChart->rasterCanvas().image();
+    const QImage& image = main.chartBox->rasterCanvas().image();
     EXPECT_EQ(image.pixelColor(image.width() / 200, image.height() / 2), band);
 }
 

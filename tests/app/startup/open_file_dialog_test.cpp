@@ -40,7 +40,7 @@ protected:
             ASSERT_TRUE(file.open(QIODevice::WriteOnly));
             file.write("4\r\n");
         }
-        dialog = NewOpenFileDialog(nullptr, CMOpen::nameFilters(), dir.path());
+        dialog = NewOpenFileDialog(nullptr, LocateScreen::nameFilters(), dir.path());
         dialog->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
         tree = FindFileDialogParts(*dialog).files;
@@ -85,7 +85,7 @@ TEST_F(OpenFileDialog, FiltersMatchNamesWithoutRegardToCase)
 {
     const QStringList textFiles {"read me.txt"};
     EXPECT_EQ(shownNames(textFiles), textFiles);
-    dialog->selectNameFilter(CMOpen::nameFilters().value(2));
+    dialog->selectNameFilter(LocateScreen::nameFilters().value(2));
     const QStringList allFiles {"COMTYPE.TBL", "date.wek", "read me.txt", "title5.BMP"};
     EXPECT_EQ(shownNames(allFiles), allFiles);
 }
@@ -147,7 +147,7 @@ QString ShownText(const QTreeView& tree, const QString& name, int column)
 TEST_F(OpenFileDialog, ShowsSizesAndFoldersInJapanese)
 {
     ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("資料")));
-    dialog->selectNameFilter(CMOpen::nameFilters().value(2));
+    dialog->selectNameFilter(LocateScreen::nameFilters().value(2));
     shownNames({"COMTYPE.TBL", "date.wek", "read me.txt", "title5.BMP", "資料"});
     EXPECT_EQ(ShownText<FileSizeDelegate>(*tree, "read me.txt", 1), QString("3 バイト"));
     EXPECT_EQ(ShownText<FileTypeDelegate>(*tree, "資料", 2), QString("フォルダー"));
@@ -174,7 +174,7 @@ TEST(SystemDialogFilter, PairsOfDescriptionAndPatterns)
     const QString expected = QString("ﾃｷｽﾄﾌｧｲﾙ(*.TXT)") + QChar(0) + "*.txt" + QChar(0)
         + "ﾋﾞｯﾄﾏｯﾌﾟ(*.BMP)" + QChar(0) + "*.bmp" + QChar(0) + "全てのﾌｧｲﾙ(*.*)" + QChar(0) + "*.*"
         + QChar(0) + QChar(0);
-    EXPECT_EQ(SystemDialogFilter(CMOpen::nameFilters()), expected);
+    EXPECT_EQ(SystemDialogFilter(LocateScreen::nameFilters()), expected);
     const QString two
         = QString("画像 (*.BMP *.Jpg)") + QChar(0) + "*.bmp;*.jpg" + QChar(0) + QChar(0);
     EXPECT_EQ(SystemDialogFilter({"画像 (*.BMP *.Jpg)"}), two);
@@ -227,7 +227,7 @@ TEST(OpenFileDialogSettings, NothingIsWritten)
     KeepNoDialogSettings();
     {
         const std::unique_ptr<QFileDialog> dialog
-            = NewOpenFileDialog(nullptr, CMOpen::nameFilters(), folder.path());
+            = NewOpenFileDialog(nullptr, LocateScreen::nameFilters(), folder.path());
         dialog->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
         dialog->reject();

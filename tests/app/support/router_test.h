@@ -15,6 +15,23 @@ namespace soramina {
 
 inline const QSizeF kFullHd(28800, 16200); // 1920 x 1080 pixels
 
+// A router with its own state and services, started with `dir` as the working directory, which
+// stays current while it lives.
+struct StartedRouter
+{
+    explicit StartedRouter(const QString& dir, QSizeF screen = kFullHd)
+        : workingDir(dir)
+        , router(state, test.services(), screen)
+    {
+        router.start();
+    }
+
+    ScopedCurrentDir workingDir;
+    AppState state;
+    TestServices test;
+    ScreenRouter router;
+};
+
 // A router started in the program directory of a host installation.
 class RouterTest : public ::testing::Test
 {
@@ -41,7 +58,7 @@ protected:
     TestServices test;
     std::optional<ScopedCurrentDir> workingDir;
     std::optional<ScreenRouter> router;
-    frmOraMenu* main = nullptr;
+    MainScreen* main = nullptr;
 };
 
 } // namespace soramina

@@ -40,9 +40,9 @@ protected:
         surface.calendar = &mainCalendar;
     }
 
-    std::unique_ptr<frmOraSTotal> open()
+    std::unique_ptr<TacticsScreen> open()
     {
-        return std::make_unique<frmOraSTotal>(
+        return std::make_unique<TacticsScreen>(
             TacticsState {surface, pitches, market, calendarHeightFraction, adviceDir},
             kFullHdTwips);
     }
@@ -53,10 +53,10 @@ protected:
         QString advice;
         bool operator==(const Drawing&) const = default;
     };
-    static Drawing drawingOf(const frmOraSTotal& screen)
+    static Drawing drawingOf(const TacticsScreen& screen)
     {
-        return {screen.PicChart->rasterCanvas().image(), screen.PicCalender->rasterCanvas().image(),
-            screen.PicShihyo->rasterCanvas().image(), screen.picOtsuge->rasterCanvas().image(),
+        return {screen.chartBox->rasterCanvas().image(), screen.calendarBox->rasterCanvas().image(),
+            screen.volumeBox->rasterCanvas().image(), screen.gaugeBox->rasterCanvas().image(),
             screen.adviceText()};
     }
 
@@ -83,21 +83,21 @@ TEST_F(TacticsScreenTest, LoadLaysOutTheScreenAndDrawsThisWeek)
     EXPECT_EQ(screen->palette().color(QPalette::Window), QColor(192, 196, 196));
     const TacticsLayout& layout = screen->layout();
     EXPECT_EQ(screen->geometry(), PixelRect(layout.form));
-    EXPECT_EQ(screen->PicChart->geometry(), PixelRect(layout.chart));
-    EXPECT_EQ(screen->PicCalender->geometry(), PixelRect(layout.calendar));
-    EXPECT_EQ(screen->PicShihyo->geometry(), PixelRect(layout.indicator));
-    EXPECT_EQ(screen->txtBcond->geometry(), PixelRect(layout.advice));
-    EXPECT_EQ(screen->picOtsuge->geometry(), PixelRect(layout.gauge));
-    EXPECT_EQ(screen->mnuButton->geometry(), PixelRect(layout.returnButton));
-    EXPECT_EQ(screen->Title1->geometry(), PixelRect(kTacticsTitleRect));
-    EXPECT_EQ(screen->Picture1->geometry(), PixelRect(kTacticsLogoRect));
-    EXPECT_EQ(screen->Picture2->geometry(), PixelRect(kTacticsBannerRect));
-    EXPECT_EQ(screen->Title1->text(), QStringLiteral("ソラミナ"));
+    EXPECT_EQ(screen->chartBox->geometry(), PixelRect(layout.chart));
+    EXPECT_EQ(screen->calendarBox->geometry(), PixelRect(layout.calendar));
+    EXPECT_EQ(screen->volumeBox->geometry(), PixelRect(layout.indicator));
+    EXPECT_EQ(screen->adviceBox->geometry(), PixelRect(layout.advice));
+    EXPECT_EQ(screen->gaugeBox->geometry(), PixelRect(layout.gauge));
+    EXPECT_EQ(screen->backButton->geometry(), PixelRect(layout.returnButton));
+    EXPECT_EQ(screen->titleLabel->geometry(), PixelRect(kTacticsTitleRect));
+    EXPECT_EQ(screen->logoLabel->geometry(), PixelRect(kTacticsLogoRect));
+    EXPECT_EQ(screen->bannerLabel->geometry(), PixelRect(kTacticsBannerRect));
+    EXPECT_EQ(screen->titleLabel->text(), QStringLiteral("ソラミナ"));
     // The gauge lies over the advice box, the last-week option over the this-week option.
-    EXPECT_TRUE(screen->picOtsuge->geometry().intersects(screen->txtBcond->geometry()));
-    EXPECT_TRUE(screen->shuu_sel[0]->geometry().intersects(screen->shuu_sel[1]->geometry()));
-    EXPECT_EQ(screen->shuu_sel[0]->text(), QStringLiteral("今週チャート"));
-    EXPECT_EQ(screen->shuu_sel[1]->text(), QStringLiteral("前週チャート"));
+    EXPECT_TRUE(screen->gaugeBox->geometry().intersects(screen->adviceBox->geometry()));
+    EXPECT_TRUE(screen->weekChoice[0]->geometry().intersects(screen->weekChoice[1]->geometry()));
+    EXPECT_EQ(screen->weekChoice[0]->text(), QStringLiteral("今週チャート"));
+    EXPECT_EQ(screen->weekChoice[1]->text(), QStringLiteral("前週チャート"));
 
     // 150 bars on the main chart's width of 21196.8: (21196.8 - 800) / 135 rounds to 151,
     // / 137 to 149.
@@ -107,11 +107,11 @@ TEST_F(TacticsScreenTest, LoadLaysOutTheScreenAndDrawsThisWeek)
     EXPECT_FLOAT_EQ(surface.top, layout.surfaceTop);
     EXPECT_FLOAT_EQ(surface.left, 500);
     EXPECT_FLOAT_EQ(calendarHeightFraction, 0.04f);
-    EXPECT_EQ(surface.calendar, &screen->PicCalender->canvas());
-    EXPECT_EQ(surface.indicator, &screen->PicShihyo->canvas());
+    EXPECT_EQ(surface.calendar, &screen->calendarBox->canvas());
+    EXPECT_EQ(surface.indicator, &screen->volumeBox->canvas());
 
-    EXPECT_TRUE(screen->shuu_sel[0]->isChecked());
-    EXPECT_FALSE(screen->shuu_sel[1]->isChecked());
+    EXPECT_TRUE(screen->weekChoice[0]->isChecked());
+    EXPECT_FALSE(screen->weekChoice[1]->isChecked());
     EXPECT_FALSE(screen->showLastWeek());
     EXPECT_FLOAT_EQ(market.bars.lastBar, 300);
     EXPECT_EQ(AdviceLine(screen->adviceText(), 0),
@@ -126,9 +126,9 @@ TEST_F(TacticsScreenTest, LastWeekAndBackGivesTheFirstPictureAgain)
     const auto screen = open();
     const Drawing thisWeek = drawingOf(*screen);
 
-    QTest::mouseClick(screen->shuu_sel[1], Qt::LeftButton);
+    QTest::mouseClick(screen->weekChoice[1], Qt::LeftButton);
     EXPECT_TRUE(screen->showLastWeek());
-    EXPECT_TRUE(screen->shuu_sel[1]->isChecked());
+    EXPECT_TRUE(screen->weekChoice[1]->isChecked());
     EXPECT_FLOAT_EQ(market.bars.lastBar, market.savedLastBar);
     const Drawing lastWeek = drawingOf(*screen);
     EXPECT_NE(lastWeek.chart, thisWeek.chart);
@@ -138,7 +138,7 @@ TEST_F(TacticsScreenTest, LastWeekAndBackGivesTheFirstPictureAgain)
         QStringLiteral(" 最終日付  2023年11月17日　  戦略指数： 57"));
     EXPECT_EQ(AdviceLine(lastWeek.advice, 2), QStringLiteral("奇158"));
 
-    QTest::mouseClick(screen->shuu_sel[0], Qt::LeftButton);
+    QTest::mouseClick(screen->weekChoice[0], Qt::LeftButton);
     EXPECT_FALSE(screen->showLastWeek());
     EXPECT_FLOAT_EQ(market.bars.lastBar, market.savedLastBar);
     EXPECT_TRUE(drawingOf(*screen) == thisWeek);
@@ -148,10 +148,10 @@ TEST_F(TacticsScreenTest, ReturnAndComingBackShowsTheKeptDrawing)
 {
     const auto screen = open();
     screen->show();
-    QTest::mouseClick(screen->shuu_sel[1], Qt::LeftButton);
+    QTest::mouseClick(screen->weekChoice[1], Qt::LeftButton);
     const Drawing kept = drawingOf(*screen);
-    QSignalSpy returns(screen.get(), &frmOraSTotal::returnRequested);
-    QTest::mouseClick(screen->mnuButton, Qt::LeftButton);
+    QSignalSpy returns(screen.get(), &TacticsScreen::returnRequested);
+    QTest::mouseClick(screen->backButton, Qt::LeftButton);
     EXPECT_EQ(returns.count(), 1);
 
     // The main screen draws meanwhile on its own boxes; coming back redraws nothing.
@@ -161,13 +161,13 @@ TEST_F(TacticsScreenTest, ReturnAndComingBackShowsTheKeptDrawing)
     screen->show();
     QCoreApplication::processEvents();
     EXPECT_TRUE(drawingOf(*screen) == kept);
-    EXPECT_TRUE(screen->shuu_sel[1]->isChecked());
+    EXPECT_TRUE(screen->weekChoice[1]->isChecked());
 
     // An option draws into this screen's own boxes again.
-    QTest::mouseClick(screen->shuu_sel[0], Qt::LeftButton);
+    QTest::mouseClick(screen->weekChoice[0], Qt::LeftButton);
     EXPECT_TRUE(mainChart.ops().empty());
     EXPECT_TRUE(mainCalendar.ops().empty());
-    EXPECT_NE(screen->PicCalender->rasterCanvas().image(), kept.calendar);
+    EXPECT_NE(screen->calendarBox->rasterCanvas().image(), kept.calendar);
     EXPECT_EQ(AdviceLine(screen->adviceText(), 2), QStringLiteral("偶123"));
 }
 
@@ -175,7 +175,7 @@ TEST_F(TacticsScreenTest, CloseBoxReturnsAndKeepsTheScreen)
 {
     const auto screen = open();
     screen->show();
-    QSignalSpy returns(screen.get(), &frmOraSTotal::returnRequested);
+    QSignalSpy returns(screen.get(), &TacticsScreen::returnRequested);
     EXPECT_FALSE(screen->close());
     EXPECT_EQ(returns.count(), 1);
 }
@@ -192,13 +192,13 @@ TEST(TacticsScreenFewBars, ExactlyAWindowOfBarsDrawsBothWeeks)
     ChartPitches pitches;
     float calendarHeightFraction = 0.05f;
     const QString adviceDir = fixture.adviceDir();
-    frmOraSTotal screen(
+    TacticsScreen screen(
         {surface, pitches, market, calendarHeightFraction, adviceDir}, kFullHdTwips);
     EXPECT_EQ(surface.firstShownBar, 1);
     EXPECT_TRUE(
         AdviceLine(screen.adviceText(), 0).startsWith(QStringLiteral(" 最終日付  2021年1月8日　")));
 
-    screen.shuu_sel[1]->click();
+    screen.weekChoice[1]->click();
     EXPECT_EQ(surface.firstShownBar, 0);
     EXPECT_FLOAT_EQ(market.bars.lastBar, 150);
     EXPECT_TRUE(
@@ -214,7 +214,7 @@ struct OpenedScreen
         const MainLayout main = LayOutMainScreen(kFullHdTwips, 0.05f);
         surface.width = surface.fullWidth = surface.scaleWidth = main.chart.width;
         surface.height = main.chart.height;
-        screen = std::make_unique<frmOraSTotal>(
+        screen = std::make_unique<TacticsScreen>(
             TacticsState {surface, pitches, market, calendarHeightFraction, adviceDir},
             kFullHdTwips);
     }
@@ -225,21 +225,21 @@ struct OpenedScreen
     ChartPitches pitches;
     float calendarHeightFraction = 0.05f;
     QString adviceDir = fixture.adviceDir();
-    std::unique_ptr<frmOraSTotal> screen;
+    std::unique_ptr<TacticsScreen> screen;
 };
 
-std::array<bool, 2> CheckedOptions(const frmOraSTotal& screen)
+std::array<bool, 2> CheckedOptions(const TacticsScreen& screen)
 {
-    return {screen.shuu_sel[0]->isChecked(), screen.shuu_sel[1]->isChecked()};
+    return {screen.weekChoice[0]->isChecked(), screen.weekChoice[1]->isChecked()};
 }
 
 TEST_F(TacticsScreenTest, PageUpAndPageDownStepThroughTheWeeksAndHomeReturns)
 {
     const auto screen = open();
     const Drawing thisWeek = drawingOf(*screen);
-    QTest::mouseClick(screen->shuu_sel[1], Qt::LeftButton);
+    QTest::mouseClick(screen->weekChoice[1], Qt::LeftButton);
     const Drawing lastWeek = drawingOf(*screen);
-    QTest::mouseClick(screen->shuu_sel[0], Qt::LeftButton);
+    QTest::mouseClick(screen->weekChoice[0], Qt::LeftButton);
 
     // One week back is last week, with its option checked.
     QTest::keyClick(screen.get(), Qt::Key_PageUp);
@@ -264,7 +264,7 @@ TEST_F(TacticsScreenTest, PageUpAndPageDownStepThroughTheWeeksAndHomeReturns)
     EXPECT_EQ(CheckedOptions(*screen), (std::array {false, false}));
 
     // An option chosen after the steps shows its week.
-    QTest::mouseClick(screen->shuu_sel[1], Qt::LeftButton);
+    QTest::mouseClick(screen->weekChoice[1], Qt::LeftButton);
     EXPECT_EQ(screen->weeksBack(), 1);
     EXPECT_TRUE(drawingOf(*screen) == lastWeek);
 
@@ -300,13 +300,13 @@ TEST_F(TacticsScreenTest, TheWeekKeysWorkWhereverTheFocusIs)
 {
     const auto screen = open();
     // The option buttons leave the keys to the screen; the advice box would scroll with them.
-    QTest::keyClick(screen->shuu_sel[0], Qt::Key_PageUp);
+    QTest::keyClick(screen->weekChoice[0], Qt::Key_PageUp);
     EXPECT_EQ(screen->weeksBack(), 1);
-    QTest::keyClick(screen->mnuButton, Qt::Key_PageUp);
+    QTest::keyClick(screen->backButton, Qt::Key_PageUp);
     EXPECT_EQ(screen->weeksBack(), 2);
-    QTest::keyClick(screen->txtBcond, Qt::Key_PageUp);
+    QTest::keyClick(screen->adviceBox, Qt::Key_PageUp);
     EXPECT_EQ(screen->weeksBack(), 3);
-    QTest::keyClick(screen->txtBcond, Qt::Key_Home);
+    QTest::keyClick(screen->adviceBox, Qt::Key_Home);
     EXPECT_EQ(screen->weeksBack(), 0);
     // With a modifier the key is not a step.
     QTest::keyClick(screen.get(), Qt::Key_PageUp, Qt::ControlModifier);
@@ -324,17 +324,17 @@ TEST(TacticsScreenWeeks, AWeekBackIsThatWeekAsTheLastOne)
         OpenedScreen then(300 - weeksBack);
         EXPECT_EQ(then.screen->weeksBack(), 0);
         EXPECT_EQ(today.surface.firstShownBar, then.surface.firstShownBar);
-        EXPECT_EQ(today.screen->PicChart->rasterCanvas().image(),
-            then.screen->PicChart->rasterCanvas().image());
-        EXPECT_EQ(today.screen->PicCalender->rasterCanvas().image(),
-            then.screen->PicCalender->rasterCanvas().image());
-        EXPECT_EQ(today.screen->PicShihyo->rasterCanvas().image(),
-            then.screen->PicShihyo->rasterCanvas().image());
-        EXPECT_EQ(today.screen->picOtsuge->rasterCanvas().image(),
-            then.screen->picOtsuge->rasterCanvas().image());
-        EXPECT_FALSE(today.screen->picOtsuge->readout().isEmpty());
-        EXPECT_EQ(today.screen->picOtsuge->readout(), then.screen->picOtsuge->readout());
-        EXPECT_EQ(today.screen->PicChart->readout(), then.screen->PicChart->readout());
+        EXPECT_EQ(today.screen->chartBox->rasterCanvas().image(),
+            then.screen->chartBox->rasterCanvas().image());
+        EXPECT_EQ(today.screen->calendarBox->rasterCanvas().image(),
+            then.screen->calendarBox->rasterCanvas().image());
+        EXPECT_EQ(today.screen->volumeBox->rasterCanvas().image(),
+            then.screen->volumeBox->rasterCanvas().image());
+        EXPECT_EQ(today.screen->gaugeBox->rasterCanvas().image(),
+            then.screen->gaugeBox->rasterCanvas().image());
+        EXPECT_FALSE(today.screen->gaugeBox->readout().isEmpty());
+        EXPECT_EQ(today.screen->gaugeBox->readout(), then.screen->gaugeBox->readout());
+        EXPECT_EQ(today.screen->chartBox->readout(), then.screen->chartBox->readout());
         EXPECT_EQ(today.screen->adviceText(), then.screen->adviceText());
         EXPECT_FLOAT_EQ(today.market.bars.lastBar, 300);
     }

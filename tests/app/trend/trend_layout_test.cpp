@@ -24,8 +24,8 @@ TEST(TrendLayoutTest, FormChartAreaAndControlsFollowTheScreen)
     ExpectRect(layout.chartArea, 500, 1590, 21196.8f, 8262);
     EXPECT_FLOAT_EQ(layout.calendarHeight, 688.5f);
     // Buttons and options count from the form's distance to the top of the screen (972).
-    ExpectRect(layout.buttons[0], 21896.8f, 1762, 1200, 600);
-    ExpectRect(layout.buttons[1], 21896.8f, 2662, 1200, 600);
+    ExpectRect(layout.buttons[kTrendPrintButton], 21896.8f, 1762, 1200, 600);
+    ExpectRect(layout.buttons[kTrendBackButton], 21896.8f, 2662, 1200, 600);
     ExpectRect(layout.options[0], 21896.8f, 4472, 1200, 600);
     ExpectRect(layout.options[2], 21896.8f, 5672, 1200, 600);
 }
@@ -33,8 +33,8 @@ TEST(TrendLayoutTest, FormChartAreaAndControlsFollowTheScreen)
 TEST(TrendLayoutTest, BothChartsAtSixTenthsOverlapDiagonallyInDisplay3)
 {
     const TrendLayout layout = LayOutTrendScreen(kScreen, 0.05f);
-    TaiseiBoxPlaces places;
-    PlaceTaiseiBoxes(layout, 3, places);
+    TrendBoxPlaces places;
+    PlaceTrendBoxes(layout, 3, places);
     ExpectRect(places.charts[0], 500, 1590, 12718.08f, 4957.2f);
     ExpectRect(places.calendars[0], 500, 6547.2f, 12718.08f, 688.5f);
     ExpectRect(places.charts[1], 8978.72f, 4894.8f, 12718.08f, 4957.2f);
@@ -47,14 +47,14 @@ TEST(TrendLayoutTest, BothChartsAtSixTenthsOverlapDiagonallyInDisplay3)
 TEST(TrendLayoutTest, Displays1And2PlaceOnlyTheirPairAtFullSize)
 {
     const TrendLayout layout = LayOutTrendScreen(kScreen, 0.05f);
-    TaiseiBoxPlaces places;
-    PlaceTaiseiBoxes(layout, 3, places);
-    const TaiseiBoxPlaces half = places;
-    PlaceTaiseiBoxes(layout, 2, places);
+    TrendBoxPlaces places;
+    PlaceTrendBoxes(layout, 3, places);
+    const TrendBoxPlaces half = places;
+    PlaceTrendBoxes(layout, 2, places);
     ExpectRect(places.charts[1], 500, 1590, 21196.8f, 8262);
     ExpectRect(places.calendars[1], 500, 9852, 21196.8f, 688.5f);
     EXPECT_EQ(places.charts[0], half.charts[0]);
-    PlaceTaiseiBoxes(layout, 1, places);
+    PlaceTrendBoxes(layout, 1, places);
     EXPECT_EQ(places.charts[0], layout.chartArea);
 }
 

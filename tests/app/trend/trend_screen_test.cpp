@@ -2,6 +2,7 @@
 
 #include "app/page_printer.h"
 #include "app/support/recording_page_printer.h"
+#include "app/support/trend_inputs.h"
 #include "app/widgets/messenger.h"
 #include "app/widgets/picture_box.h"
 #include "app/widgets/picture_button.h"
@@ -20,22 +21,12 @@ namespace soramina {
 namespace {
 
 // The shared state after the main screen's load of 300 weekly bars, on a 1920 x 1080 screen.
-class TrendScreenTest : public ::testing::Test
+class TrendScreenTest : public ::testing::Test, protected TrendInputs
 {
 protected:
-    MarketData market;
-    ChartSurface surface;
-    ChartPitches pitches;
-    StrategyIndexSeries series;
-    float trendTop = 0;
-    float trendBottom = 0;
-    std::uint8_t activeChart = 0;
-    PrintLayout printLayout;
-    QString lastBarReadout = QStringLiteral("2023年11月24日   週始値1300円");
-    PictureShelf pictures;
     RecordingPagePrinter printer;
     RecordingMessenger messenger;
-    std::unique_ptr<frmOraTaisei> screen;
+    std::unique_ptr<TrendScreen> screen;
 
     TrendScreenTest()
     {
@@ -44,10 +35,9 @@ protected:
         market.working = market.saved
             = {QStringLiteral("2023"), QStringLiteral("11"), QStringLiteral("24")};
         pitches = {150, 135, 81};
-        TrendScreenState state {
-            {surface, pitches, market, series, trendTop, trendBottom, activeChart}, printLayout,
-            lastBarReadout, pictures};
-        screen = std::make_unique<frmOraTaisei>(state, printer, messenger, QSizeF(28800, 16200));
+        lastBarReadout = QStringLiteral("2023年11月24日   週始値1300円");
+        screen = std::make_unique<TrendScreen>(
+            screenState(), printer, messenger, QSizeF(28800, 16200));
     }
 
     bool pairShown(int number) const
@@ -126,7 +116,7 @@ TEST_F(TrendScreenTest, AReturnKeepsTheDisplayAndItsDrawingUntilAnOptionIsClicke
     screen->show();
     const QImage drawn = screen->chart(1).rasterCanvas().image();
 
-    QSignalSpy back(screen.get(), &frmOraTaisei::returnRequested);
+    QSignalSpy back(screen.get(), &TrendScreen::returnRequested);
     screen->backButton().click();
     EXPECT_EQ(back.count(), 1);
     screen->hide();
@@ -150,7 +140,7 @@ TEST_F(TrendScreenTest, AReturnKeepsTheDisplayAndItsDrawingUntilAnOptionIsClicke
 TEST_F(TrendScreenTest, TheCloseBoxReturnsToTheMainScreen)
 {
     screen->show();
-    QSignalSpy back(screen.get(), &frmOraTaisei::returnRequested);
+    QSignalSpy back(screen.get(), &TrendScreen::returnRequested);
     EXPECT_FALSE(screen->close());
     EXPECT_EQ(back.count(), 1);
 }

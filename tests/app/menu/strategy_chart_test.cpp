@@ -1,4 +1,4 @@
-#include "app/menu/senryaku_chart.h"
+#include "app/menu/strategy_chart.h"
 
 #include "app/menu/smoothed_overlay.h"
 
@@ -13,7 +13,7 @@ namespace soramina {
 namespace {
 
 // The drawing state the main screen's load leaves on a 1920 x 1080 screen, over 300 bars.
-class SenryakuChartTest : public ::testing::Test
+class StrategyChartTest : public ::testing::Test
 {
 protected:
     void SetUp() override
@@ -40,9 +40,9 @@ protected:
     RecordingCanvas calendar {QSizeF(21165, 660)};
 };
 
-TEST_F(SenryakuChartTest, TitleAndAdviceTextsStandAtTheirLevels)
+TEST_F(StrategyChartTest, TitleAndAdviceTextsStandAtTheirLevels)
 {
-    DrawSenryakuChart(state, chart, calendar);
+    DrawStrategyChart(state, chart, calendar);
     std::vector<CanvasOp> printed = texts(chart);
     // The eleven grid labels come first.
     ASSERT_EQ(printed.size(), 11u + 1 + 9);
@@ -85,11 +85,11 @@ TEST_F(SenryakuChartTest, TitleAndAdviceTextsStandAtTheirLevels)
     }
 }
 
-TEST_F(SenryakuChartTest, IndexLineCursorAndReadoutOfTheLastBar)
+TEST_F(StrategyChartTest, IndexLineCursorAndReadoutOfTheLastBar)
 {
     state.market.bars.lastBar = 200; // another screen moved it
     state.surface.shownBars = 20;
-    DrawSenryakuChart(state, chart, calendar);
+    DrawStrategyChart(state, chart, calendar);
 
     EXPECT_EQ(state.market.bars.lastBar, 300.0f);
     EXPECT_EQ(state.surface.shownBars, 150);
@@ -119,9 +119,9 @@ TEST_F(SenryakuChartTest, IndexLineCursorAndReadoutOfTheLastBar)
     EXPECT_FLOAT_EQ(chart.scaleTop() + chart.scaleHeight(), 0);
 }
 
-TEST_F(SenryakuChartTest, SmoothedLineStandsOnTheIndexLinesScale)
+TEST_F(StrategyChartTest, SmoothedLineStandsOnTheIndexLinesScale)
 {
-    DrawSenryakuChart(state, chart, calendar);
+    DrawStrategyChart(state, chart, calendar);
     std::vector<QRectF> indexScales;
     for (const CanvasOp& op : chart.ops(CanvasOp::Kind::Line)) {
         if (op.color == QColor(0, 0, 128))
@@ -146,10 +146,10 @@ TEST_F(SenryakuChartTest, SmoothedLineStandsOnTheIndexLinesScale)
     EXPECT_FLOAT_EQ(chart.scaleTop() + chart.scaleHeight(), 0);
 }
 
-TEST_F(SenryakuChartTest, NarrowScreenPrintsTheTextsSmaller)
+TEST_F(StrategyChartTest, NarrowScreenPrintsTheTextsSmaller)
 {
     state.wideScreen = 0;
-    DrawSenryakuChart(state, chart, calendar);
+    DrawStrategyChart(state, chart, calendar);
     EXPECT_EQ(texts(chart).back().font.pointSize, 10.5);
 }
 

@@ -1,9 +1,10 @@
-#include "app/menu/senryaku_chart.h"
+#include "app/menu/strategy_chart.h"
 
 #include "app/menu/bar_readout.h"
 #include "chart/calendar_strip.h"
 #include "chart/index_grid.h"
 #include "chart/line_plot.h"
+#include "chart/pen_guard.h"
 #include "engine/readout_text.h"
 #include "engine/strategy_index.h"
 #include "platform/canvas.h"
@@ -58,7 +59,7 @@ void DrawAdviceTexts(const AppState& state, Canvas& chart)
 
 } // namespace
 
-void DrawSenryakuChart(AppState& state, Canvas& chart, Canvas& calendar)
+void DrawStrategyChart(AppState& state, Canvas& chart, Canvas& calendar)
 {
     ChartSurface& surface = state.surface;
     BarSeries& bars = state.market.bars;
@@ -82,11 +83,14 @@ void DrawSenryakuChart(AppState& state, Canvas& chart, Canvas& calendar)
 
     std::copy_n(state.mainIndex.index.begin() + 1, lastBar, state.series.index.begin() + 1);
     surface.lineColor = kDarkBlue;
-    chart.setLineWidth(2);
-    state.cursorX = ChartLinePlot(surface, bars, kWarmUpBars, state.series.index, LineStyle::Solid);
+    {
+        const PenGuard pen(chart);
+        chart.setLineWidth(2);
+        state.cursorX
+            = ChartLinePlot(surface, bars, kWarmUpBars, state.series.index, LineStyle::Solid);
+    }
 
     chart.setPersistentImage(false);
-    chart.setLineWidth(1);
     chart.setFontFace(QStringLiteral("ＭＳ ゴシック"));
     chart.setFontSize(state.wideScreen == 1 ? 14 : 10.5);
 

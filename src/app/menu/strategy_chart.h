@@ -10,7 +10,7 @@ class Canvas;
 // grid, the index line, the calendar strip, the title and the nine advice texts over what the chart
 // already holds (it is never cleared), and puts the cursor and the readout on the last bar
 // (cursorBar, cursorX, indexText, volumeText, lastBarReadout).
-void DrawSenryakuChart(AppState& state, Canvas& chart, Canvas& calendar);
+void DrawStrategyChart(AppState& state, Canvas& chart, Canvas& calendar);
 
 // The step of the main chart's index grid: levels 0, 10 ... 100.
 inline constexpr float kMainGridStep = 10;

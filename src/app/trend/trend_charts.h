@@ -12,7 +12,7 @@ namespace soramina {
 class Canvas;
 
 // What the trend screen's drawing reads and writes of the shared state.
-struct TaiseiState
+struct TrendChartState
 {
     ChartSurface& surface;
     ChartPitches& pitches; // found again at the load
@@ -25,7 +25,7 @@ struct TaiseiState
 
 // The picture boxes of the trend screen: chart 0 (strategy index), chart 1 (trend curve) and
 // the date strip under each.
-struct TaiseiBoxes
+struct TrendBoxes
 {
     std::array<Canvas*, 2> charts {};
     std::array<Canvas*, 2> calendars {};
@@ -37,11 +37,11 @@ inline constexpr int kTrendChartMode = 2;
 inline constexpr int kBothChartsMode = 3;
 
 // Clears every box, sets the first shown bar (at least 1) and draws the mode's charts.
-void RedrawTaiseiCharts(TaiseiState& state, const TaiseiBoxes& boxes, int mode);
+void RedrawTrendCharts(TrendChartState& state, const TrendBoxes& boxes, int mode);
 
-// Computes the strategy index and the trend curve from the bars into the shared series, the
-// trend's padded range, and draws the charts and date strips of the mode into the boxes that
-// the caller has placed.
-void TaiseiChart(TaiseiState& state, const TaiseiBoxes& boxes, int mode);
+// Procedure TaiseiChart: computes the strategy index and the trend curve from the bars into the
+// shared series, the trend's padded range, and draws the charts and date strips of the mode into
+// the boxes that the caller has placed.
+void DrawTrendCharts(TrendChartState& state, const TrendBoxes& boxes, int mode);
 
 } // namespace soramina

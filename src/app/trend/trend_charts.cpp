@@ -1,4 +1,4 @@
-#include "app/trend/taisei_chart.h"
+#include "app/trend/trend_charts.h"
 
 #include "chart/calendar_strip.h"
 #include "chart/chart_title.h"
@@ -41,17 +41,17 @@ void PrintTitle(Canvas& chart, float x, float y, double pointSize, const QString
 
 } // namespace
 
-void RedrawTaiseiCharts(TaiseiState& state, const TaiseiBoxes& boxes, int mode)
+void RedrawTrendCharts(TrendChartState& state, const TrendBoxes& boxes, int mode)
 {
     for (Canvas* box : {boxes.charts[0], boxes.charts[1], boxes.calendars[0], boxes.calendars[1]})
         StartChart(*box);
     ChartSurface& surface = state.surface;
     const double first = std::nearbyint(double(state.market.bars.lastBar) - surface.shownBars + 1);
     surface.firstShownBar = std::int16_t(std::clamp(first, 1.0, double(kBarSlots)));
-    TaiseiChart(state, boxes, mode);
+    DrawTrendCharts(state, boxes, mode);
 }
 
-void TaiseiChart(TaiseiState& state, const TaiseiBoxes& boxes, int mode)
+void DrawTrendCharts(TrendChartState& state, const TrendBoxes& boxes, int mode)
 {
     ChartSurface& surface = state.surface;
     const BarSeries& bars = state.market.bars;
@@ -82,7 +82,7 @@ void TaiseiChart(TaiseiState& state, const TaiseiBoxes& boxes, int mode)
         surface.barPitch = state.pitches.subBarPitch;
         SeriesLinePlot(surface, bars, kWarmUpBars, series.index);
         surface.calendar = boxes.calendars[0];
-        TaiseiCalendar(surface, bars, state.market.dataPeriod, kQuarterDivisor);
+        TrendCalendar(surface, bars, state.market.dataPeriod, kQuarterDivisor);
 
         state.activeChart = 1;
         surface.chart = boxes.charts[1];
@@ -115,7 +115,7 @@ void TaiseiChart(TaiseiState& state, const TaiseiBoxes& boxes, int mode)
     } else {
         return;
     }
-    TaiseiCalendar(surface, bars, state.market.dataPeriod, kQuarterDivisor);
+    TrendCalendar(surface, bars, state.market.dataPeriod, kQuarterDivisor);
 }
 
 } // namespace soramina

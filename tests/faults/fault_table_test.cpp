@@ -5,11 +5,13 @@
 // hang and no crash. A reader or writer added joins the tables; a fault added covers them all.
 #include "data/install_paths.h"
 #include "faults/program_run.h"
+#include "faults/small_tmpfs.h"
 #include "platform/picture_file.h"
 #include "support/child_process.h"
 #include "support/qt_printers.h"
 
 #include <QBuffer>
+#include <QDataStream>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -654,6 +656,149 @@ TEST(FaultTable, StandardOutputUnderEveryFault)
         }
         if (fault.output == Output::Pipe || fault.output == Output::NonBlockingPipe) {
             EXPECT_EQ(run.out, whole.out);
+        }
+    }
+}
+
+// A full disk: the output's folder is a small tmpfs of its own, too small for the output or
+// already almost full, so that the write fails with ENOSPC partway (or no file can be made).
+// Each output's run fails with one line that names it, the old file is kept whole and nothing
+// is left beside it.
+
+struct FullDisk
+{
+    const char* name;
+    const char* options; // the tmpfs's
+    qint64 leaveFree; // what a file filling the tmpfs leaves free; -1: nothing filled
+    // Met only by a program that makes a file: standard output's file is there before the run.
+    bool newFilesOnly = false;
+};
+
+const FullDisk kFullDisks[] = {
+    {"a tmpfs smaller than the output", "size=16k", -1},
+    {"a tmpfs already almost full", "size=1m", 8192},
+    // The root folder and the old file take both inodes: no temporary file can be made.
+    {"a tmpfs without a free inode", "size=1m,nr_inodes=2", -1, true},
+};
+
+struct DiskOutput
+{
+    const char* name;
+    QStringList command; // "%OUT%" is the file on the tmpfs
+    Output output; // File: standard output goes to the file on the tmpfs
+    bool namesFile; // the line names the file; else it names standard output
+};
+
+// What a run on the tmpfs came to, told by the process that saw the tmpfs.
+struct FullDiskRun
+{
+    QString mountError;
+    ProgramOutcome run;
+    QStringList before;
+    QStringList after;
+    QByteArray left; // the output file's bytes after the run
+};
+
+std::string Serialized(const FullDiskRun& r)
+{
+    QByteArray bytes;
+    QDataStream stream(&bytes, QIODevice::WriteOnly);
+    stream << r.mountError << r.run.ended << r.run.status << r.run.signal << r.run.out << r.run.err
+           << r.before << r.after << r.left;
+    return bytes.toStdString();
+}
+
+FullDiskRun Deserialized(const std::string& text)
+{
+    FullDiskRun r;
+    QDataStream stream(QByteArray::fromStdString(text));
+    stream >> r.mountError >> r.run.ended >> r.run.status >> r.run.signal >> r.run.out >> r.run.err
+        >> r.before >> r.after >> r.left;
+    if (stream.status() != QDataStream::Ok)
+        r.mountError = QStringLiteral("no report from the child: ") + QString::fromStdString(text);
+    return r;
+}
+
+ChildLimits LongChild()
+{
+    ChildLimits limits;
+    limits.timeoutSeconds = 120;
+    return limits;
+}
+
+TEST(FaultTable, EveryOutputOnAFullDisk)
+{
+    {
+        QTemporaryDir probeDir;
+        ASSERT_TRUE(probeDir.isValid());
+        const ChildResult probe = RunInChild(
+            [&] { return MountSmallTmpfs(probeDir.path(), QStringLiteral("size=16k")); });
+        ASSERT_TRUE(probe.finished) << probe.signal;
+        if (!probe.output.empty())
+            GTEST_SKIP() << "no tmpfs of its own can be mounted here without root (" << probe.output
+                         << "): the full-disk rows are not run";
+    }
+    std::vector<DiskOutput> outputs;
+    for (const FileOutput& file : kFileOutputs)
+        outputs.push_back({file.name, file.command, Output::Pipe, true});
+    outputs.push_back({"standard output", {"bars"}, Output::File, false});
+    for (const DiskOutput& output : outputs) {
+        for (const FullDisk& disk : kFullDisks) {
+            if (disk.newFilesOnly && !output.namesFile)
+                continue;
+            SCOPED_TRACE(std::string(output.name) + ", " + disk.name);
+            Installation install;
+            ASSERT_TRUE(install.valid());
+            const QString folder = install.root() + QStringLiteral("/out");
+            ASSERT_TRUE(QDir().mkdir(folder));
+            const QString path = folder + QStringLiteral("/made");
+            ProgramSetup setup;
+            setup.output = output.output;
+            setup.outputFile = path;
+            setup.tmpDir = install.root() + QStringLiteral("/tmp");
+            ASSERT_TRUE(QDir().mkdir(setup.tmpDir));
+            const ChildResult child = RunInChild(
+                [&] {
+                    FullDiskRun r;
+                    r.mountError = QString::fromStdString(
+                        MountSmallTmpfs(folder, QString::fromLatin1(disk.options)));
+                    if (!r.mountError.isEmpty())
+                        return Serialized(r);
+                    // Standard output's file is there before the run, as a shell opens it.
+                    if (!Write(path, kOldContent)
+                        || (disk.leaveFree >= 0
+                            && !FillFileSystem(
+                                folder + QStringLiteral("/filler"), disk.leaveFree))) {
+                        r.mountError = QStringLiteral("the tmpfs cannot be filled");
+                        return Serialized(r);
+                    }
+                    r.before = Tree(install.root());
+                    r.run = RunProgram(kCli,
+                        QStringList {"--install-dir", install.programDir()}
+                            + WithOutput(output.command, path),
+                        setup);
+                    r.after = Tree(install.root());
+                    r.left = Read(path);
+                    return Serialized(r);
+                },
+                LongChild());
+            ASSERT_TRUE(child.finished) << "signal " << child.signal;
+            FullDiskRun r = Deserialized(child.output);
+            ASSERT_TRUE(r.mountError.isEmpty()) << r.mountError.toStdString();
+            if (!output.namesFile) {
+                // What a shell's redirection made of the file is standard output's to fill.
+                const QString entry = path.mid(install.root().size()) + ' ';
+                r.before.removeIf([&](const QString& e) { return e.startsWith(entry); });
+                r.after.removeIf([&](const QString& e) { return e.startsWith(entry); });
+            }
+            CheckRun(r.run, kRefused, QStringLiteral("ディスクの空き容量が足りません。"), r.before,
+                r.after);
+            const QString line = QString::fromUtf8(r.run.err);
+            EXPECT_TRUE(line.contains(output.namesFile ? path : QStringLiteral("標準出力")))
+                << line.toStdString();
+            if (output.namesFile) {
+                EXPECT_EQ(r.left, kOldContent);
+            }
         }
     }
 }

@@ -6,6 +6,7 @@
 #include "data/install_paths.h"
 #include "faults/program_run.h"
 #include "faults/small_tmpfs.h"
+#include "faults/virtual_display.h"
 #include "platform/picture_file.h"
 #include "support/child_process.h"
 #include "support/qt_printers.h"
@@ -28,7 +29,9 @@
 #include <functional>
 #include <optional>
 #include <sys/mount.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace soramina {
@@ -1077,6 +1080,90 @@ TEST(FaultTable, TheViewerLeavesNothingInTheTemporaryFolder)
     EXPECT_EQ(run.signal, SIGTERM) << run.status << " " << run.err.toStdString();
     EXPECT_FALSE(run.err.contains("QStandardPaths")) << run.err.toStdString();
     EXPECT_EQ(Tree(tmp), QStringList());
+}
+
+// The processes this one has been left as the subreaper of, by name; each is ended.
+QStringList EndLeftProcesses()
+{
+    QStringList names;
+    for (int round = 0; round < 10; ++round) {
+        QList<pid_t> left;
+        for (const QString& entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+            bool number = false;
+            const pid_t pid = pid_t(entry.toInt(&number));
+            const QByteArray stat = Read(QStringLiteral("/proc/%1/stat").arg(entry));
+            const qsizetype close = stat.lastIndexOf(')');
+            // "pid (name) state ppid …"
+            const QList<QByteArray> fields = stat.mid(close + 2).split(' ');
+            if (!number || close < 0 || fields.size() < 2 || fields[1].toInt() != ::getpid())
+                continue;
+            const qsizetype open = stat.indexOf('(');
+            names << QString::fromUtf8(stat.mid(open + 1, close - open - 1));
+            left << pid;
+        }
+        if (left.isEmpty())
+            break;
+        for (const pid_t pid : left) {
+            ::kill(pid, SIGKILL);
+            ::waitpid(pid, nullptr, 0);
+        }
+    }
+    return names;
+}
+
+// The viewer on a display, in a session without a bus or a runtime directory, where
+// dbus-launch is installed: it launches no bus of its own. Once it has ended, no process it
+// started is left, nothing is written in HOME or the temporary folder, and nothing is said in
+// English.
+TEST(FaultTable, TheViewerLaunchesNoBusOfItsOwn)
+{
+    ASSERT_EQ(::access("/usr/bin/dbus-launch", X_OK), 0)
+        << "dbus-launch (dbus-x11) is not installed: the row would prove nothing";
+    const VirtualDisplay display;
+    ASSERT_FALSE(display.name().isEmpty()) << "Xvfb cannot be started";
+    Installation install;
+    ASSERT_TRUE(install.valid());
+    const QString tmp = install.root() + QStringLiteral("/tmp");
+    const QString home = install.root() + QStringLiteral("/home");
+    ASSERT_TRUE(QDir().mkdir(tmp));
+    ASSERT_TRUE(QDir().mkdir(home));
+    ProgramSetup setup;
+    setup.tmpDir = tmp;
+    setup.workingDirectory = install.programDir();
+    setup.environment = {"DISPLAY=" + display.name(), "HOME=" + home,
+        // libxkbcommon-x11 hands strndup a name that ends at its length, not at a NUL.
+        QStringLiteral("ASAN_OPTIONS=%1:strict_string_checks=0")
+            .arg(qEnvironmentVariable("ASAN_OPTIONS"))};
+    // Ended as a session's end ends it, once its first window shows: a bus, if any, has been
+    // asked for by then.
+    setup.watcher = {"xdotool", "search", "--sync", "--onlyvisible", "--pid", "%PID%"};
+    setup.signalWhenWatcherEnds = SIGTERM;
+    const ChildResult child = RunInChild(
+        [&] {
+            // What the viewer starts and leaves running becomes this process's child.
+            ::prctl(PR_SET_CHILD_SUBREAPER, 1);
+            const ProgramOutcome run
+                = RunProgram(QStringLiteral(SORAMINA_BUILD_DIR "/soramina"), {}, setup);
+            const QStringList left = EndLeftProcesses();
+            QByteArray bytes;
+            QDataStream stream(&bytes, QIODevice::WriteOnly);
+            stream << run.signal << run.status << run.err << left;
+            return bytes.toStdString();
+        },
+        LongChild());
+    ASSERT_TRUE(child.finished) << "signal " << child.signal;
+    ProgramOutcome run;
+    QStringList left;
+    QDataStream stream(QByteArray::fromStdString(child.output));
+    stream >> run.signal >> run.status >> run.err >> left;
+    ASSERT_EQ(stream.status(), QDataStream::Ok);
+    EXPECT_EQ(run.signal, SIGTERM) << "no window showed; status " << run.status << "\n"
+                                   << run.err.toStdString();
+    EXPECT_EQ(left, QStringList()) << "processes left running";
+    EXPECT_EQ(Tree(home), QStringList());
+    EXPECT_EQ(Tree(tmp), QStringList());
+    for (const QString& line : ErrorLines(run.err))
+        EXPECT_TRUE(IsOwnJapaneseLine(line)) << line.toStdString();
 }
 
 } // namespace

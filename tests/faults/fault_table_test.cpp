@@ -695,7 +695,7 @@ struct DiskOutput
 // What a run on the tmpfs came to, told by the process that saw the tmpfs.
 struct FullDiskRun
 {
-    QString mountError;
+    QString setupError; // why the tmpfs could not be mounted or filled
     ProgramOutcome run;
     QStringList before;
     QStringList after;
@@ -706,7 +706,7 @@ std::string Serialized(const FullDiskRun& r)
 {
     QByteArray bytes;
     QDataStream stream(&bytes, QIODevice::WriteOnly);
-    stream << r.mountError << r.run.ended << r.run.status << r.run.signal << r.run.out << r.run.err
+    stream << r.setupError << r.run.ended << r.run.status << r.run.signal << r.run.out << r.run.err
            << r.before << r.after << r.left;
     return bytes.toStdString();
 }
@@ -715,10 +715,10 @@ FullDiskRun Deserialized(const std::string& text)
 {
     FullDiskRun r;
     QDataStream stream(QByteArray::fromStdString(text));
-    stream >> r.mountError >> r.run.ended >> r.run.status >> r.run.signal >> r.run.out >> r.run.err
+    stream >> r.setupError >> r.run.ended >> r.run.status >> r.run.signal >> r.run.out >> r.run.err
         >> r.before >> r.after >> r.left;
     if (stream.status() != QDataStream::Ok)
-        r.mountError = QStringLiteral("no report from the child: ") + QString::fromStdString(text);
+        r.setupError = QStringLiteral("no report from the child: ") + QString::fromStdString(text);
     return r;
 }
 
@@ -763,16 +763,16 @@ TEST(FaultTable, EveryOutputOnAFullDisk)
             const ChildResult child = RunInChild(
                 [&] {
                     FullDiskRun r;
-                    r.mountError = QString::fromStdString(
+                    r.setupError = QString::fromStdString(
                         MountSmallTmpfs(folder, QString::fromLatin1(disk.options)));
-                    if (!r.mountError.isEmpty())
+                    if (!r.setupError.isEmpty())
                         return Serialized(r);
                     // Standard output's file is there before the run, as a shell opens it.
                     if (!Write(path, kOldContent)
                         || (disk.leaveFree >= 0
                             && !FillFileSystem(
                                 folder + QStringLiteral("/filler"), disk.leaveFree))) {
-                        r.mountError = QStringLiteral("the tmpfs cannot be filled");
+                        r.setupError = QStringLiteral("the tmpfs cannot be filled");
                         return Serialized(r);
                     }
                     r.before = Tree(install.root());
@@ -787,7 +787,7 @@ TEST(FaultTable, EveryOutputOnAFullDisk)
                 LongChild());
             ASSERT_TRUE(child.finished) << "signal " << child.signal;
             FullDiskRun r = Deserialized(child.output);
-            ASSERT_TRUE(r.mountError.isEmpty()) << r.mountError.toStdString();
+            ASSERT_TRUE(r.setupError.isEmpty()) << r.setupError.toStdString();
             if (!output.namesFile) {
                 // What a shell's redirection made of the file is standard output's to fill.
                 const QString entry = path.mid(install.root().size()) + ' ';

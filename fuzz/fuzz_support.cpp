@@ -8,8 +8,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+
+#include <fcntl.h>
+
+// Defined by the sanitizers' runtime where one is linked in.
+extern "C" void __sanitizer_set_report_fd(void* fd) __attribute__((weak));
 
 namespace soramina {
 namespace {
@@ -55,6 +61,15 @@ MarketData DatedMarket()
 }
 
 } // namespace
+
+void KeepSanitizerReportsOnStandardError()
+{
+    if (!__sanitizer_set_report_fd)
+        return;
+    const int fd = ::fcntl(2, F_DUPFD_CLOEXEC, 3);
+    if (fd >= 0)
+        __sanitizer_set_report_fd(reinterpret_cast<void*>(std::intptr_t(fd)));
+}
 
 bool LoadFuzzedPriceFile(const std::uint8_t* data, std::size_t size, MarketData& market)
 {

@@ -32,6 +32,11 @@ QByteArray FuzzBytes(const std::uint8_t* data, std::size_t size, qsizetype limit
 // split adjustment and the date texts. False where the loader refuses the file.
 bool LoadFuzzedPriceFile(const std::uint8_t* data, std::size_t size, MarketData& market);
 
+// Sends the sanitizers' reports to standard error as it is now, for good: a decoder runs with
+// standard error caught (LibraryMessageTrap), and a fault found inside it would otherwise be
+// reported into the trap and lost. Does nothing in a build without sanitizers.
+void KeepSanitizerReportsOnStandardError();
+
 // Stops the process with a message when a cell holds NaN or infinity: the loaded bars and every
 // engine output must stay finite whatever the files hold.
 void RequireFinite(const char* what, const BarArray& cells);

@@ -9,6 +9,12 @@
 #include <cstdio>
 #include <cstdlib>
 
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    soramina::KeepSanitizerReportsOnStandardError();
+    return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     using namespace soramina;

@@ -1,6 +1,8 @@
 // Replays files through a fuzz target: every file of the folders given (a folder that does not
 // exist is skipped) is fed once to LLVMFuzzerTestOneInput, in name order. Fails when no file
 // was found, so a misplaced corpus cannot pass unnoticed.
+#include "fuzz_support.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
@@ -14,6 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 int main(int argc, char** argv)
 {
     namespace fs = std::filesystem;
+    soramina::KeepSanitizerReportsOnStandardError();
     std::vector<fs::path> files;
     for (int i = 1; i < argc; ++i) {
         if (!fs::is_directory(argv[i]))

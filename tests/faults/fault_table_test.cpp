@@ -5,11 +5,14 @@
 // hang and no crash. A reader or writer added joins the tables; a fault added covers them all.
 #include "data/install_paths.h"
 #include "faults/program_run.h"
+#include "faults/small_tmpfs.h"
+#include "faults/virtual_display.h"
 #include "platform/picture_file.h"
 #include "support/child_process.h"
 #include "support/qt_printers.h"
 
 #include <QBuffer>
+#include <QDataStream>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -26,7 +29,9 @@
 #include <functional>
 #include <optional>
 #include <sys/mount.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace soramina {
@@ -658,6 +663,149 @@ TEST(FaultTable, StandardOutputUnderEveryFault)
     }
 }
 
+// A full disk: the output's folder is a small tmpfs of its own, too small for the output or
+// already almost full, so that the write fails with ENOSPC partway (or no file can be made).
+// Each output's run fails with one line that names it, the old file is kept whole and nothing
+// is left beside it.
+
+struct FullDisk
+{
+    const char* name;
+    const char* options; // the tmpfs's
+    qint64 leaveFree; // what a file filling the tmpfs leaves free; -1: nothing filled
+    // Met only by a program that makes a file: standard output's file is there before the run.
+    bool newFilesOnly = false;
+};
+
+const FullDisk kFullDisks[] = {
+    {"a tmpfs smaller than the output", "size=16k", -1},
+    {"a tmpfs already almost full", "size=1m", 8192},
+    // The root folder and the old file take both inodes: no temporary file can be made.
+    {"a tmpfs without a free inode", "size=1m,nr_inodes=2", -1, true},
+};
+
+struct DiskOutput
+{
+    const char* name;
+    QStringList command; // "%OUT%" is the file on the tmpfs
+    Output output; // File: standard output goes to the file on the tmpfs
+    bool namesFile; // the line names the file; else it names standard output
+};
+
+// What a run on the tmpfs came to, told by the process that saw the tmpfs.
+struct FullDiskRun
+{
+    QString setupError; // why the tmpfs could not be mounted or filled
+    ProgramOutcome run;
+    QStringList before;
+    QStringList after;
+    QByteArray left; // the output file's bytes after the run
+};
+
+std::string Serialized(const FullDiskRun& r)
+{
+    QByteArray bytes;
+    QDataStream stream(&bytes, QIODevice::WriteOnly);
+    stream << r.setupError << r.run.ended << r.run.status << r.run.signal << r.run.out << r.run.err
+           << r.before << r.after << r.left;
+    return bytes.toStdString();
+}
+
+FullDiskRun Deserialized(const std::string& text)
+{
+    FullDiskRun r;
+    QDataStream stream(QByteArray::fromStdString(text));
+    stream >> r.setupError >> r.run.ended >> r.run.status >> r.run.signal >> r.run.out >> r.run.err
+        >> r.before >> r.after >> r.left;
+    if (stream.status() != QDataStream::Ok)
+        r.setupError = QStringLiteral("no report from the child: ") + QString::fromStdString(text);
+    return r;
+}
+
+ChildLimits LongChild()
+{
+    ChildLimits limits;
+    limits.timeoutSeconds = 120;
+    return limits;
+}
+
+TEST(FaultTable, EveryOutputOnAFullDisk)
+{
+    {
+        QTemporaryDir probeDir;
+        ASSERT_TRUE(probeDir.isValid());
+        const ChildResult probe = RunInChild(
+            [&] { return MountSmallTmpfs(probeDir.path(), QStringLiteral("size=16k")); });
+        ASSERT_TRUE(probe.finished) << probe.signal;
+        if (!probe.output.empty())
+            GTEST_SKIP() << "no tmpfs of its own can be mounted here without root (" << probe.output
+                         << "): the full-disk rows are not run";
+    }
+    std::vector<DiskOutput> outputs;
+    for (const FileOutput& file : kFileOutputs)
+        outputs.push_back({file.name, file.command, Output::Pipe, true});
+    outputs.push_back({"standard output", {"bars"}, Output::File, false});
+    for (const DiskOutput& output : outputs) {
+        for (const FullDisk& disk : kFullDisks) {
+            if (disk.newFilesOnly && !output.namesFile)
+                continue;
+            SCOPED_TRACE(std::string(output.name) + ", " + disk.name);
+            Installation install;
+            ASSERT_TRUE(install.valid());
+            const QString folder = install.root() + QStringLiteral("/out");
+            ASSERT_TRUE(QDir().mkdir(folder));
+            const QString path = folder + QStringLiteral("/made");
+            ProgramSetup setup;
+            setup.output = output.output;
+            setup.outputFile = path;
+            setup.tmpDir = install.root() + QStringLiteral("/tmp");
+            ASSERT_TRUE(QDir().mkdir(setup.tmpDir));
+            const ChildResult child = RunInChild(
+                [&] {
+                    FullDiskRun r;
+                    r.setupError = QString::fromStdString(
+                        MountSmallTmpfs(folder, QString::fromLatin1(disk.options)));
+                    if (!r.setupError.isEmpty())
+                        return Serialized(r);
+                    // Standard output's file is there before the run, as a shell opens it.
+                    if (!Write(path, kOldContent)
+                        || (disk.leaveFree >= 0
+                            && !FillFileSystem(
+                                folder + QStringLiteral("/filler"), disk.leaveFree))) {
+                        r.setupError = QStringLiteral("the tmpfs cannot be filled");
+                        return Serialized(r);
+                    }
+                    r.before = Tree(install.root());
+                    r.run = RunProgram(kCli,
+                        QStringList {"--install-dir", install.programDir()}
+                            + WithOutput(output.command, path),
+                        setup);
+                    r.after = Tree(install.root());
+                    r.left = Read(path);
+                    return Serialized(r);
+                },
+                LongChild());
+            ASSERT_TRUE(child.finished) << "signal " << child.signal;
+            FullDiskRun r = Deserialized(child.output);
+            ASSERT_TRUE(r.setupError.isEmpty()) << r.setupError.toStdString();
+            if (!output.namesFile) {
+                // What a shell's redirection made of the file is standard output's to fill.
+                const QString entry = path.mid(install.root().size()) + ' ';
+                r.before.removeIf([&](const QString& e) { return e.startsWith(entry); });
+                r.after.removeIf([&](const QString& e) { return e.startsWith(entry); });
+            }
+            CheckRun(r.run, kRefused, QStringLiteral("ディスクの空き容量が足りません。"), r.before,
+                r.after);
+            const QString line = QString::fromUtf8(r.run.err);
+            EXPECT_TRUE(line.contains(output.namesFile ? path : QStringLiteral("標準出力")))
+                << line.toStdString();
+            if (output.namesFile) {
+                EXPECT_EQ(r.left, kOldContent);
+            }
+        }
+    }
+}
+
 // ---------------------------------------------------------------------------------------------
 // Arguments and echoes: what the user types and the names of the user's folders come back
 // only as the tool's own Japanese, escaped.
@@ -932,6 +1080,90 @@ TEST(FaultTable, TheViewerLeavesNothingInTheTemporaryFolder)
     EXPECT_EQ(run.signal, SIGTERM) << run.status << " " << run.err.toStdString();
     EXPECT_FALSE(run.err.contains("QStandardPaths")) << run.err.toStdString();
     EXPECT_EQ(Tree(tmp), QStringList());
+}
+
+// The processes this one has been left as the subreaper of, by name; each is ended.
+QStringList EndLeftProcesses()
+{
+    QStringList names;
+    for (int round = 0; round < 10; ++round) {
+        QList<pid_t> left;
+        for (const QString& entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+            bool number = false;
+            const pid_t pid = pid_t(entry.toInt(&number));
+            const QByteArray stat = Read(QStringLiteral("/proc/%1/stat").arg(entry));
+            const qsizetype close = stat.lastIndexOf(')');
+            // "pid (name) state ppid …"
+            const QList<QByteArray> fields = stat.mid(close + 2).split(' ');
+            if (!number || close < 0 || fields.size() < 2 || fields[1].toInt() != ::getpid())
+                continue;
+            const qsizetype open = stat.indexOf('(');
+            names << QString::fromUtf8(stat.mid(open + 1, close - open - 1));
+            left << pid;
+        }
+        if (left.isEmpty())
+            break;
+        for (const pid_t pid : left) {
+            ::kill(pid, SIGKILL);
+            ::waitpid(pid, nullptr, 0);
+        }
+    }
+    return names;
+}
+
+// The viewer on a display, in a session without a bus or a runtime directory, where
+// dbus-launch is installed: it launches no bus of its own. Once it has ended, no process it
+// started is left, nothing is written in HOME or the temporary folder, and nothing is said in
+// English.
+TEST(FaultTable, TheViewerLaunchesNoBusOfItsOwn)
+{
+    ASSERT_EQ(::access("/usr/bin/dbus-launch", X_OK), 0)
+        << "dbus-launch (dbus-x11) is not installed: the row would prove nothing";
+    const VirtualDisplay display;
+    ASSERT_FALSE(display.name().isEmpty()) << "Xvfb cannot be started";
+    Installation install;
+    ASSERT_TRUE(install.valid());
+    const QString tmp = install.root() + QStringLiteral("/tmp");
+    const QString home = install.root() + QStringLiteral("/home");
+    ASSERT_TRUE(QDir().mkdir(tmp));
+    ASSERT_TRUE(QDir().mkdir(home));
+    ProgramSetup setup;
+    setup.tmpDir = tmp;
+    setup.workingDirectory = install.programDir();
+    setup.environment = {"DISPLAY=" + display.name(), "HOME=" + home,
+        // libxkbcommon-x11 hands strndup a name that ends at its length, not at a NUL.
+        QStringLiteral("ASAN_OPTIONS=%1:strict_string_checks=0")
+            .arg(qEnvironmentVariable("ASAN_OPTIONS"))};
+    // Ended as a session's end ends it, once its first window shows: a bus, if any, has been
+    // asked for by then.
+    setup.watcher = {"xdotool", "search", "--sync", "--onlyvisible", "--pid", "%PID%"};
+    setup.signalWhenWatcherEnds = SIGTERM;
+    const ChildResult child = RunInChild(
+        [&] {
+            // What the viewer starts and leaves running becomes this process's child.
+            ::prctl(PR_SET_CHILD_SUBREAPER, 1);
+            const ProgramOutcome run
+                = RunProgram(QStringLiteral(SORAMINA_BUILD_DIR "/soramina"), {}, setup);
+            const QStringList left = EndLeftProcesses();
+            QByteArray bytes;
+            QDataStream stream(&bytes, QIODevice::WriteOnly);
+            stream << run.signal << run.status << run.err << left;
+            return bytes.toStdString();
+        },
+        LongChild());
+    ASSERT_TRUE(child.finished) << "signal " << child.signal;
+    ProgramOutcome run;
+    QStringList left;
+    QDataStream stream(QByteArray::fromStdString(child.output));
+    stream >> run.signal >> run.status >> run.err >> left;
+    ASSERT_EQ(stream.status(), QDataStream::Ok);
+    EXPECT_EQ(run.signal, SIGTERM) << "no window showed; status " << run.status << "\n"
+                                   << run.err.toStdString();
+    EXPECT_EQ(left, QStringList()) << "processes left running";
+    EXPECT_EQ(Tree(home), QStringList());
+    EXPECT_EQ(Tree(tmp), QStringList());
+    for (const QString& line : ErrorLines(run.err))
+        EXPECT_TRUE(IsOwnJapaneseLine(line)) << line.toStdString();
 }
 
 } // namespace

@@ -108,6 +108,39 @@ std::vector<std::string> ChildEnvironment(const ProgramSetup& setup)
     return env;
 }
 
+// Starts the watcher with its standard output on a pipe, whose end tells that it ended; the
+// pid of the watcher, or -1.
+pid_t StartWatcher(
+    const ProgramSetup& setup, pid_t program, const std::vector<char*>& env, int* ended)
+{
+    std::vector<std::string> argv;
+    for (const QString& a : setup.watcher)
+        argv.push_back(QString(a)
+                           .replace(QStringLiteral("%PID%"), QString::number(program))
+                           .toLocal8Bit()
+                           .toStdString());
+    std::vector<char*> pointers;
+    for (const std::string& a : argv)
+        pointers.push_back(const_cast<char*>(a.c_str()));
+    pointers.push_back(nullptr);
+    int fds[2];
+    if (::pipe2(fds, O_CLOEXEC) != 0)
+        return -1;
+    const pid_t watcher = ::fork();
+    if (watcher == 0) {
+        ::dup2(fds[1], STDOUT_FILENO);
+        ::execvpe(pointers[0], pointers.data(), env.data());
+        ::_exit(127);
+    }
+    ::close(fds[1]);
+    if (watcher < 0) {
+        ::close(fds[0]);
+        return -1;
+    }
+    *ended = fds[0];
+    return watcher;
+}
+
 } // namespace
 
 ProgramOutcome RunProgram(
@@ -144,6 +177,9 @@ ProgramOutcome RunProgram(
         StartChild(argPointers, envPointers, setup, names, out[1], err[1], out[0]);
     ::close(out[1]);
     ::close(err[1]);
+    int watcherEnded = -1;
+    const pid_t watcher
+        = setup.watcher.isEmpty() ? -1 : StartWatcher(setup, child, envPointers, &watcherEnded);
     if (setup.output == Output::ReaderGone) {
         ::close(out[0]);
         out[0] = -1;
@@ -155,17 +191,29 @@ ProgramOutcome RunProgram(
     bool killed = false;
     const std::time_t deadline = std::time(nullptr) + kMostSeconds;
     while (outOpen || errOpen) {
-        pollfd fds[3] = {{out[0], POLLIN, 0}, {err[0], POLLIN, 0}, {watch, POLLIN, 0}};
+        pollfd fds[4] = {{out[0], POLLIN, 0}, {err[0], POLLIN, 0}, {watch, POLLIN, 0},
+            {watcherEnded, POLLIN, 0}};
         if (!outOpen)
             fds[0].fd = -1;
         if (!errOpen)
             fds[1].fd = -1;
-        if (::poll(fds, 3, 1000) < 0 && errno != EINTR)
+        if (::poll(fds, 4, 1000) < 0 && errno != EINTR)
             break;
         if (fds[2].revents & POLLIN) {
             ::kill(child, setup.signalOnCreate);
             ::close(watch);
             watch = -1;
+        }
+        // The watcher's output is dropped: the end of its pipe is its end.
+        if (fds[3].revents) {
+            char dropped[256];
+            const ssize_t got = ::read(watcherEnded, dropped, sizeof dropped);
+            if (got == 0 || (got < 0 && errno != EINTR)) {
+                if (setup.signalWhenWatcherEnds != 0)
+                    ::kill(child, setup.signalWhenWatcherEnds);
+                ::close(watcherEnded);
+                watcherEnded = -1;
+            }
         }
         if (fds[0].revents)
             ReadInto(out[0], outcome.out, outOpen);
@@ -184,6 +232,13 @@ ProgramOutcome RunProgram(
         ::close(watch);
     int status = 0;
     while (::waitpid(child, &status, 0) < 0 && errno == EINTR) { }
+    if (watcher > 0) {
+        if (watcherEnded >= 0) {
+            ::kill(watcher, SIGKILL);
+            ::close(watcherEnded);
+        }
+        while (::waitpid(watcher, nullptr, 0) < 0 && errno == EINTR) { }
+    }
     if (killed)
         return outcome;
     outcome.ended = WIFEXITED(status);

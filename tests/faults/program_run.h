@@ -29,6 +29,11 @@ struct ProgramSetup
     // When a file appears in this folder, this signal is sent to the program (0: none).
     QString watchedFolder;
     int signalOnCreate = 0;
+    // A command run beside the program, in its environment, with "%PID%" for the program's
+    // process id (one that waits for the program's window); when it ends, this signal is sent to
+    // the program (0: none). It is ended when the program ends first.
+    QStringList watcher;
+    int signalWhenWatcherEnds = 0;
 };
 
 struct ProgramOutcome

@@ -13,6 +13,7 @@
 #include "platform/file_replace.h"
 #include "platform/run_directory.h"
 #include "platform/running_mark.h"
+#include "platform/working_dir.h"
 
 #include <QApplication>
 #include <QDir>
@@ -74,7 +75,7 @@ int main(int argc, char** argv)
     // However the viewer was started, it runs in a program directory: the one it was started in,
     // or the user's own, prepared here.
     const StartDir startDir
-        = ChooseStartDir(QDir::currentPath(), options.demo, InstalledStartPlaces());
+        = ChooseStartDir(CurrentWorkingDir().path, options.demo, InstalledStartPlaces());
     if (!startDir.ok) {
         messenger.showError(nullptr, startDir.message);
         return 1;

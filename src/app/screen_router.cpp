@@ -13,6 +13,7 @@
 #include "app/widgets/picture_box.h"
 #include "data/market_data.h"
 #include "platform/file_lookup.h"
+#include "platform/working_dir.h"
 #include "print/main_page.h"
 
 #include <QCoreApplication>
@@ -45,18 +46,22 @@ ScreenRouter::~ScreenRouter() = default;
 
 void ScreenRouter::start()
 {
-    QString programDir = SystemPath(QDir::currentPath());
-    if (programDir.endsWith(kDirSeparator))
-        programDir.chop(1);
+    const auto withoutSeparator = [](QString dir) {
+        if (dir.endsWith(kDirSeparator))
+            dir.chop(1);
+        return dir;
+    };
+    const WorkingDir working = CurrentWorkingDir();
+    const QString programDir = withoutSeparator(working.path);
     state_.paths.programDir = programDir;
 
     const DriverRead driver = ReadDriverFile(programDir);
     switch (driver.status) {
     case DriverStatus::Missing:
-        chooseFolderAgain(DriverMissingStartMessage(programDir));
+        chooseFolderAgain(DriverMissingStartMessage(withoutSeparator(working.shown)));
         return;
     case DriverStatus::Empty:
-        chooseFolderAgain(DriverEmptyStartMessage(programDir));
+        chooseFolderAgain(DriverEmptyStartMessage(withoutSeparator(working.shown)));
         return;
     case DriverStatus::Unreadable:
         // The host type is then looked for in the working directory.

@@ -2,16 +2,15 @@
 
 #include "data/file_message.h"
 #include "platform/file_lookup.h"
+#include "platform/working_dir.h"
 
 #include <QDir>
 
 namespace soramina {
 namespace {
 
-QString ProgramDirOf(const QString& installDir)
+QString WithoutSeparator(QString dir)
 {
-    QString dir
-        = SystemPath(QDir(installDir.isEmpty() ? QDir::currentPath() : installDir).absolutePath());
     if (dir.endsWith(kDirSeparator))
         dir.chop(1);
     return dir;
@@ -25,7 +24,8 @@ QString WithSeparator(QString dir)
 }
 
 // The data directory as `driver` or the option names it; the message when there is none.
-std::optional<QString> FindDataDir(const CliOptions& options, InstallPaths& paths)
+std::optional<QString> FindDataDir(
+    const CliOptions& options, InstallPaths& paths, const QString& programDirShown)
 {
     if (!options.dataDir.isEmpty()) {
         paths.dataDir = WithSeparator(SystemPath(QDir(options.dataDir).absolutePath()));
@@ -35,11 +35,11 @@ std::optional<QString> FindDataDir(const CliOptions& options, InstallPaths& path
     // The folder looked in, as the user may not know which one the tool takes.
     switch (driver.status) {
     case DriverStatus::Missing:
-        return FileMessage(DriverMissingMessage(), paths.programDir);
+        return FileMessage(DriverMissingMessage(), programDirShown);
     case DriverStatus::Empty:
-        return FileMessage(DriverEmptyMessage(), paths.programDir);
+        return FileMessage(DriverEmptyMessage(), programDirShown);
     case DriverStatus::Unreadable:
-        return FileMessage(DriverUnreadableMessage(driver.reason), paths.programDir);
+        return FileMessage(DriverUnreadableMessage(driver.reason), programDirShown);
     case DriverStatus::Ok:
         break;
     }
@@ -57,8 +57,15 @@ QString CliContext::programFile(const QString& name) const
 std::optional<QString> LoadCliContext(const CliOptions& options, CliContext& context)
 {
     InstallPaths& paths = context.paths;
-    paths.programDir = ProgramDirOf(options.installDir);
-    if (std::optional<QString> message = FindDataDir(options, paths))
+    if (options.installDir.isEmpty()) {
+        const WorkingDir working = CurrentWorkingDir();
+        paths.programDir = WithoutSeparator(working.path);
+        context.programDirShown = WithoutSeparator(working.shown);
+    } else {
+        paths.programDir = WithoutSeparator(SystemPath(QDir(options.installDir).absolutePath()));
+        context.programDirShown = paths.programDir;
+    }
+    if (std::optional<QString> message = FindDataDir(options, paths, context.programDirShown))
         return message;
     paths.currentDataDir = DataDirFromDriver(paths.programDir, paths.dataDir);
 

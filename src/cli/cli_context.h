@@ -26,6 +26,7 @@ struct CliContext
     QTextStream* out = nullptr; // the command's result
     QTextStream* err = nullptr; // one line when the command fails
     QString callerDir; // the working directory the tool was started in (files it writes)
+    QString programDirShown; // paths.programDir as messages and `info` name it
 
     // A file the viewer opens by bare name from its working directory (advice texts,
     // pictures): looked up in the program directory without regard to case.

@@ -4,6 +4,7 @@
 #include "cli/cli_output.h"
 #include "cli/commands.h"
 #include "platform/file_lookup.h"
+#include "platform/working_dir.h"
 
 #include <QDir>
 
@@ -161,7 +162,7 @@ int RunCli(const QStringList& arguments, QTextStream& out, QTextStream& err)
     CliContext context;
     context.out = &out;
     context.err = &err;
-    context.callerDir = QDir::currentPath();
+    context.callerDir = CurrentWorkingDir().path;
     CommandLine line;
     if (std::optional<QString> fault = ParseCommandLine(arguments, line))
         return CliFail(context, *fault);
@@ -179,7 +180,12 @@ int RunCli(const QStringList& arguments, QTextStream& out, QTextStream& err)
     }
     if (std::optional<QString> message = LoadCliContext(line.options, context))
         return CliFail(context, *message);
-    const WorkingDirectory workingDirectory(context.paths.programDir);
+    // Where no path names the caller's folder exactly, the tool stays in it: it could not come
+    // back, and its relative output paths are taken from it. Nothing the commands open depends
+    // on the working directory.
+    std::optional<WorkingDirectory> workingDirectory;
+    if (context.callerDir != QLatin1String("."))
+        workingDirectory.emplace(context.paths.programDir);
     const int status = command->run(context, line.args);
     out.flush();
     return status;

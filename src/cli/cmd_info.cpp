@@ -12,7 +12,7 @@ int runInfo(CliContext& context, const QStringList& args)
     const InstallPaths& paths = context.paths;
     const MarketData& market = context.market;
     const QList<std::pair<const char*, QString>> lines = {
-        {"programDir", paths.programDir},
+        {"programDir", context.programDirShown},
         {"dataDir", paths.dataDir},
         {"currentDataDir", paths.currentDataDir},
         {"hostType", ShortestText(std::int32_t(paths.hostType))},

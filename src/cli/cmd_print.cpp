@@ -8,6 +8,7 @@
 #include "cli/screen_size.h"
 #include "cli/viewer_session.h"
 #include "platform/display.h"
+#include "platform/working_dir.h"
 
 #include <QDir>
 
@@ -81,7 +82,7 @@ int runPrint(CliContext& context, const QStringList& args)
     PrintOptions options;
     if (std::optional<QString> fault = ParsePrintOptions(args, options))
         return CliFail(context, *fault);
-    PdfPagePrinter printer(QDir(context.callerDir).absoluteFilePath(options.pdf));
+    PdfPagePrinter printer(PathBelow(context.callerDir, options.pdf));
     ViewerSession session(context, options.screenTwips, printer);
     if (const std::optional<QString> fault = session.loadMainScreen())
         return CliFail(context, *fault);

@@ -14,8 +14,8 @@
 #include "platform/file_contract.h"
 #include "platform/file_lookup.h"
 #include "platform/whole_file_write.h"
+#include "platform/working_dir.h"
 
-#include <QDir>
 #include <QPixmap>
 #include <QRadioButton>
 
@@ -139,7 +139,7 @@ int runRender(CliContext& context, const QStringList& args)
     if (screen->picture)
         WarnAboutPictures(context, session.pictures(), {QString::fromLatin1(screen->picture)});
 
-    const QString path = SystemPath(QDir(context.callerDir).absoluteFilePath(out));
+    const QString path = SystemPath(PathBelow(context.callerDir, out));
     // Made in memory and written whole, as `driver` is.
     const std::optional<QString> failure = WriteWholeFile(
         path,

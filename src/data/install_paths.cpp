@@ -4,6 +4,7 @@
 #include "platform/file_read.h"
 #include "platform/file_replace.h"
 #include "platform/sjis_fields.h"
+#include "platform/working_dir.h"
 
 #include <QDir>
 #include <QLocale>
@@ -49,7 +50,7 @@ QString DataDirFromDriver(const QString& programDir, const QString& dataDir)
 {
     if (!QDir::isRelativePath(dataDir))
         return dataDir;
-    QString dir = SystemPath(QDir(programDir).absoluteFilePath(dataDir));
+    QString dir = SystemPath(PathBelow(programDir, dataDir));
     if (!dir.endsWith(kDirSeparator))
         dir += kDirSeparator;
     return dir;

@@ -8,8 +8,10 @@
 #include "faults/small_tmpfs.h"
 #include "faults/virtual_display.h"
 #include "platform/picture_file.h"
+#include "platform/working_dir.h"
 #include "support/child_process.h"
 #include "support/qt_printers.h"
+#include "support/raw_folder.h"
 
 #include <QBuffer>
 #include <QDataStream>
@@ -26,6 +28,7 @@
 #include <csignal>
 #include <cstdio>
 #include <fcntl.h>
+#include <fstream>
 #include <functional>
 #include <optional>
 #include <sys/mount.h>
@@ -1058,6 +1061,87 @@ TEST(FaultTable, WithoutADisplayTheProgramsSayWhyInOneLine)
         EXPECT_TRUE(IsOwnJapaneseLine(lines.front())) << run.err.toStdString();
         EXPECT_EQ(Tree(tmp), QStringList());
     }
+}
+
+// A program folder named in another code page (Shift_JIS bytes, as an archive made on Windows
+// unpacks them): the tool started in it reads it and writes beside it as in any folder, and names
+// it with the bytes that are not UTF-8 written as numbers.
+TEST(FaultTable, AProgramFolderNamedInAnotherCodePageIsUsedAsItIs)
+{
+    Installation install;
+    ASSERT_TRUE(install.valid());
+    const struct
+    {
+        QStringList arguments;
+        const char* written; // the file the command writes in the folder, if any
+    } cases[] = {
+        {{"info"}, nullptr},
+        {{"bars"}, nullptr},
+        {{"advice"}, nullptr},
+        {{"render", "--screen", "trend", "--out", "out.png"}, "out.png"},
+        {{"print", "--page", "trend", "--pdf", "out.pdf"}, "out.pdf"},
+    };
+    const auto fileBytes = [](const QByteArray& path) {
+        std::ifstream in(path.toStdString(), std::ios::binary);
+        return QByteArray::fromStdString(
+            std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()));
+    };
+    // The same commands in the folder under its own name give what is expected.
+    std::vector<ProgramOutcome> expected;
+    std::vector<QByteArray> expectedFiles;
+    for (const auto& c : cases) {
+        ProgramSetup setup;
+        setup.workingDirectory = install.programDir();
+        expected.push_back(RunProgram(kCli, c.arguments, setup));
+        ASSERT_EQ(expected.back().status, 0) << expected.back().err.toStdString();
+        const QString written = install.programDir() + QLatin1Char('/') + QLatin1String(c.written);
+        expectedFiles.push_back(c.written ? fileBytes(QFile::encodeName(written)) : QByteArray());
+        if (c.written)
+            ASSERT_TRUE(QFile::remove(written));
+    }
+
+    const RenamedFolder folder(install.programDir(), kShiftJisFolderName);
+    ASSERT_TRUE(folder.renamed());
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const auto& c = cases[i];
+        SCOPED_TRACE(c.arguments.join(' ').toStdString());
+        ProgramSetup setup;
+        setup.workingDirectoryBytes = folder.path();
+        const ProgramOutcome run = RunProgram(kCli, c.arguments, setup);
+        ASSERT_TRUE(run.ended);
+        EXPECT_EQ(run.status, 0) << run.err.toStdString();
+        EXPECT_EQ(run.err, QByteArray());
+        if (c.arguments.front() == QLatin1String("info")) {
+            QByteArrayList lines = run.out.split('\n');
+            QByteArrayList expectedLines = expected[i].out.split('\n');
+            EXPECT_EQ(QString::fromUtf8(lines.takeFirst()),
+                QStringLiteral("programDir=") + ShownFileName(folder.path()));
+            expectedLines.removeFirst();
+            EXPECT_EQ(lines, expectedLines);
+        } else if (c.written) {
+            const QByteArray written = fileBytes(folder.path() + '/' + c.written);
+            // A PNG names what it wrote, and is the same picture; a PDF carries its time.
+            if (QByteArray(c.written).endsWith(".png")) {
+                EXPECT_EQ(run.out, QByteArray("./") + c.written + '\n');
+                EXPECT_EQ(written, expectedFiles[i]);
+            } else {
+                EXPECT_EQ(run.out, expected[i].out);
+                EXPECT_TRUE(written.startsWith("%PDF-")) << written.left(16).toStdString();
+            }
+        } else {
+            EXPECT_EQ(run.out, expected[i].out);
+        }
+    }
+
+    ASSERT_EQ(::unlink((folder.path() + "/driver").constData()), 0);
+    ProgramSetup setup;
+    setup.workingDirectoryBytes = folder.path();
+    const ProgramOutcome run = RunProgram(kCli, {"info"}, setup);
+    EXPECT_EQ(run.status, 1);
+    const QStringList lines = ErrorLines(run.err);
+    ASSERT_EQ(lines.size(), 1) << run.err.toStdString();
+    EXPECT_TRUE(lines.front().endsWith(ShownFileName(folder.path()))) << run.err.toStdString();
+    EXPECT_FALSE(lines.front().contains(QChar(0xFFFD))) << run.err.toStdString();
 }
 
 // The viewer without a runtime directory or a session bus: it makes its own runtime directory,

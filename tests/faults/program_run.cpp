@@ -151,7 +151,9 @@ ProgramOutcome RunProgram(
         argv.push_back(QFile::encodeName(a).toStdString());
     const std::vector<std::string> env = ChildEnvironment(setup);
     const ChildNames names {
-        QFile::encodeName(setup.workingDirectory), QFile::encodeName(setup.outputFile)};
+        setup.workingDirectoryBytes.isEmpty() ? QFile::encodeName(setup.workingDirectory)
+                                              : setup.workingDirectoryBytes,
+        QFile::encodeName(setup.outputFile)};
     std::vector<char*> argPointers;
     for (const std::string& a : argv)
         argPointers.push_back(const_cast<char*>(a.c_str()));

@@ -26,6 +26,7 @@ struct ProgramSetup
     QString tmpDir; // TMPDIR; XDG_RUNTIME_DIR, DISPLAY and the session bus are always unset
     QStringList environment; // further NAME=value entries
     QString workingDirectory; // the test's own when empty
+    QByteArray workingDirectoryBytes; // in place of workingDirectory: a name that may not be UTF-8
     // When a file appears in this folder, this signal is sent to the program (0: none).
     QString watchedFolder;
     int signalOnCreate = 0;

@@ -12,10 +12,10 @@
 #include "engine/readout_text.h"
 #include "platform/canvas.h"
 #include "platform/display.h"
+#include "platform/working_dir.h"
 #include "print/trend_page.h"
 
 #include <QCloseEvent>
-#include <QDir>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -161,7 +161,7 @@ void TrendScreen::printTrendPage()
     PrintState print {state_.printLayout, drawing.surface, drawing.pitches, drawing.market.bars,
         drawing.market.dataPeriod, drawing.market.working, drawing.series.index,
         drawing.series.trend, drawing.trendTop, drawing.trendBottom, state_.lastBarReadout};
-    const HeaderPictures pictures = LoadHeaderPictures(state_.pictures, QDir::currentPath());
+    const HeaderPictures pictures = LoadHeaderPictures(state_.pictures, CurrentWorkingDir().path);
     PrintPage(
         printer_, messenger_, this, [&](Canvas& page) { PrintTrendPage(page, print, pictures); });
     readout_->setVisible(true);

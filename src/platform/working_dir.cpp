@@ -1,6 +1,6 @@
 #include "platform/working_dir.h"
 
-#include "platform/files.h"
+#include "platform/file_lookup.h"
 
 #include <QDir>
 #include <QFile>

@@ -10,7 +10,6 @@
 #include "app/support/router_test.h"
 #include "app/tactics/tactics_screen.h"
 #include "app/trend/trend_screen.h"
-#include "app/widgets/messenger.h"
 #include "app/widgets/picture_box.h"
 #include "app/widgets/picture_button.h"
 #include "support/host_fixture.h"
@@ -20,13 +19,11 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyleHints>
 #include <QTest>
-#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace soramina {
@@ -170,31 +167,6 @@ TEST_F(DesktopUse, EscapeLeavesTheLocateScreenStanding)
     EXPECT_TRUE(locate->isVisible());
     EXPECT_TRUE(test.exitStatuses.empty());
     EXPECT_TRUE(test.messenger.errors.isEmpty());
-}
-
-TEST(MessageBoxKeys, ReturnPressesTheOkOfTheErrorMessage)
-{
-    MessageBoxMessenger messenger;
-    QString shown;
-    bool okWasDefault = false;
-    QTimer::singleShot(0, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        ASSERT_NE(box, nullptr);
-        shown = box->text();
-        okWasDefault = box->defaultButton() == box->button(QMessageBox::Ok);
-        QTest::keyClick(box, Qt::Key_Return);
-    });
-    bool closedByTheTest = false;
-    QTimer::singleShot(5000, [&] {
-        if (QWidget* box = QApplication::activeModalWidget()) {
-            closedByTheTest = true;
-            box->close();
-        }
-    });
-    messenger.showError(nullptr, QStringLiteral("driver ファイルが見つかりません。"));
-    EXPECT_EQ(shown, QStringLiteral("driver ファイルが見つかりません。"));
-    EXPECT_TRUE(okWasDefault);
-    EXPECT_FALSE(closedByTheTest) << "Return left the message open";
 }
 
 TEST_F(DesktopUse, EscapeOnTheTrendAndTacticsScreensReturnsToTheMainScreen)

@@ -5,6 +5,7 @@
 #include "app/session_bus.h"
 #include "app/start_options.h"
 #include "app/startup/file_chooser.h"
+#include "app/widgets/accessible_picture_box.h"
 #include "app/widgets/display_start.h"
 #include "app/widgets/messenger.h"
 #include "app/widgets/qt_japanese.h"
@@ -66,6 +67,7 @@ int main(int argc, char** argv)
     SetDesktopIdentity();
     UseUtf8CharacterType();
     InstallQtJapanese(app);
+    InstallAccessiblePictureBoxes();
     // Every end of the program is explicit: a hidden screen must not end it, nor a closed message
     // box.
     QApplication::setQuitOnLastWindowClosed(false);

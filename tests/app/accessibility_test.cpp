@@ -13,6 +13,7 @@
 #include "app/support/router_test.h"
 #include "app/tactics/tactics_screen.h"
 #include "app/trend/trend_screen.h"
+#include "app/widgets/accessible_picture_box.h"
 #include "app/widgets/picture_box.h"
 #include "app/widgets/picture_button.h"
 #include "engine/readout_text.h"
@@ -56,7 +57,12 @@ void DoAction(QWidget* widget, const QString& action)
 class Accessibility : public RouterTest
 {
 protected:
-    void SetUp() override { startAtMainScreen(); }
+    // As the viewer does before its first screen.
+    void SetUp() override
+    {
+        InstallAccessiblePictureBoxes();
+        startAtMainScreen();
+    }
 
     static void expectControl(QWidget* widget, QAccessible::Role role, const QString& name)
     {

@@ -1,6 +1,5 @@
 #include "app/widgets/picture_box.h"
 
-#include "app/widgets/accessible_picture_box.h"
 #include "platform/display.h"
 
 #include <QKeyEvent>
@@ -30,7 +29,6 @@ PictureBox::PictureBox(QWidget* parent)
     setFocusPolicy(Qt::ClickFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
     canvas_->setChangedHandler([this] { update(); });
-    InstallAccessiblePictureBoxes();
 }
 
 void PictureBox::describe(QAccessible::Role role, const QString& name)

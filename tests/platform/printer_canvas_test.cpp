@@ -7,8 +7,21 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <memory>
+
 namespace soramina {
 namespace {
+
+// An A4 PDF writer whose printable area lies the given millimetres inside each edge.
+std::unique_ptr<QPdfWriter> A4Writer(const QString& path, qreal marginMillimetres)
+{
+    auto writer = std::make_unique<QPdfWriter>(path);
+    writer->setPageSize(QPageSize(QPageSize::A4));
+    writer->setPageMargins(
+        QMarginsF(marginMillimetres, marginMillimetres, marginMillimetres, marginMillimetres),
+        QPageLayout::Millimeter);
+    return writer;
+}
 
 TEST(PrinterCanvas, WritesAPageInTwipsToPdf)
 {
@@ -16,10 +29,8 @@ TEST(PrinterCanvas, WritesAPageInTwipsToPdf)
     ASSERT_TRUE(dir.isValid());
     const QString path = dir.filePath(QStringLiteral("page.pdf"));
     {
-        QPdfWriter writer(path);
-        writer.setPageSize(QPageSize(QPageSize::A4));
-        writer.setPageMargins(QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter);
-        PrinterCanvas canvas(writer);
+        const std::unique_ptr<QPdfWriter> writer = A4Writer(path, 10);
+        PrinterCanvas canvas(*writer);
         ASSERT_TRUE(canvas.isActive());
         // A4 is 8.27 x 11.69 inches; the printable area lies 10 mm inside each edge.
         EXPECT_NEAR(canvas.pageSizeTwips().width(), 11906, 2);
@@ -60,10 +71,8 @@ TEST(PrinterCanvas, CutsAtTheClipUntilNoClip)
     ASSERT_TRUE(dir.isValid());
     const QString pdf = dir.filePath(QStringLiteral("page.pdf"));
     {
-        QPdfWriter writer(pdf);
-        writer.setPageSize(QPageSize(QPageSize::A4));
-        writer.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
-        PrinterCanvas canvas(writer);
+        const std::unique_ptr<QPdfWriter> writer = A4Writer(pdf, 0);
+        PrinterCanvas canvas(*writer);
         ASSERT_TRUE(canvas.isActive());
         canvas.clipTo(1440, 1440, 2880, 2880); // one inch square, one inch from the corner
         canvas.filledBox(0, 0, 4320, 4320, Qt::black);

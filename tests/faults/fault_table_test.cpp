@@ -202,25 +202,15 @@ bool Cut(const QString& path, qsizetype keep)
     return bytes.size() > keep && Write(path, bytes.left(keep));
 }
 
-QByteArray PngBytes()
+// A small picture of one colour in another format than the name says.
+QByteArray PictureBytes(Qt::GlobalColor colour, const char* format)
 {
     QImage image(64, 48, QImage::Format_RGB32);
-    image.fill(Qt::darkGreen);
+    image.fill(colour);
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
-}
-
-QByteArray JpegBytes()
-{
-    QImage image(64, 48, QImage::Format_RGB32);
-    image.fill(Qt::darkRed);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "JPEG");
+    image.save(&buffer, format);
     return bytes;
 }
 
@@ -284,12 +274,12 @@ const Fault kFileFaults[] = {
     {"cut one byte before the end", [](const QString& p) { return Cut(p, Read(p).size() - 1); }},
     {"another picture format, cut",
         [](const QString& p) {
-            const QByteArray png = PngBytes();
+            const QByteArray png = PictureBytes(Qt::darkGreen, "PNG");
             return Write(p, png.left(png.size() / 2));
         }},
     {"a JPEG cut short",
         [](const QString& p) {
-            const QByteArray jpeg = JpegBytes();
+            const QByteArray jpeg = PictureBytes(Qt::darkRed, "JPEG");
             return Write(p, jpeg.left(jpeg.size() - 40));
         }},
     {"random bytes", [](const QString& p) { return Write(p, RandomBytes()); }},
@@ -1096,8 +1086,9 @@ TEST(FaultTable, AProgramFolderNamedInAnotherCodePageIsUsedAsItIs)
         ASSERT_EQ(expected.back().status, 0) << expected.back().err.toStdString();
         const QString written = install.programDir() + QLatin1Char('/') + QLatin1String(c.written);
         expectedFiles.push_back(c.written ? fileBytes(QFile::encodeName(written)) : QByteArray());
-        if (c.written)
+        if (c.written) {
             ASSERT_TRUE(QFile::remove(written));
+        }
     }
 
     const RenamedFolder folder(install.programDir(), kShiftJisFolderName);

@@ -215,7 +215,7 @@ TEST(DemoDir, LinksOfTheInstalledDemoBecomePlainCopies)
     QTemporaryDir dataHome;
     const QString built = QStringLiteral(SORAMINA_BUILD_DIR) + "/demo";
     const QString installed = share.path() + "/demo";
-    for (const QString& name : {"hostdata/COMTYPE.TBL", "hostdata/date.wek", "hostdata/w/1/w1004"})
+    for (const char* name : {"hostdata/COMTYPE.TBL", "hostdata/date.wek", "hostdata/w/1/w1004"})
         WriteAll(installed + "/" + name, ReadAll(built + "/" + name));
     for (const QString& name : kProgramFiles) {
         WriteAll(share.path() + "/program/" + name, ReadAll(built + "/" + name));

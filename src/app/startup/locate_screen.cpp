@@ -116,6 +116,9 @@ void LocateScreen::finish()
     const HostLocation location = LocateHostData(programDir_, pathLabel->text());
     if (!location.ok) {
         messenger_.showError(this, location.message);
+        // キャンセル now names the folder that was found wanting.
+        if (!location.refusedDir.isEmpty())
+            cancelMessage_ = unusableCancelText(location.refusedDir);
         return;
     }
     emit located(location);

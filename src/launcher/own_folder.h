@@ -48,7 +48,8 @@ public:
     // user may not write or anything but a regular file in its place is left as it is and
     // refused. Nothing when done, else the reason in Japanese.
     std::optional<QString> replace(const QString& exactName, const QByteArray& bytes) const;
-    // Removes the temporary files a start cut short left here (.soramina-XXXXXX).
+    // Removes the temporary files a start cut short left here (.soramina-XXXXXX): those older
+    // than kLeftoverAgeSeconds, so that a second start running meanwhile keeps its own.
     void removeLeftovers() const;
 
 private:
@@ -62,6 +63,9 @@ private:
     QString reason_;
     std::unique_ptr<Handle> handle_;
 };
+
+// A temporary file is written and renamed within moments; one this old is a leftover.
+inline constexpr int kLeftoverAgeSeconds = 600;
 
 // The name of a temporary file of ours: ".soramina-" and six letters or digits, the record's
 // name (copy_record.h) excepted.

@@ -11,6 +11,7 @@
 #include <QRandomGenerator>
 
 #include <cerrno>
+#include <ctime>
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -274,9 +275,15 @@ void OwnFolder::removeLeftovers() const
     if (!handle_)
         return;
     const int dirFd = handle_->descriptor.get();
-    for (const QByteArray& entry : EntryNames(dirFd))
-        if (IsLeftoverName(QFile::decodeName(entry)) && KindAt(dirFd, entry) == Kind::File)
+    const time_t before = ::time(nullptr) - kLeftoverAgeSeconds;
+    for (const QByteArray& entry : EntryNames(dirFd)) {
+        struct stat info
+        {
+        };
+        if (IsLeftoverName(QFile::decodeName(entry)) && KindAt(dirFd, entry, &info) == Kind::File
+            && info.st_mtime < before)
             ::unlinkat(dirFd, entry.constData(), 0);
+    }
 }
 
 } // namespace soramina

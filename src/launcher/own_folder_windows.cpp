@@ -224,6 +224,13 @@ void OwnFolder::removeLeftovers() const
 {
     if (!handle_)
         return;
+    FILETIME now {};
+    ::GetSystemTimeAsFileTime(&now);
+    const auto ticks = [](const FILETIME& time) {
+        return (quint64(time.dwHighDateTime) << 32) | time.dwLowDateTime;
+    };
+    // FILETIME counts 100-nanosecond steps.
+    const quint64 before = ticks(now) - quint64(kLeftoverAgeSeconds) * 10'000'000;
     WIN32_FIND_DATAW found {};
     const std::wstring pattern = handle_->path + L".soramina-*";
     const HANDLE search = ::FindFirstFileW(pattern.c_str(), &found);
@@ -231,7 +238,8 @@ void OwnFolder::removeLeftovers() const
         return;
     do {
         const QString name = QString::fromWCharArray(found.cFileName);
-        if (IsLeftoverName(name) && KindOf(found.dwFileAttributes) == Kind::File)
+        if (IsLeftoverName(name) && KindOf(found.dwFileAttributes) == Kind::File
+            && ticks(found.ftLastWriteTime) < before)
             ::DeleteFileW((handle_->path + found.cFileName).c_str());
     } while (::FindNextFileW(search, &found));
     ::FindClose(search);

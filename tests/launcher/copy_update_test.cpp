@@ -1,10 +1,12 @@
 // How the copies in the user's folder follow the installed files from one version to the next.
 #include "launcher/copy_record.h"
 #include "launcher/file_bytes.h"
+#include "launcher/own_folder.h"
 #include "launcher/user_dirs.h"
 
 #include "support/child_process.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -278,7 +280,9 @@ TEST_F(Upgrade, WhatStandsInPlaceOfTheRecordStopsNothing)
         EXPECT_EQ(QDir(elsewhere.path())
                       .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
             QStringList {"diary.txt"});
-        QFile::setPermissions(record, QFile::ReadOwner | QFile::WriteOwner);
+        // chmod follows a link: only the record's own mode is given back.
+        if (!QFileInfo(record).isSymLink())
+            QFile::setPermissions(record, QFile::ReadOwner | QFile::WriteOwner);
     }
 }
 
@@ -339,16 +343,24 @@ TEST_F(Upgrade, LinksSwappedInDuringAStartAreNeverFollowed)
 }
 
 // A start ended while it wrote (killed between making a temporary file and renaming it) leaves
-// .soramina-XXXXXX beside the copies: the next start removes its own leftovers, and only those.
-TEST_F(Upgrade, TheNextStartRemovesLeftoversOfOneCutShort)
+// .soramina-XXXXXX beside the copies: a later start removes its own leftovers, and only those:
+// not the fresh one of a second start running meanwhile, nor the user's files or links.
+TEST_F(Upgrade, ALaterStartRemovesLeftoversOfOneCutShort)
 {
     prepare();
     QTemporaryDir elsewhere;
-    WriteAll(dir() + "/.soramina-Ab12Cd", "half");
+    for (const QString& name : {dir() + "/.soramina-Ab12Cd", dir() + "/.soramina-Ef34Gh"})
+        WriteAll(name, "half");
+    QFile old(dir() + "/.soramina-Ab12Cd");
+    ASSERT_TRUE(old.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(old.setFileTime(QDateTime::currentDateTime().addSecs(-kLeftoverAgeSeconds - 60),
+        QFileDevice::FileModificationTime));
+    old.close();
     WriteAll(dir() + "/.soramina-notes.txt", "the user's");
     ASSERT_TRUE(QFile::link(elsewhere.path() + "/x", dir() + "/.soramina-Zz99Yy"));
     prepare();
     EXPECT_FALSE(QFileInfo::exists(dir() + "/.soramina-Ab12Cd"));
+    EXPECT_EQ(ReadAll(dir() + "/.soramina-Ef34Gh"), "half");
     EXPECT_EQ(ReadAll(dir() + "/.soramina-notes.txt"), "the user's");
     EXPECT_TRUE(QFileInfo(dir() + "/.soramina-Zz99Yy").isSymLink());
     EXPECT_TRUE(QFileInfo::exists(dir() + "/" + kCopyRecordName));

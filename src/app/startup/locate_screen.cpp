@@ -116,9 +116,10 @@ void LocateScreen::finish()
     const HostLocation location = LocateHostData(programDir_, pathLabel->text());
     if (!location.ok) {
         messenger_.showError(this, location.message);
-        // キャンセル now names the folder that was found wanting.
+        // A folder found wanting, as after a start on it: the screen asks for another, and
+        // キャンセル names it.
         if (!location.refusedDir.isEmpty())
-            cancelMessage_ = unusableCancelText(location.refusedDir);
+            askAgain(location.refusedDir);
         return;
     }
     emit located(location);

@@ -1274,7 +1274,8 @@ TEST(FaultTable, NothingOfOursIsWrittenThroughALink)
     } cases[] = {
         {"the record a link to a diary",
             [](const QString& prepared, const QString& outside) {
-                return QFile::link(outside + "/diary.txt", prepared + "/.soramina-copies");
+                return QFile::remove(prepared + "/.soramina-copies")
+                    && QFile::link(outside + "/diary.txt", prepared + "/.soramina-copies");
             }},
         {"a copy a link to the user's file",
             [](const QString& prepared, const QString& outside) {

@@ -93,7 +93,8 @@ bool IsOwnJapaneseLine(QString line)
         QStringLiteral("out"), QStringLiteral("pdf"), QStringLiteral("page"),
         QStringLiteral("main"), QStringLiteral("bars"), QStringLiteral("info"),
         QStringLiteral("colour"), QStringLiteral("chart"), QStringLiteral("FILE"),
-        QStringLiteral("wide"), QStringLiteral("png"), QStringLiteral("DISPLAY")};
+        QStringLiteral("wide"), QStringLiteral("png"), QStringLiteral("DISPLAY"),
+        QStringLiteral("install"), QStringLiteral("dir")};
     line.remove(paths);
     for (const QRegularExpressionMatch& m : words.globalMatch(line)) {
         if (!names.contains(m.captured()))
@@ -1239,6 +1240,30 @@ TEST(FaultTable, TheViewerLaunchesNoBusOfItsOwn)
     EXPECT_EQ(Tree(tmp), QStringList());
     for (const QString& line : ErrorLines(run.err))
         EXPECT_TRUE(IsOwnJapaneseLine(line)) << line.toStdString();
+}
+
+// The tool run from a folder named in another code page, on a program folder named by
+// --install-dir: the trend page's header pictures come from the program folder, as the main
+// page's do, not from the folder it was run in.
+TEST(FaultTable, TheTrendPagesPicturesComeFromTheProgramFolder)
+{
+    Installation install;
+    ASSERT_TRUE(install.valid());
+    const QString caller = install.root() + QStringLiteral("/caller");
+    ASSERT_TRUE(QDir().mkdir(caller));
+    const RenamedFolder folder(caller, kShiftJisFolderName);
+    ASSERT_TRUE(folder.renamed());
+    for (const char* page : {"main", "trend"}) {
+        SCOPED_TRACE(page);
+        ProgramSetup setup;
+        setup.workingDirectoryBytes = folder.path();
+        const ProgramOutcome run = RunProgram(kCli,
+            {"--install-dir", install.programDir(), "print", "--page", page, "--pdf", "out.pdf"},
+            setup);
+        ASSERT_TRUE(run.ended);
+        EXPECT_EQ(run.status, 0) << run.err.toStdString();
+        EXPECT_EQ(run.err, QByteArray());
+    }
 }
 
 // The viewer started as the menu starts it (in the home folder, no arguments) on a display,

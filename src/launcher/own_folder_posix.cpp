@@ -101,8 +101,8 @@ OwnFolder::~OwnFolder() = default;
 
 struct OwnFolderAccess
 {
-    static OwnFolder Make(OwnFolder::State state, const QString& path, const QString& reason,
-        int fd = -1)
+    static OwnFolder Make(
+        OwnFolder::State state, const QString& path, const QString& reason, int fd = -1)
     {
         return OwnFolder(state, path, reason,
             fd >= 0 ? std::make_unique<OwnFolder::Handle>(fd)
@@ -152,8 +152,8 @@ OwnFolder OwnFolder::Prepare(const QString& path)
     const Descriptor parentFd(
         ::open(Bytes(parent).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NOCTTY));
     if (parentFd.get() < 0)
-        return make(
-            State::Failed, path, QStringLiteral("フォルダを作れません。") + SystemErrorText(errno), -1);
+        return make(State::Failed, path,
+            QStringLiteral("フォルダを作れません。") + SystemErrorText(errno), -1);
     return OwnFolderAccess::OpenBelow(parentFd.get(), path, info.fileName());
 }
 

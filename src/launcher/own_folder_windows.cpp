@@ -36,8 +36,7 @@ OwnFolder::Kind KindOf(DWORD attributes)
         return OwnFolder::Kind::Missing;
     if (attributes & FILE_ATTRIBUTE_REPARSE_POINT)
         return OwnFolder::Kind::Link;
-    return (attributes & FILE_ATTRIBUTE_DIRECTORY) ? OwnFolder::Kind::Other
-                                                   : OwnFolder::Kind::File;
+    return (attributes & FILE_ATTRIBUTE_DIRECTORY) ? OwnFolder::Kind::Other : OwnFolder::Kind::File;
 }
 
 bool WriteAll(HANDLE file, const QByteArray& bytes)
@@ -145,9 +144,9 @@ FileRead OwnFolder::read(const QString& exactName, qsizetype maxBytes) const
     if (!handle_)
         return {};
     const std::wstring name = Entry(handle_->path, exactName);
-    const soramina::Handle file = AdoptHandle(::CreateFileW(name.c_str(), GENERIC_READ,
-        FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
-        FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
+    const soramina::Handle file
+        = AdoptHandle(::CreateFileW(name.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
+            nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
     if (!file) {
         const DWORD error = ::GetLastError();
         if (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND)
@@ -197,7 +196,8 @@ std::optional<QString> OwnFolder::replace(const QString& exactName, const QByteA
     for (int attempt = 0; attempt < 100 && !file; ++attempt) {
         temporary = handle_->path + L".soramina-";
         for (int i = 0; i < 6; ++i)
-            temporary += kLetters[QRandomGenerator::system()->bounded(int(std::size(kLetters) - 1))];
+            temporary
+                += kLetters[QRandomGenerator::system()->bounded(int(std::size(kLetters) - 1))];
         file = AdoptHandle(::CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
             FILE_ATTRIBUTE_NORMAL, nullptr));
         if (!file && ::GetLastError() != ERROR_FILE_EXISTS)

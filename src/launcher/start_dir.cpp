@@ -85,7 +85,8 @@ QString InstalledDir(const QString& ownDir)
 #ifdef Q_OS_WIN
     return ownDir;
 #else
-    const QString installed = QDir::cleanPath(ownDir + QStringLiteral("/" SORAMINA_VIEWER_TO_SHARE));
+    const QString installed
+        = QDir::cleanPath(ownDir + QStringLiteral("/" SORAMINA_VIEWER_TO_SHARE));
     const QString built = ownDir + QStringLiteral("/share/soramina");
     if (!QFileInfo(installed + QStringLiteral("/program")).isDir()
         && QFileInfo(built + QStringLiteral("/program")).isDir())

@@ -37,9 +37,9 @@ bool IsProgramDir(const QString& dir);
 StartPlaces InstalledStartPlaces();
 
 // Where the viewer runs, however it was started: the working directory when it is a program
-// directory (a demo installation or a folder set up by hand); otherwise the user's program directory
-// (userBase/soramina), prepared from the installed files. With `demo`, always the user's copy of
-// the demo installation (userBase/soramina-demo).
+// directory (a demo installation or a folder set up by hand); otherwise the user's program
+// directory (userBase/soramina), prepared from the installed files. With `demo`, always the user's
+// copy of the demo installation (userBase/soramina-demo).
 StartDir ChooseStartDir(const QString& workingDir, bool demo, const StartPlaces& places);
 
 } // namespace soramina

@@ -114,8 +114,8 @@ PrepareResult UpdateCopy(const QString& from, const OwnFolder& top, const QStrin
 // before the record names its new version, so that a start cut short in between finds the copy
 // equal to the installed file and records it then. A record that is not a file of ours (a link,
 // a folder) is the user's: it is neither read nor written, and no record is kept.
-PrepareResult CopyInstalledFiles(const QString& sourceDir, const OwnFolder& top,
-    const QStringList& skipped, QStringList* notes)
+PrepareResult CopyInstalledFiles(
+    const QString& sourceDir, const OwnFolder& top, const QStringList& skipped, QStringList* notes)
 {
     if (!QFileInfo(sourceDir).isDir())
         return Failure(top.path(),
@@ -123,8 +123,8 @@ PrepareResult CopyInstalledFiles(const QString& sourceDir, const OwnFolder& top,
                 + QStringLiteral("ソラミナのインストールをやり直してください。"));
     top.removeLeftovers();
     const FileRead recorded = top.read(kCopyRecordName, kCopyRecordReadLimit + 1);
-    const CopyRecord before = recorded.status == FileReadStatus::Ok
-            && recorded.bytes.size() <= kCopyRecordReadLimit
+    const CopyRecord before
+        = recorded.status == FileReadStatus::Ok && recorded.bytes.size() <= kCopyRecordReadLimit
         ? CopyRecordFromBytes(recorded.bytes)
         : CopyRecord();
     CopyRecord after;
@@ -135,8 +135,7 @@ PrepareResult CopyInstalledFiles(const QString& sourceDir, const OwnFolder& top,
         const QString name = source.relativeFilePath(from);
         if (skipped.contains(name))
             continue;
-        if (PrepareResult updated = UpdateCopy(from, top, name, before, &after, notes);
-            !updated.ok)
+        if (PrepareResult updated = UpdateCopy(from, top, name, before, &after, notes); !updated.ok)
             return updated;
     }
     const QByteArray bytes = CopyRecordBytes(after);

@@ -234,8 +234,7 @@ TEST_F(Upgrade, ARecordThatCannotBeReadHeals)
         prepare();
         EXPECT_EQ(copy("OTG_GUSU.TXT"), "advice 1.1 (even)");
         EXPECT_EQ(RecordIn(dir()).value("OTG_GUSU.TXT"), ContentHash("advice 1.1 (even)"));
-        EXPECT_EQ(ReadAll(dir() + "/" + kCopyRecordName),
-            CopyRecordBytes(RecordIn(dir())));
+        EXPECT_EQ(ReadAll(dir() + "/" + kCopyRecordName), CopyRecordBytes(RecordIn(dir())));
     }
 }
 
@@ -255,8 +254,7 @@ TEST_F(Upgrade, WhatStandsInPlaceOfTheRecordStopsNothing)
     };
     const Case cases[] = {
         {"link to a diary", [&] { return QFile::link(diary, record); }},
-        {"link to nowhere",
-            [&] { return QFile::link(elsewhere.path() + "/none/record", record); }},
+        {"link to nowhere", [&] { return QFile::link(elsewhere.path() + "/none/record", record); }},
         {"link to a folder", [&] { return QFile::link(elsewhere.path(), record); }},
         {"folder", [&] { return QDir().mkpath(record); }},
         {"FIFO", [&] { return mkfifo(QFile::encodeName(record).constData(), 0644) == 0; }},
@@ -298,7 +296,8 @@ TEST_F(Upgrade, APreparedFolderThatIsALinkIsNeverWrittenThrough)
         ASSERT_TRUE(QFile::link(target, dir()));
         const PrepareResult result = PrepareProgramDir(source(), dir());
         EXPECT_TRUE(result.ok) << result.message.toStdString();
-        EXPECT_EQ(QDir(elsewhere.path()).entryList(QDir::Files | QDir::Hidden), QStringList {"file"});
+        EXPECT_EQ(
+            QDir(elsewhere.path()).entryList(QDir::Files | QDir::Hidden), QStringList {"file"});
         EXPECT_EQ(ReadAll(elsewhere.path() + "/file"), "the user's");
     }
 }
@@ -316,8 +315,8 @@ TEST_F(Upgrade, LinksSwappedInDuringAStartAreNeverFollowed)
     const QByteArray target = QFile::encodeName(diary);
     QList<QPair<QByteArray, QByteArray>> swaps;
     for (const QString& name : {kCopyRecordName, QStringLiteral("OTG_GUSU.TXT")})
-        swaps.append({QFile::encodeName(dir() + "/.swap-" + name),
-            QFile::encodeName(dir() + "/" + name)});
+        swaps.append(
+            {QFile::encodeName(dir() + "/.swap-" + name), QFile::encodeName(dir() + "/" + name)});
     const pid_t swapper = fork();
     ASSERT_GE(swapper, 0);
     if (swapper == 0) {
@@ -339,7 +338,8 @@ TEST_F(Upgrade, LinksSwappedInDuringAStartAreNeverFollowed)
     kill(swapper, SIGKILL);
     waitpid(swapper, nullptr, 0);
     EXPECT_EQ(ReadAll(diary), "Dear diary");
-    EXPECT_EQ(QDir(elsewhere.path()).entryList(QDir::Files | QDir::Hidden), QStringList {"diary.txt"});
+    EXPECT_EQ(
+        QDir(elsewhere.path()).entryList(QDir::Files | QDir::Hidden), QStringList {"diary.txt"});
 }
 
 // A start ended while it wrote (killed between making a temporary file and renaming it) leaves

@@ -11,6 +11,7 @@
 #include "app/widgets/qt_japanese.h"
 #include "launcher/start_dir.h"
 #include "platform/display.h"
+#include "platform/escaped_text.h"
 #include "platform/file_replace.h"
 #include "platform/run_directory.h"
 #include "platform/running_mark.h"
@@ -81,6 +82,11 @@ int main(int argc, char** argv)
     if (!startDir.ok) {
         messenger.showError(nullptr, startDir.message);
         return 1;
+    }
+    // A copy kept at its version does not keep the viewer from starting: a line, no box.
+    for (const QString& note : startDir.notes) {
+        const QByteArray line = (QStringLiteral("soramina: ") + EscapedText(note)).toUtf8() + '\n';
+        std::fwrite(line.constData(), 1, size_t(line.size()), stderr);
     }
     if (!QDir::setCurrent(startDir.dir)) {
         messenger.showError(

@@ -175,7 +175,7 @@ std::unique_ptr<TrendScreen> ScreenRouter::createTrendScreen()
 {
     TrendScreenState shared {{state_.surface, state_.pitches, state_.market, state_.series,
                                  state_.trendTop, state_.trendBottom, state_.activeChart},
-        state_.printLayout, state_.lastBarReadout, state_.pictures};
+        state_.printLayout, state_.lastBarReadout, state_.pictures, state_.paths.programDir};
     auto screen = std::make_unique<TrendScreen>(
         shared, services_.printer, services_.messenger, screenTwips_);
     state_.readoutBox = &screen->readout();

@@ -23,6 +23,14 @@ QString WithSeparator(QString dir)
     return dir;
 }
 
+// A folder without `driver` is no program folder of ours: reinstalling would not help.
+QString NotAProgramDirMessage()
+{
+    return QStringLiteral("driver ファイルが見つかりません。このフォルダはソラミナのプログラム"
+                          "フォルダではありません。\r\n--install-dir でプログラムフォルダを指定"
+                          "してください。");
+}
+
 // The data directory as `driver` or the option names it; the message when there is none.
 std::optional<QString> FindDataDir(
     const CliOptions& options, InstallPaths& paths, const QString& programDirShown)
@@ -35,7 +43,7 @@ std::optional<QString> FindDataDir(
     // The folder looked in, as the user may not know which one the tool takes.
     switch (driver.status) {
     case DriverStatus::Missing:
-        return FileMessage(DriverMissingMessage(), programDirShown);
+        return FileMessage(NotAProgramDirMessage(), programDirShown);
     case DriverStatus::Empty:
         return FileMessage(DriverEmptyMessage(), programDirShown);
     case DriverStatus::Unreadable:

@@ -79,23 +79,29 @@ DriverRead DriverFromBytes(const QByteArray& bytes)
     return {DriverStatus::Ok, field, {}};
 }
 
-bool WriteDriverFile(const QString& programDir, const QString& currentDataDir, QString* error)
+std::optional<QByteArray> DriverFileBytes(const QString& currentDataDir, QString* error)
 {
     const std::optional<QString> field = DriverField(currentDataDir);
     if (!field) {
         if (error)
             *error = QStringLiteral(
                 "\" と区切り文字を併せて含むフォルダ名は driver ファイルに書けません。");
-        return false;
+        return std::nullopt;
     }
     bool encoded = false;
     const QByteArray bytes = EncodeCp932(*field + kCrLf, &encoded);
     if (!encoded) {
         if (error)
             *error = QStringLiteral("フォルダ名に Shift-JIS で書けない文字があります。");
-        return false;
+        return std::nullopt;
     }
-    return ReplaceFileAtomically(DriverPath(programDir), bytes, error);
+    return bytes;
+}
+
+bool WriteDriverFile(const QString& programDir, const QString& currentDataDir, QString* error)
+{
+    const std::optional<QByteArray> bytes = DriverFileBytes(currentDataDir, error);
+    return bytes && ReplaceFileAtomically(DriverPath(programDir), *bytes, error);
 }
 
 HostTypeRead ReadHostType(const QString& dataDir)
@@ -132,11 +138,6 @@ HostTypeRead HostTypeFromBytes(const QByteArray& bytes)
 float IndexCodeForHostType(std::int16_t hostType)
 {
     return hostType == 0 || hostType == 4 ? 1004.0f : 1001.0f;
-}
-
-QString DriverMissingMessage()
-{
-    return ReinstallMessage(QStringLiteral("driver ファイルが見つかりません。"));
 }
 
 QString DriverEmptyMessage()

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 #include <cstdint>
+#include <optional>
 
 namespace soramina {
 
@@ -38,6 +40,10 @@ DriverRead ReadDriverFile(const QString& programDir);
 // The first field of the bytes of a `driver` file that could be read.
 DriverRead DriverFromBytes(const QByteArray& bytes);
 
+// The bytes of a `driver` naming the directory, as WriteDriverFile writes them; nothing when
+// the directory cannot be written there (*error, when given, says why).
+std::optional<QByteArray> DriverFileBytes(const QString& currentDataDir, QString* error);
+
 // Replaces programDir/driver with one line, the directory and CR LF, in the Japanese code page;
 // a directory that the first field could not give back whole (a comma, a line break, a leading
 // blank or quote) is written in double quotes. The old file stays whole when this fails;
@@ -63,7 +69,6 @@ HostTypeRead HostTypeFromBytes(const QByteArray& bytes);
 float IndexCodeForHostType(std::int16_t hostType);
 
 // Messages of the start-up failures, lines separated by CR LF.
-QString DriverMissingMessage();
 QString DriverEmptyMessage();
 // The reason, when given, follows the first line.
 QString DriverUnreadableMessage(const QString& reason = {});

@@ -1,8 +1,5 @@
 #include "launcher/copy_record.h"
 
-#include "platform/file_read.h"
-#include "platform/file_replace.h"
-
 #include <QCryptographicHash>
 
 namespace soramina {
@@ -30,12 +27,17 @@ QByteArray ContentHash(const QByteArray& bytes)
 CopyRecord CopyRecordFromBytes(const QByteArray& bytes)
 {
     CopyRecord record;
-    for (const QByteArray& line : bytes.split('\n')) {
+    const QByteArray text = bytes.startsWith("\xEF\xBB\xBF") ? bytes.mid(3) : bytes;
+    for (QByteArray line : text.split('\n')) {
+        if (line.endsWith('\r'))
+            line.chop(1);
         const QByteArray hash = line.left(kHashLength);
         const QByteArray name = line.mid(kHashLength + 2);
         if (!IsHash(hash) || line.mid(kHashLength, 2) != "  " || name.isEmpty())
             continue;
-        record.insert(QString::fromUtf8(name), hash);
+        const QString decoded = QString::fromUtf8(name);
+        if (decoded.toUtf8() == name)
+            record.insert(decoded, hash);
     }
     return record;
 }
@@ -46,21 +48,6 @@ QByteArray CopyRecordBytes(const CopyRecord& record)
     for (auto entry = record.cbegin(); entry != record.cend(); ++entry)
         bytes += entry.value() + "  " + entry.key().toUtf8() + '\n';
     return bytes;
-}
-
-CopyRecord ReadCopyRecord(const QString& dir)
-{
-    const FileRead read
-        = ReadFileHead(dir + QLatin1Char('/') + kCopyRecordName, kCopyRecordReadLimit + 1);
-    if (read.status != FileReadStatus::Ok || read.bytes.size() > kCopyRecordReadLimit)
-        return {};
-    return CopyRecordFromBytes(read.bytes);
-}
-
-bool WriteCopyRecord(const QString& dir, const CopyRecord& record, QString* error)
-{
-    return ReplaceFileAtomically(
-        dir + QLatin1Char('/') + kCopyRecordName, CopyRecordBytes(record), error);
 }
 
 } // namespace soramina

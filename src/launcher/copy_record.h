@@ -20,13 +20,10 @@ inline constexpr qsizetype kCopyRecordReadLimit = 1024 * 1024;
 
 QByteArray ContentHash(const QByteArray& bytes);
 
-// The record in the bytes; lines that are not a hash and a name are left out.
+// The record in the bytes, as far as it can be read: line ends of either system and a byte
+// order mark are taken, lines that are not a hash and a name (damaged, or not UTF-8) are left
+// out. What is left out is rebuilt from the copies that equal the installed files.
 CopyRecord CopyRecordFromBytes(const QByteArray& bytes);
 QByteArray CopyRecordBytes(const CopyRecord& record);
-
-// The folder's record; empty when there is none or it cannot be read.
-CopyRecord ReadCopyRecord(const QString& dir);
-// Replaces the folder's record whole; *error says why when that fails.
-bool WriteCopyRecord(const QString& dir, const CopyRecord& record, QString* error);
 
 } // namespace soramina

@@ -1,11 +1,15 @@
 #include "launcher/start_dir.h"
 
 #include "launcher/user_dirs.h"
+#include "platform/escaped_text.h"
 #include "platform/file_lookup.h"
+#include "platform/working_dir.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+
+#include <optional>
 
 #ifdef Q_OS_WIN
 #include "platform/own_path_windows.h"
@@ -34,6 +38,28 @@ QString OwnDir()
 #endif
 }
 
+#ifndef Q_OS_WIN
+// The variable's value shown escaped when it is not UTF-8: Qt reads such a name with
+// replacement characters, and a path built from it names another folder.
+std::optional<QString> NotUtf8(const char* variable)
+{
+    const QByteArray bytes = qgetenv(variable);
+    if (QFile::encodeName(QFile::decodeName(bytes)) == bytes)
+        return std::nullopt;
+    return QString::fromLatin1(variable) + QStringLiteral(" のフォルダ名 ")
+        + EscapedText(ShownFileName(bytes))
+        + QStringLiteral(" は UTF-8 ではないため、ソラミナのフォルダを用意できません。");
+}
+
+// Why the user's folders cannot be used: the variable that names them is not UTF-8.
+QString UserBaseRefused()
+{
+    if (qgetenv("XDG_DATA_HOME").startsWith('/'))
+        return NotUtf8("XDG_DATA_HOME").value_or(QString());
+    return NotUtf8("HOME").value_or(QString());
+}
+#endif
+
 // The user's own folders: %LOCALAPPDATA% from the system on Windows, the XDG data home elsewhere.
 QString UserBase()
 {
@@ -50,36 +76,58 @@ QString UserBase()
 #endif
 }
 
-bool HoldsDriver(const QString& dir)
+// The installed files: share/soramina beside bin/ when installed, beside the program in a build
+// tree (laid out so by the build).
+QString InstalledDir(const QString& ownDir)
 {
-    const QFileInfo driver(ResolveCaseInsensitive(dir + QStringLiteral("/driver")));
-    return driver.exists() || driver.isSymLink();
+    if (ownDir.isEmpty())
+        return {};
+#ifdef Q_OS_WIN
+    return ownDir;
+#else
+    const QString installed
+        = QDir::cleanPath(ownDir + QStringLiteral("/" SORAMINA_VIEWER_TO_SHARE));
+    const QString built = ownDir + QStringLiteral("/share/soramina");
+    if (!QFileInfo(installed + QStringLiteral("/program")).isDir()
+        && QFileInfo(built + QStringLiteral("/program")).isDir())
+        return built;
+    return installed;
+#endif
 }
 
 } // namespace
 
+bool IsProgramDir(const QString& dir)
+{
+    for (const char* name : {"driver", "OTG_KISU.TXT", "OTG_GUSU.TXT"}) {
+        // isFile follows a link and is true for a regular file only.
+        if (!QFileInfo(ResolveCaseInsensitive(dir + QLatin1Char('/') + QLatin1String(name)))
+                 .isFile())
+            return false;
+    }
+    return true;
+}
+
 StartPlaces InstalledStartPlaces()
 {
-    const QString ownDir = OwnDir();
-    QString installed;
 #ifdef Q_OS_WIN
-    installed = ownDir;
+    return {InstalledDir(OwnDir()), UserBase(), {}};
 #else
-    // The installation's layout: bin/soramina and share/soramina/.
-    if (!ownDir.isEmpty())
-        installed = QDir::cleanPath(ownDir + QStringLiteral("/" SORAMINA_VIEWER_TO_SHARE));
+    return {InstalledDir(OwnDir()), UserBase(), UserBaseRefused()};
 #endif
-    return {installed, UserBase()};
 }
 
 StartDir ChooseStartDir(const QString& workingDir, bool demo, const StartPlaces& places)
 {
-    if (!demo && HoldsDriver(workingDir))
-        return {true, workingDir, {}};
+    if (!demo && IsProgramDir(workingDir))
+        return {true, workingDir, {}, {}};
+    if (!places.userBaseRefused.isEmpty())
+        return {false, {}, places.userBaseRefused, {}};
     if (places.userBase.isEmpty())
         return {false, {},
             QStringLiteral("ソラミナのフォルダを用意できません。\r\n\r\n"
-                           "ユーザーのアプリケーションデータのフォルダが見つかりません。")};
+                           "ユーザーのアプリケーションデータのフォルダが見つかりません。"),
+            {}};
     // In the system's own form, as the user sees it in messages.
     const QString dir = SystemPath(QDir::cleanPath(
         places.userBase + (demo ? QStringLiteral("/soramina-demo") : QStringLiteral("/soramina"))));
@@ -87,8 +135,8 @@ StartDir ChooseStartDir(const QString& workingDir, bool demo, const StartPlaces&
         ? PrepareDemoDir(places.installedDir + QStringLiteral("/demo"), dir)
         : PrepareProgramDir(places.installedDir + QStringLiteral("/program"), dir);
     if (!prepared.ok)
-        return {false, {}, prepared.message};
-    return {true, dir, {}};
+        return {false, {}, prepared.message, {}};
+    return {true, dir, {}, prepared.notes};
 }
 
 } // namespace soramina

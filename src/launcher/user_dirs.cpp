@@ -1,12 +1,12 @@
 #include "launcher/user_dirs.h"
 
 #include "launcher/copy_record.h"
+#include "launcher/own_folder.h"
 
 #include "data/file_message.h"
 #include "data/install_paths.h"
 #include "platform/file_lookup.h"
 #include "platform/file_read.h"
-#include "platform/file_replace.h"
 #include "platform/system_error_text.h"
 
 #include <QDir>
@@ -33,51 +33,8 @@ PrepareResult Failure(const QString& dir, const QString& reason)
 {
     return {false,
         QStringLiteral("ソラミナのフォルダを用意できません。") + kCrLf + kCrLf + dir + kCrLf + kCrLf
-            + reason};
-}
-
-PrepareResult MakeDir(const QString& dir)
-{
-    const QFileInfo info(dir);
-    if (info.exists() && !info.isDir())
-        return Failure(dir, QStringLiteral("同じ名前のファイルがあるため、フォルダを作れません。"));
-    if (const std::optional<QString> reason = MakeDirectories(dir))
-        return Failure(dir, QStringLiteral("フォルダを作れません。") + *reason);
-    return {};
-}
-
-// The user's own file, under this name in any case (the viewer finds it so), or a link of
-// theirs, even one that leads nowhere.
-bool AlreadyThere(const QString& path)
-{
-    const QFileInfo found(ResolveCaseInsensitive(path));
-    return found.exists() || found.isSymLink();
-}
-
-// A folder on the way from dir to its relative path `name` that is a symbolic link: what lies
-// behind it is the user's, and nothing is written through it.
-bool BehindALink(const QString& dir, const QString& name)
-{
-    QString folder = dir;
-    const QStringList parts = name.split(QLatin1Char('/'));
-    for (qsizetype i = 0; i + 1 < parts.size(); ++i) {
-        folder += QLatin1Char('/') + parts[i];
-        if (QFileInfo(ResolveCaseInsensitive(folder)).isSymLink())
-            return true;
-    }
-    return false;
-}
-
-// The folder as it is there, its names found without regard to case as the viewer finds
-// them; the folders that are not there yet keep the given names.
-QString FolderAsThere(const QString& folder)
-{
-    const QString resolved = ResolveCaseInsensitive(folder);
-    if (resolved != folder || QFileInfo(folder).isDir())
-        return resolved;
-    const QFileInfo info(folder);
-    return info.path() == folder ? folder
-                                 : FolderAsThere(info.path()) + QLatin1Char('/') + info.fileName();
+            + reason,
+        {}};
 }
 
 // The bytes of an installed file, or the failure to read it.
@@ -96,26 +53,36 @@ PrepareResult ReadInstalled(const QString& from, const QString& targetDir, QByte
 
 // Brings the copy of one installed file up to date: a missing copy is made, an untouched one
 // (its content as recorded, or already the installed one) follows the installed file, and a
-// changed one, a link or anything else in its place is the user's and stays. The record
-// afterwards holds the file when the copy is the installed version.
-PrepareResult UpdateCopy(const QString& from, const QString& targetDir, const QString& name,
-    const CopyRecord& before, CopyRecord* after)
+// changed one, a link or anything else in its place, or in place of a folder on its way, is the
+// user's and stays. The record afterwards holds the file while the copy is one of ours. Only a
+// missing copy that cannot be made is a failure: the viewer needs it, but not the newer version
+// of one it has (that is told in `notes`).
+PrepareResult UpdateCopy(const QString& from, const OwnFolder& top, const QString& name,
+    const CopyRecord& before, CopyRecord* after, QStringList* notes)
 {
-    if (BehindALink(targetDir, name))
-        return {};
     // Into the folders the user has, under their names in any case.
-    const QString to = ResolveCaseInsensitive(
-        FolderAsThere(QFileInfo(targetDir + QLatin1Char('/') + name).path()) + QLatin1Char('/')
-        + QFileInfo(name).fileName());
-    const QFileInfo there(to);
-    if (there.isSymLink() || (there.exists() && !there.isFile()))
+    std::optional<OwnFolder> below;
+    const OwnFolder* folder = &top;
+    const QStringList parts = name.split(QLatin1Char('/'));
+    for (qsizetype i = 0; i + 1 < parts.size(); ++i) {
+        below = folder->folder(folder->nameThere(parts[i]));
+        folder = &*below;
+        if (folder->state() == OwnFolder::State::Link)
+            return {};
+        if (folder->state() == OwnFolder::State::Failed)
+            return Failure(top.path(), SystemPath(folder->path()) + kCrLf + folder->reason());
+        folder->removeLeftovers();
+    }
+    const QString fileName = folder->nameThere(parts.last());
+    const OwnFolder::Kind there = folder->kind(fileName);
+    if (there == OwnFolder::Kind::Link || there == OwnFolder::Kind::Other)
         return {};
     QByteArray installed;
-    if (PrepareResult read = ReadInstalled(from, targetDir, &installed); !read.ok)
+    if (PrepareResult read = ReadInstalled(from, top.path(), &installed); !read.ok)
         return read;
     const QByteArray installedHash = ContentHash(installed);
-    if (there.exists()) {
-        const FileRead copy = ReadFileHead(to, kCopyLimit + 1);
+    if (there == OwnFolder::Kind::File) {
+        const FileRead copy = folder->read(fileName, kCopyLimit + 1);
         if (copy.status != FileReadStatus::Ok || copy.bytes.size() > kCopyLimit)
             return {};
         const QByteArray copyHash = ContentHash(copy.bytes);
@@ -125,28 +92,41 @@ PrepareResult UpdateCopy(const QString& from, const QString& targetDir, const QS
         }
         if (before.value(name) != copyHash)
             return {};
-    } else if (PrepareResult made = MakeDir(QFileInfo(to).path()); !made.ok) {
-        return made;
+        if (const std::optional<QString> error = folder->replace(fileName, installed)) {
+            // Still the recorded version, which a later start brings up to date.
+            after->insert(name, copyHash);
+            notes->append(SystemPath(folder->path() + QLatin1Char('/') + fileName)
+                + QStringLiteral(" を新しい版にできません: ") + *error);
+            return {};
+        }
+    } else if (const std::optional<QString> error = folder->replace(fileName, installed)) {
+        // What the user put there meanwhile is theirs.
+        if (folder->kind(fileName) != OwnFolder::Kind::Missing)
+            return {};
+        return Failure(top.path(), name + QStringLiteral(" を書けません: ") + *error);
     }
-    QString error;
-    if (!ReplaceFileAtomically(to, installed, &error))
-        return Failure(targetDir, name + QStringLiteral(" を書けません: ") + error);
     after->insert(name, installedHash);
     return {};
 }
 
-// Brings the copies of every file below sourceDir up to date in targetDir, except the names in
+// Brings the copies of every file below sourceDir up to date in the folder, except the names in
 // `skipped` at the top level, and keeps the record of what was copied. Each file is replaced
 // before the record names its new version, so that a start cut short in between finds the copy
-// equal to the installed file and records it then.
+// equal to the installed file and records it then. A record that is not a file of ours (a link,
+// a folder) is the user's: it is neither read nor written, and no record is kept.
 PrepareResult CopyInstalledFiles(
-    const QString& sourceDir, const QString& targetDir, const QStringList& skipped)
+    const QString& sourceDir, const OwnFolder& top, const QStringList& skipped, QStringList* notes)
 {
     if (!QFileInfo(sourceDir).isDir())
-        return Failure(targetDir,
+        return Failure(top.path(),
             sourceDir + QStringLiteral(" がありません。") + kCrLf
                 + QStringLiteral("ソラミナのインストールをやり直してください。"));
-    const CopyRecord before = ReadCopyRecord(targetDir);
+    top.removeLeftovers();
+    const FileRead recorded = top.read(kCopyRecordName, kCopyRecordReadLimit + 1);
+    const CopyRecord before
+        = recorded.status == FileReadStatus::Ok && recorded.bytes.size() <= kCopyRecordReadLimit
+        ? CopyRecordFromBytes(recorded.bytes)
+        : CopyRecord();
     CopyRecord after;
     const QDir source(sourceDir);
     QDirIterator files(sourceDir, QDir::Files, QDirIterator::Subdirectories);
@@ -155,27 +135,49 @@ PrepareResult CopyInstalledFiles(
         const QString name = source.relativeFilePath(from);
         if (skipped.contains(name))
             continue;
-        if (PrepareResult updated = UpdateCopy(from, targetDir, name, before, &after); !updated.ok)
+        if (PrepareResult updated = UpdateCopy(from, top, name, before, &after, notes); !updated.ok)
             return updated;
     }
-    if (after == before)
+    const QByteArray bytes = CopyRecordBytes(after);
+    const OwnFolder::Kind there = top.kind(kCopyRecordName);
+    if ((recorded.status == FileReadStatus::Ok && recorded.bytes == bytes)
+        || there == OwnFolder::Kind::Link || there == OwnFolder::Kind::Other)
         return {};
-    QString error;
-    if (!WriteCopyRecord(targetDir, after, &error))
-        return Failure(targetDir, kCopyRecordName + QStringLiteral(" を書けません: ") + error);
+    if (const std::optional<QString> error = top.replace(kCopyRecordName, bytes))
+        notes->append(SystemPath(top.path() + QLatin1Char('/') + kCopyRecordName)
+            + QStringLiteral(" を書けません: ") + *error);
     return {};
 }
 
 // The data directory is written relative to the program directory, where the viewer runs, so that
 // `driver` holds no part of the user's own path (which the Japanese code page may not hold).
-PrepareResult WriteDriverIfMissing(const QString& dir, const QString& dataDir)
+PrepareResult WriteDriverIfMissing(const OwnFolder& folder, const QString& dataDir)
 {
-    if (AlreadyThere(dir + QStringLiteral("/driver")))
+    if (folder.kind(folder.nameThere(QStringLiteral("driver"))) != OwnFolder::Kind::Missing)
         return {};
     QString error;
-    if (!WriteDriverFile(dir, dataDir, &error))
-        return Failure(dir, QStringLiteral("driver ファイルを書けません: ") + error);
-    return {};
+    const std::optional<QByteArray> bytes = DriverFileBytes(dataDir, &error);
+    if (bytes) {
+        if (const std::optional<QString> failed = folder.replace(QStringLiteral("driver"), *bytes))
+            error = *failed;
+        else
+            return {};
+    }
+    return Failure(folder.path(), QStringLiteral("driver ファイルを書けません: ") + error);
+}
+
+// The folder, opened as one of ours; a link there is the user's and is used as it is.
+std::optional<PrepareResult> OpenOwnFolder(const OwnFolder& folder)
+{
+    switch (folder.state()) {
+    case OwnFolder::State::Open:
+        return std::nullopt;
+    case OwnFolder::State::Link:
+        return PrepareResult {};
+    case OwnFolder::State::Failed:
+        break;
+    }
+    return Failure(folder.path(), folder.reason());
 }
 
 } // namespace
@@ -202,29 +204,35 @@ QString UserDataHome(const QString& xdgDataHome, const QString& home)
 
 PrepareResult PrepareProgramDir(const QString& sourceDir, const QString& programDir)
 {
-    if (PrepareResult made = MakeDir(programDir); !made.ok)
-        return made;
-    if (PrepareResult copied = CopyInstalledFiles(sourceDir, programDir, {}); !copied.ok)
+    const OwnFolder folder = OwnFolder::Prepare(programDir);
+    if (std::optional<PrepareResult> notOurs = OpenOwnFolder(folder))
+        return *notOurs;
+    QStringList notes;
+    if (PrepareResult copied = CopyInstalledFiles(sourceDir, folder, {}, &notes); !copied.ok)
         return copied;
-    return WriteDriverIfMissing(programDir, QLatin1Char('.') + kDirSeparator);
+    PrepareResult written = WriteDriverIfMissing(folder, QLatin1Char('.') + kDirSeparator);
+    written.notes = notes;
+    return written;
 }
 
 PrepareResult PrepareDemoDir(const QString& demoSourceDir, const QString& demoDir)
 {
     // A folder of the copy that is a link is the user's, the top one as the ones below: used
     // as it is, nothing written through it.
-    if (QFileInfo(demoDir).isSymLink())
-        return {};
-    if (PrepareResult made = MakeDir(demoDir); !made.ok)
-        return made;
+    const OwnFolder folder = OwnFolder::Prepare(demoDir);
+    if (std::optional<PrepareResult> notOurs = OpenOwnFolder(folder))
+        return *notOurs;
     // The installed demo's `driver` names the installed host data; the copy gets its own.
     const QStringList skipped {QStringLiteral("driver")};
-    if (PrepareResult copied = CopyInstalledFiles(demoSourceDir, demoDir, skipped); !copied.ok)
+    QStringList notes;
+    if (PrepareResult copied = CopyInstalledFiles(demoSourceDir, folder, skipped, &notes);
+        !copied.ok)
         return copied;
     // The host data folder under the name the copy has it, in whatever case.
-    const QString dataDir
-        = QFileInfo(FolderAsThere(demoDir + QStringLiteral("/hostdata"))).fileName();
-    return WriteDriverIfMissing(demoDir, dataDir + kDirSeparator);
+    PrepareResult written = WriteDriverIfMissing(
+        folder, folder.nameThere(QStringLiteral("hostdata")) + kDirSeparator);
+    written.notes = notes;
+    return written;
 }
 
 } // namespace soramina

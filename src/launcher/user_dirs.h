@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace soramina {
 
@@ -11,12 +12,16 @@ namespace soramina {
 // (copy_record.h) lets a later start bring an untouched copy up to the installed version, while
 // a file the user changed is never replaced and one they deleted is copied again. A file counts
 // as there under its name in any case, as the viewer finds it; a link in its place is the
-// user's, and nothing is written through a folder that is a link.
+// user's, and nothing is ever written through a link (own_folder.h), the folder's own included.
+// The temporary files of a start cut short are removed by the next.
 
 struct PrepareResult
 {
     bool ok = true;
     QString message; // Japanese, lines separated by CR LF; empty when ok
+    // Copies that could not be brought up to the installed version, one line each, for the
+    // terminal: the viewer starts with the copies there are.
+    QStringList notes;
 };
 
 // The user's home directory: $HOME, else the one the system's user database names.

@@ -99,8 +99,9 @@ TEST(CliProgram, FailsWithOneLineOnStandardError)
     EXPECT_EQ(result.status, 1);
     EXPECT_EQ(result.out, QByteArray());
     EXPECT_EQ(QString::fromUtf8(result.err),
-        QStringLiteral(
-            "driver ファイルが見つかりません。 ソラミナのインストールをやり直してください。 ")
+        QStringLiteral("driver ファイルが見つかりません。このフォルダはソラミナのプログラム"
+                       "フォルダではありません。 --install-dir でプログラムフォルダを指定"
+                       "してください。 ")
             + host.programDir() + QLatin1Char('\n'));
 }
 

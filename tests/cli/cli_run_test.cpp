@@ -150,7 +150,9 @@ TEST_F(CliRunTest, BadInstallationsStopWithOneLineAndLeaveDriverAlone)
     const BadInstallation cases[] = {
         {"driver missing",
             [](HostFixture& h) { QFile::remove(h.programDir() + QStringLiteral("/driver")); },
-            QStringLiteral("driver ファイルが見つかりません。 ") + reinstall},
+            QStringLiteral("driver ファイルが見つかりません。このフォルダはソラミナのプログラム"
+                           "フォルダではありません。 --install-dir でプログラムフォルダを指定"
+                           "してください。")},
         {"driver empty", [](HostFixture& h) { h.writeDriver(""); },
             QStringLiteral("driver ファイルにデータフォルダが書かれていません。 ") + reinstall},
         {"driver without separator",
@@ -284,8 +286,8 @@ TEST(CliRun, ArgumentFaultsAreOneLine)
             "--index-code には 1 から 9999 までの整数が必要です: +1004"},
         {{"chart"}, "chart というコマンドはありません（--help を参照）。"},
         {{"--install-dir", "/nonexistent", "info", "extra"},
-            "driver ファイルが見つかりません。 ソラミナのインストールをやり直してください。 "
-            "/nonexistent"},
+            "driver ファイルが見つかりません。このフォルダはソラミナのプログラムフォルダではありません。"
+            " --install-dir でプログラムフォルダを指定してください。 /nonexistent"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.arguments.join(' ').toStdString());

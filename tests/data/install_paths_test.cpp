@@ -193,10 +193,6 @@ TEST(IndexCodeForHostType, PicksTheIndexOfTheHost)
 
 TEST(StartUpMessages, AreTheSystemsTexts)
 {
-    EXPECT_EQ(DriverMissingMessage(),
-        QStringLiteral(
-            "driver "
-            "ファイルが見つかりません。\r\n\r\nソラミナのインストールをやり直してください。"));
     EXPECT_EQ(HostTypeMissingMessage(),
         QStringLiteral(
             "ComType.TBL "

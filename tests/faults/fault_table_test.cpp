@@ -93,7 +93,8 @@ bool IsOwnJapaneseLine(QString line)
         QStringLiteral("out"), QStringLiteral("pdf"), QStringLiteral("page"),
         QStringLiteral("main"), QStringLiteral("bars"), QStringLiteral("info"),
         QStringLiteral("colour"), QStringLiteral("chart"), QStringLiteral("FILE"),
-        QStringLiteral("wide"), QStringLiteral("png"), QStringLiteral("DISPLAY")};
+        QStringLiteral("wide"), QStringLiteral("png"), QStringLiteral("DISPLAY"),
+        QStringLiteral("install"), QStringLiteral("dir")};
     line.remove(paths);
     for (const QRegularExpressionMatch& m : words.globalMatch(line)) {
         if (!names.contains(m.captured()))
@@ -1239,6 +1240,126 @@ TEST(FaultTable, TheViewerLaunchesNoBusOfItsOwn)
     EXPECT_EQ(Tree(tmp), QStringList());
     for (const QString& line : ErrorLines(run.err))
         EXPECT_TRUE(IsOwnJapaneseLine(line)) << line.toStdString();
+}
+
+// The tool run from a folder named in another code page, on a program folder named by
+// --install-dir: the trend page's header pictures come from the program folder, as the main
+// page's do, not from the folder it was run in.
+TEST(FaultTable, TheTrendPagesPicturesComeFromTheProgramFolder)
+{
+    Installation install;
+    ASSERT_TRUE(install.valid());
+    const QString caller = install.root() + QStringLiteral("/caller");
+    ASSERT_TRUE(QDir().mkdir(caller));
+    const RenamedFolder folder(caller, kShiftJisFolderName);
+    ASSERT_TRUE(folder.renamed());
+    for (const char* page : {"main", "trend"}) {
+        SCOPED_TRACE(page);
+        ProgramSetup setup;
+        setup.workingDirectoryBytes = folder.path();
+        const ProgramOutcome run = RunProgram(kCli,
+            {"--install-dir", install.programDir(), "print", "--page", page, "--pdf", "out.pdf"},
+            setup);
+        ASSERT_TRUE(run.ended);
+        EXPECT_EQ(run.status, 0) << run.err.toStdString();
+        EXPECT_EQ(run.err, QByteArray());
+    }
+}
+
+// The viewer started as the menu starts it (in the home folder, no arguments) on a display,
+// ended once its first window shows.
+ProgramOutcome StartViewerFromTheMenu(const QString& home, const VirtualDisplay& display)
+{
+    ProgramSetup setup;
+    setup.tmpDir = home + QStringLiteral("/tmp");
+    QDir().mkpath(setup.tmpDir);
+    setup.workingDirectory = home;
+    // The user's folders from HOME alone, never the test's own.
+    setup.environment = QStringList {"DISPLAY=" + display.name(), "HOME=" + home,
+                            QStringLiteral("XDG_DATA_HOME="),
+                            QStringLiteral("ASAN_OPTIONS=%1:strict_string_checks=0")
+                                .arg(qEnvironmentVariable("ASAN_OPTIONS"))};
+    setup.watcher = {"xdotool", "search", "--sync", "--onlyvisible", "--pid", "%PID%"};
+    setup.signalWhenWatcherEnds = SIGTERM;
+    return RunProgram(QStringLiteral(SORAMINA_BUILD_DIR "/soramina"), {}, setup);
+}
+
+// Links in place of the files and folders the viewer keeps for itself in the user's folder (the
+// record of its copies, a copy, the prepared folder itself): nothing they lead to is written,
+// and the viewer comes to its first window. The user's own `driver` in the home folder is never
+// taken for a program folder's, nor written.
+TEST(FaultTable, NothingOfOursIsWrittenThroughALink)
+{
+    const VirtualDisplay display;
+    ASSERT_FALSE(display.name().isEmpty()) << "Xvfb cannot be started";
+    const struct
+    {
+        const char* name;
+        std::function<bool(const QString& prepared, const QString& outside)> place;
+    } cases[] = {
+        {"the record a link to a diary",
+            [](const QString& prepared, const QString& outside) {
+                return QFile::remove(prepared + "/.soramina-copies")
+                    && QFile::link(outside + "/diary.txt", prepared + "/.soramina-copies");
+            }},
+        {"a copy a link to the user's file",
+            [](const QString& prepared, const QString& outside) {
+                return QFile::remove(prepared + "/OTG_GUSU.TXT")
+                    && QFile::link(outside + "/diary.txt", prepared + "/OTG_GUSU.TXT");
+            }},
+        {"the prepared folder a link to a folder",
+            [](const QString& prepared, const QString& outside) {
+                return QDir(prepared).removeRecursively() && QFile::link(outside, prepared);
+            }},
+        {"the prepared folder a link to a file",
+            [](const QString& prepared, const QString& outside) {
+                return QDir(prepared).removeRecursively()
+                    && QFile::link(outside + "/diary.txt", prepared);
+            }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir root;
+        const QString home = root.path() + QStringLiteral("/home");
+        const QString outside = root.path() + QStringLiteral("/outside");
+        const QString prepared = home + QStringLiteral("/.local/share/soramina");
+        ASSERT_TRUE(QDir().mkpath(outside));
+        ASSERT_TRUE(Write(outside + QStringLiteral("/diary.txt"), "Dear diary"));
+        ASSERT_TRUE(QDir().mkpath(home));
+        ASSERT_TRUE(Write(home + QStringLiteral("/driver"), "Shopping list: milk, eggs"));
+        // A first start prepares the folder; the link is put in place of ours afterwards.
+        const ProgramOutcome first = StartViewerFromTheMenu(home, display);
+        ASSERT_EQ(first.signal, SIGTERM) << first.status << " " << first.err.toStdString();
+        ASSERT_TRUE(QFileInfo::exists(prepared + QStringLiteral("/driver")));
+        ASSERT_TRUE(c.place(prepared, outside));
+        const QStringList before = Tree(outside);
+        const ProgramOutcome run = StartViewerFromTheMenu(home, display);
+        EXPECT_EQ(run.signal, SIGTERM) << run.status << " " << run.err.toStdString();
+        EXPECT_EQ(Tree(outside), before);
+        EXPECT_EQ(Read(outside + QStringLiteral("/diary.txt")), "Dear diary");
+        EXPECT_EQ(Read(home + QStringLiteral("/driver")), "Shopping list: milk, eggs");
+        for (const QString& line : ErrorLines(run.err))
+            EXPECT_TRUE(IsOwnJapaneseLine(line)) << line.toStdString();
+    }
+}
+
+// The development build started outside a program folder with a scratch home prepares the
+// user's folder from the build's own program files, as the installed viewer does.
+TEST(FaultTable, TheBuildsViewerPreparesTheUsersFolderFromItsOwnFiles)
+{
+    const VirtualDisplay display;
+    ASSERT_FALSE(display.name().isEmpty()) << "Xvfb cannot be started";
+    QTemporaryDir root;
+    const QString home = root.path() + QStringLiteral("/home");
+    ASSERT_TRUE(QDir().mkpath(home));
+    const ProgramOutcome run = StartViewerFromTheMenu(home, display);
+    EXPECT_EQ(run.signal, SIGTERM) << run.status << " " << run.err.toStdString();
+    const QString prepared = home + QStringLiteral("/.local/share/soramina");
+    EXPECT_EQ(Read(prepared + QStringLiteral("/driver")), "./\r\n");
+    for (const char* name : {"OTG_KISU.TXT", "OTG_GUSU.TXT", "startup3.jpg"})
+        EXPECT_EQ(Read(prepared + QLatin1Char('/') + QLatin1String(name)),
+            Read(kDemo + QLatin1Char('/') + QLatin1String(name)))
+            << name;
 }
 
 } // namespace

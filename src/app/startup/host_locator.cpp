@@ -1,6 +1,7 @@
 #include "app/startup/host_locator.h"
 
 #include "data/install_paths.h"
+#include "data/market_data.h"
 #include "platform/file_lookup.h"
 
 #include <QFileInfo>
@@ -11,10 +12,11 @@ namespace {
 const QString kTypeFileName = QStringLiteral("COMTYPE.TBL");
 const QString kParagraph = QStringLiteral("\r\n\r\n");
 
-HostLocation Refused(const QString& message)
+HostLocation Refused(const QString& message, const QString& refusedDir = {})
 {
     HostLocation location;
     location.message = message;
+    location.refusedDir = refusedDir;
     return location;
 }
 
@@ -51,6 +53,17 @@ HostLocation LocateHostData(const QString& programDir, const QString& chosenPath
     if (type.status == HostTypeStatus::NoNumber)
         return Refused(QStringLiteral("ComType.TBL ファイルに種別の番号がありません。") + kParagraph
             + QStringLiteral("別の ComType.TBL ファイルを選んでください。"));
+
+    // The folder serves as a start would take it: its date and price files load.
+    MarketData data;
+    data.indexCode = IndexCodeForHostType(type.hostType);
+    LoadResult loaded = LoadMarketData(*directory, data);
+    if (loaded.ok && data.bars.lastBar < kMinimumLastBar)
+        loaded = {false, TooFewBarsMessage()};
+    if (!loaded.ok)
+        return Refused(loaded.message + kParagraph
+                + QStringLiteral("別のデータフォルダの ComType.TBL ファイルを選んでください。"),
+            *directory);
 
     QString error;
     if (!WriteDriverFile(programDir, *directory, &error))

@@ -116,6 +116,10 @@ void LocateScreen::finish()
     const HostLocation location = LocateHostData(programDir_, pathLabel->text());
     if (!location.ok) {
         messenger_.showError(this, location.message);
+        // A folder found wanting, as after a start on it: the screen asks for another, and
+        // キャンセル names it.
+        if (!location.refusedDir.isEmpty())
+            askAgain(location.refusedDir);
         return;
     }
     emit located(location);

@@ -12,7 +12,6 @@
 #include "engine/readout_text.h"
 #include "platform/canvas.h"
 #include "platform/display.h"
-#include "platform/working_dir.h"
 #include "print/trend_page.h"
 
 #include <QCloseEvent>
@@ -161,7 +160,7 @@ void TrendScreen::printTrendPage()
     PrintState print {state_.printLayout, drawing.surface, drawing.pitches, drawing.market.bars,
         drawing.market.dataPeriod, drawing.market.working, drawing.series.index,
         drawing.series.trend, drawing.trendTop, drawing.trendBottom, state_.lastBarReadout};
-    const HeaderPictures pictures = LoadHeaderPictures(state_.pictures, CurrentWorkingDir().path);
+    const HeaderPictures pictures = LoadHeaderPictures(state_.pictures, state_.programDir);
     PrintPage(
         printer_, messenger_, this, [&](Canvas& page) { PrintTrendPage(page, print, pictures); });
     readout_->setVisible(true);

@@ -29,6 +29,7 @@ struct TrendScreenState
     PrintLayout& printLayout;
     const QString& lastBarReadout;
     PictureShelf& pictures;
+    const QString& programDir; // where the printed header's pictures are
 };
 
 // The trend screen (window frmOraTaisei): the strategy index and the major trend curve, each alone

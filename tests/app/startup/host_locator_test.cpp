@@ -7,6 +7,8 @@
 #include <QFile>
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace soramina {
 namespace {
 
@@ -28,6 +30,8 @@ QByteArray DriverBytes(const HostFixture& fixture)
 TEST(HostLocator, GoodChoiceRewritesDriver)
 {
     HostFixture fixture;
+    fixture.writeInstallation();
+    fixture.writePrices(1001, HostFixture::SteadyBars(300));
     fixture.writeDriver("/nowhere/\r\n");
     fixture.writeHostType("3\r\n");
     const HostLocation location
@@ -62,11 +66,47 @@ TEST(HostLocator, RefusedChoicesLeaveDriverAlone)
 TEST(HostLocator, DriverThatCannotBeWrittenIsRefused)
 {
     HostFixture fixture;
-    fixture.writeHostType("4\r\n");
+    fixture.writeInstallation();
     const HostLocation location
         = LocateHostData(fixture.programDir() + "/missing", fixture.dataDir() + "COMTYPE.TBL");
     EXPECT_FALSE(location.ok);
     EXPECT_TRUE(location.message.startsWith("driver")) << location.message.toStdString();
+}
+
+// A folder is checked as a start checks it before `driver` names it: one whose date or price
+// file does not load is refused with the file named, and `driver` stays as it was, so that the
+// next start asks again instead of failing after the confirmation screen.
+TEST(HostLocator, DataFilesAreCheckedBeforeDriverIsWritten)
+{
+    struct Case
+    {
+        const char* what;
+        std::function<void(HostFixture&)> spoil;
+        QString names;
+    };
+    const Case cases[] = {
+        {"date file missing", [](HostFixture& h) { QFile::remove(h.dataDir() + "date.wek"); },
+            "date.wek"},
+        {"price file missing", [](HostFixture& h) { QFile::remove(h.dataDir() + "w/1/w1004"); },
+            "w1004"},
+        {"price file of the other index", [](HostFixture& h) { h.writeHostType("3\r\n"); },
+            "w1001"},
+        {"too few bars", [](HostFixture& h) { h.writePrices(1004, HostFixture::SteadyBars(149)); },
+            "150"},
+    };
+    for (const Case& c : cases) {
+        HostFixture fixture;
+        fixture.writeInstallation();
+        fixture.writeDriver("/nowhere/\r\n");
+        c.spoil(fixture);
+        const HostLocation location
+            = LocateHostData(fixture.programDir(), fixture.dataDir() + "COMTYPE.TBL");
+        EXPECT_FALSE(location.ok) << c.what;
+        EXPECT_TRUE(location.message.contains(c.names))
+            << c.what << ": " << location.message.toStdString();
+        EXPECT_EQ(location.refusedDir, fixture.dataDir()) << c.what;
+        EXPECT_EQ(DriverBytes(fixture), QByteArray("/nowhere/\r\n")) << c.what;
+    }
 }
 
 } // namespace

@@ -27,11 +27,12 @@ struct TrendInputs
     PrintLayout printLayout;
     QString lastBarReadout;
     PictureShelf pictures;
+    QString programDir;
 
     TrendScreenState screenState()
     {
         return {{surface, pitches, market, series, trendTop, trendBottom, activeChart}, printLayout,
-            lastBarReadout, pictures};
+            lastBarReadout, pictures, programDir};
     }
 };
 

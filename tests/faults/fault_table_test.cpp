@@ -439,13 +439,19 @@ TEST(FaultTable, TheWatchedFilesUnderEveryFaultOnReload)
             EXPECT_NE(snapshot.status, SnapshotStatus::Accepted);
             EXPECT_EQ(shown.bars.dateLong, before.bars.dateLong);
             EXPECT_EQ(shown.bars.close, before.bars.close);
-            if (ExpectedOf(*input, fault).expected.status != 0) {
+            // Root reads a file of mode 000 as any other.
+            const bool readByRoot = ::geteuid() == 0 && fault.name == std::string("mode 000");
+            if (ExpectedOf(*input, fault).expected.status != 0 && !readByRoot) {
                 EXPECT_NE(snapshot.status, SnapshotStatus::Unchanged);
             }
+            // The line names the file by its kind, or by its path where the bars it holds are
+            // too few.
             if (snapshot.status != SnapshotStatus::Unchanged) {
                 const QString line = OneLineMessage(snapshot.message);
                 EXPECT_TRUE(IsOwnJapaneseLine(line)) << line.toStdString();
-                EXPECT_TRUE(line.contains(QString::fromUtf8(input->named))) << line.toStdString();
+                EXPECT_TRUE(line.contains(QString::fromUtf8(input->named))
+                    || line.contains(QLatin1String(input->file)))
+                    << line.toStdString();
             }
             ::chmod(QFile::encodeName(install.dataDir() + QLatin1String(input->file)).constData(),
                 0644);

@@ -12,7 +12,7 @@ int SavedLastBar(const MarketData& market)
     return std::clamp(int(market.savedLastBar), 0, kBarSlots);
 }
 
-// The loaded bars of both, up to and including lastBar, which a screen may have moved back.
+// The same bars, arrays and last bar; savedLastBar, as a screen may move lastBar back for a while.
 bool SameBars(const MarketData& a, const MarketData& b)
 {
     const BarSeries& x = a.bars;

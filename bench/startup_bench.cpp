@@ -1,14 +1,19 @@
 // Start-up times over the demo installation in the build folder:
 // - the main screen as the confirmation button builds it: load, layout, first chart, shown
 //   (and closed again with its window);
+// - a host update applied while a screen is shown: both files read again with their checks,
+//   the engine arrays computed again and the screen shown drawn again;
 // - a process start until its splash window is painted. The benchmark runs itself as the
 //   child process (--splash-child), which starts exactly as the viewer does and reports the
 //   splash window's first paint on standard output.
 #include "app/app_state.h"
+#include "app/host_update_watcher.h"
 #include "app/page_printer.h"
 #include "app/screen_router.h"
 #include "app/startup/file_chooser.h"
 #include "app/startup/splash_screen.h"
+#include "app/tactics/tactics_screen.h"
+#include "app/trend/trend_screen.h"
 #include "app/widgets/messenger.h"
 #include "bench_support.h"
 #include "data/install_paths.h"
@@ -63,6 +68,35 @@ void BM_MainScreenShown(benchmark::State& bench)
     }
 }
 BENCHMARK(BM_MainScreenShown)->Unit(benchmark::kMillisecond);
+
+// The argument is the screen shown: 0 main, 1 tactics, 2 trend.
+void BM_UpdateReadAndShown(benchmark::State& bench)
+{
+    QDir::setCurrent(kDemoDir);
+    AppState state;
+    state.paths.programDir = kDemoDir;
+    state.paths.dataDir = ReadDriverFile(kDemoDir).dataDir;
+    state.paths.hostType = ReadHostType(state.paths.dataDir).hostType;
+    Services services;
+    ScreenRouter router(state, services.services(), kScreen1920x1080);
+    router.showMainScreen();
+    if (bench.range(0) == 1)
+        router.showTacticsScreen();
+    if (bench.range(0) == 2)
+        router.showTrendScreen();
+    QCoreApplication::processEvents();
+    for (auto _ : bench) {
+        const MarketSnapshot snapshot
+            = ReadMarketSnapshot(state.paths.currentDataDir, state.market);
+        if (snapshot.status != SnapshotStatus::Unchanged) {
+            bench.SkipWithError("the demo's files cannot be read again");
+            return;
+        }
+        // The same bars again cost what new ones cost: everything is computed and drawn anew.
+        router.applyUpdate(snapshot.market);
+    }
+}
+BENCHMARK(BM_UpdateReadAndShown)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 void BM_ProcessStartToSplash(benchmark::State& bench)
 {

@@ -1,6 +1,8 @@
 #include "app/screen_router.h"
 
 #include "app/app_state.h"
+#include "app/host_update_watcher.h"
+#include "app/market_update.h"
 #include "app/menu/main_screen.h"
 #include "app/page_printer.h"
 #include "app/startup/confirmation_screen.h"
@@ -9,6 +11,7 @@
 #include "app/startup/startup_messages.h"
 #include "app/tactics/tactics_screen.h"
 #include "app/trend/trend_screen.h"
+#include "app/update_notice.h"
 #include "app/widgets/messenger.h"
 #include "app/widgets/picture_box.h"
 #include "data/market_data.h"
@@ -20,6 +23,9 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QProcess>
+#include <QShortcut>
+
+#include <algorithm>
 
 namespace soramina {
 namespace {
@@ -149,10 +155,94 @@ LoadResult ScreenRouter::loadMainScreen()
         main_.get(), &MainScreen::tacticsScreenRequested, this, &ScreenRouter::showTacticsScreen);
     connect(main_.get(), &MainScreen::printRequested, this, &ScreenRouter::printMainPage);
     connect(main_.get(), &MainScreen::endRequested, this, [this] { endProgram(0); });
+    addReloadKey(*main_);
     const LoadResult loaded = main_->load();
     if (!loaded.ok)
         dropMainScreen();
+    else
+        startWatching();
     return loaded;
+}
+
+void ScreenRouter::startWatching()
+{
+    watcher_ = std::make_unique<HostUpdateWatcher>(state_.paths.currentDataDir, state_.market);
+    connect(watcher_.get(), &HostUpdateWatcher::updated, this, &ScreenRouter::applyUpdate);
+    watcher_->start();
+}
+
+void ScreenRouter::addReloadKey(QWidget& screen)
+{
+    auto* key = new QShortcut(QKeySequence(Qt::Key_F5), &screen);
+    connect(key, &QShortcut::activated, this, &ScreenRouter::reloadNow);
+}
+
+QWidget* ScreenRouter::shownScreen() const
+{
+    for (QWidget* screen : {static_cast<QWidget*>(main_.get()),
+             static_cast<QWidget*>(tactics_.get()), static_cast<QWidget*>(trend_.get())}) {
+        if (screen && screen->isVisible())
+            return screen;
+    }
+    return nullptr;
+}
+
+void ScreenRouter::reloadNow()
+{
+    QWidget* screen = shownScreen();
+    if (!watcher_ || !screen)
+        return;
+    // An accepted update reaches applyUpdate, which tells of it.
+    const MarketSnapshot snapshot = watcher_->reloadNow();
+    if (snapshot.status == SnapshotStatus::Accepted)
+        return;
+    if (snapshot.status == SnapshotStatus::Unchanged)
+        ShowUpdateNotice(*screen, UpToDateNotice(state_.market));
+    else
+        services_.messenger.showError(screen, OneLineMessage(snapshot.message));
+}
+
+void ScreenRouter::applyUpdate(const MarketData& market)
+{
+    const MarketData& old = state_.market;
+    const int oldLast = std::clamp(int(old.savedLastBar), 0, kBarSlots);
+    const int cursor = std::clamp(int(state_.cursorBar), 0, kBarSlots);
+    // A cursor on the last bar follows the newest week; one the user moved keeps its date.
+    const std::optional<std::int32_t> cursorDate
+        = cursor != oldLast ? std::optional(old.bars.dateLong[std::size_t(cursor)]) : std::nullopt;
+    if (tactics_ && !tacticsStale_) {
+        const int weeksBack = tactics_->weeksBack();
+        tacticsWeekDate_ = weeksBack == 0
+            ? std::nullopt
+            : std::optional(old.bars.dateLong[std::size_t(std::max(oldLast - weeksBack, 0))]);
+    }
+    ApplyMarketUpdate(state_, market);
+    trendStale_ = trend_ != nullptr;
+    tacticsStale_ = tactics_ != nullptr;
+
+    QWidget* screen = shownScreen();
+    if (screen == main_.get()) {
+        main_->redrawChart();
+        const std::optional<int> slot
+            = cursorDate ? SlotOfDate(state_.market, *cursorDate) : std::nullopt;
+        if (slot && *slot >= state_.surface.firstShownBar)
+            main_->showCursorAt(float(*slot));
+    } else if (screen && screen == tactics_.get()) {
+        refreshTactics();
+    } else if (screen && screen == trend_.get()) {
+        trendStale_ = false;
+        trend_->redrawCharts();
+    }
+    if (screen)
+        ShowUpdateNotice(*screen, UpdateNotice(state_.market));
+}
+
+void ScreenRouter::refreshTactics()
+{
+    const int weeksBack = tacticsWeekDate_ ? WeeksBackOfDate(state_.market, *tacticsWeekDate_) : 0;
+    tacticsStale_ = false;
+    tacticsWeekDate_.reset();
+    tactics_->showWeek(weeksBack);
 }
 
 void ScreenRouter::showMainScreen()
@@ -166,6 +256,7 @@ void ScreenRouter::showMainScreen()
 
 void ScreenRouter::dropMainScreen()
 {
+    watcher_.reset();
     main_->hide();
     main_.reset();
     state_.readoutBox = nullptr;
@@ -178,6 +269,7 @@ std::unique_ptr<TrendScreen> ScreenRouter::createTrendScreen()
         state_.printLayout, state_.lastBarReadout, state_.pictures, state_.paths.programDir};
     auto screen = std::make_unique<TrendScreen>(
         shared, services_.printer, services_.messenger, screenTwips_);
+    addReloadKey(*screen);
     state_.readoutBox = &screen->readout();
     connect(screen.get(), &TrendScreen::returnRequested, this, &ScreenRouter::handBackFromTrend);
     return screen;
@@ -188,6 +280,7 @@ std::unique_ptr<TacticsScreen> ScreenRouter::createTacticsScreen()
     TacticsState shared {state_.surface, state_.pitches, state_.market,
         state_.calendarHeightFraction, state_.paths.programDir};
     auto screen = std::make_unique<TacticsScreen>(shared, screenTwips_);
+    addReloadKey(*screen);
     connect(
         screen.get(), &TacticsScreen::returnRequested, this, &ScreenRouter::handBackFromTactics);
     return screen;
@@ -199,6 +292,10 @@ void ScreenRouter::showTrendScreen()
     if (!trend_)
         trend_ = createTrendScreen();
     trend_->show();
+    if (trendStale_) {
+        trendStale_ = false;
+        trend_->redrawCharts();
+    }
 }
 
 void ScreenRouter::showTacticsScreen()
@@ -207,6 +304,8 @@ void ScreenRouter::showTacticsScreen()
     if (!tactics_)
         tactics_ = createTacticsScreen();
     tactics_->show();
+    if (tacticsStale_)
+        refreshTactics();
 }
 
 void ScreenRouter::handBackFromTrend()

@@ -5,8 +5,10 @@
 
 #include <QObject>
 #include <QSizeF>
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QWidget;
 
@@ -23,6 +25,7 @@ class ConfirmationScreen;
 class MainScreen;
 class TacticsScreen;
 class TrendScreen;
+class HostUpdateWatcher;
 
 // What the screens need from the desktop, so that tests can stand in for it.
 struct AppServices
@@ -62,6 +65,15 @@ public:
     void startHostProgram();
     void printMainPage();
     void endProgram(int exitStatus);
+    // F5 on a screen: the host's files read now; an update is applied, bars that cannot be
+    // read whole are told in one line and the bars shown stay.
+    void reloadNow();
+    // Puts an accepted update of the host in place of the shown bars: the screen shown is drawn
+    // again (the main screen's cursor and the tactics screen's week kept by their dates), the
+    // others when they are next shown.
+    void applyUpdate(const MarketData& market);
+
+    HostUpdateWatcher* updateWatcher() const { return watcher_.get(); }
 
     SplashScreen* splashScreen() const { return splash_.get(); }
     ConfirmationScreen* confirmationScreen() const { return confirmation_.get(); }
@@ -87,6 +99,12 @@ private:
     QString lookedInFolder() const;
     void returnToMain(QWidget& screen);
     void dropMainScreen();
+    void startWatching();
+    // F5 on the screen reloads.
+    void addReloadKey(QWidget& screen);
+    QWidget* shownScreen() const;
+    // The tactics screen brought up to date with the bars: on the week it showed, or this week.
+    void refreshTactics();
 
     AppState& state_;
     AppServices services_;
@@ -98,6 +116,10 @@ private:
     std::unique_ptr<MainScreen> main_;
     std::unique_ptr<TrendScreen> trend_;
     std::unique_ptr<TacticsScreen> tactics_;
+    std::unique_ptr<HostUpdateWatcher> watcher_;
+    bool trendStale_ = false; // drawn from bars since replaced
+    bool tacticsStale_ = false;
+    std::optional<std::int32_t> tacticsWeekDate_; // the earlier week a stale tactics screen showed
 };
 
 } // namespace soramina

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QTextStream>
 
+#include <functional>
 #include <optional>
 
 namespace soramina {
@@ -25,6 +26,9 @@ struct CliContext
     MarketData market;
     QTextStream* out = nullptr; // the command's result
     QTextStream* err = nullptr; // one line when the command fails
+    // Writes what `out` holds to standard output now, for a command that goes on running
+    // (watch); 0 or the error number. Unset where `out` is all the output (tests).
+    std::function<int()> flushOutput;
     QString callerDir; // the working directory the tool was started in (files it writes)
     QString programDirShown; // paths.programDir as messages and `info` name it
 

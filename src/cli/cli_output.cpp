@@ -33,6 +33,14 @@ QString ShortestText(std::int32_t value)
     return ToChars(value);
 }
 
+QString IsoDate(std::int32_t dateLong)
+{
+    return QStringLiteral("%1-%2-%3")
+        .arg(dateLong / 10000)
+        .arg(dateLong / 100 % 100, 2, 10, QLatin1Char('0'))
+        .arg(dateLong % 100, 2, 10, QLatin1Char('0'));
+}
+
 QString OneLine(const QString& message)
 {
     static const QRegularExpression lineBreaks(QStringLiteral("[\\r\\n]+"));

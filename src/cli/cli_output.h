@@ -13,6 +13,8 @@ namespace soramina {
 QString ShortestText(float value);
 QString ShortestText(double value);
 QString ShortestText(std::int32_t value);
+// YYYY-MM-DD of a YYYYMMDD date.
+QString IsoDate(std::int32_t dateLong);
 
 // A message of one or more lines (CR LF) as one line: the lines joined by a blank, each with its
 // control characters escaped and shortened in the middle as ShownPath does (an echoed argument

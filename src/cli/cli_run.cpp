@@ -157,11 +157,13 @@ QString UsageText()
     return text;
 }
 
-int RunCli(const QStringList& arguments, QTextStream& out, QTextStream& err)
+int RunCli(const QStringList& arguments, QTextStream& out, QTextStream& err,
+    std::function<int()> flushOutput)
 {
     CliContext context;
     context.out = &out;
     context.err = &err;
+    context.flushOutput = std::move(flushOutput);
     context.callerDir = CurrentWorkingDir().path;
     CommandLine line;
     if (std::optional<QString> fault = ParseCommandLine(arguments, line))

@@ -5,18 +5,6 @@
 #include "engine/advice.h"
 
 namespace soramina {
-namespace {
-
-// YYYY-MM-DD of a YYYYMMDD date.
-QString IsoDate(std::int32_t dateLong)
-{
-    return QStringLiteral("%1-%2-%3")
-        .arg(dateLong / 10000)
-        .arg(dateLong / 100 % 100, 2, 10, QLatin1Char('0'))
-        .arg(dateLong % 100, 2, 10, QLatin1Char('0'));
-}
-
-} // namespace
 
 int runHistory(CliContext& context, const QStringList& args)
 {

@@ -122,6 +122,25 @@ std::span<const CliCommand> Commands()
             "  --pdf FILE           the PDF file to write\n"
             "The header pictures title5.BMP and SAMURAI5.BMP are taken from the install\n"
             "directory; a missing one leaves its place empty. Needs at least 150 bars.\n"},
+        {"watch", runWatch, "[--count N] [--timeout SECONDS]",
+            "the advice of this week, again at each update of the host",
+            "Prints one CSV line for the bars loaded, then one for every update of the host's\n"
+            "date and price files, as the viewer left open takes them:\n"
+            "  date,lastbar,x,y,file,position\n"
+            "date is the last bar's date (YYYY-MM-DD) and lastbar its slot; x, y, file and\n"
+            "position are what advice prints as x=, y=, file= and position= for that week\n"
+            "(file and position are empty for index codes 1003 to 1300). An update is taken\n"
+            "once both files have not changed for 2 seconds (the files are looked at every 3\n"
+            "seconds, and at once where the system tells of a change); both are then read\n"
+            "again and taken only when neither changed during the read, the bars load as at\n"
+            "the start, there are at least 150 of them and the last one is not older than the\n"
+            "one printed last. A file being written, cut, missing or unreadable prints\n"
+            "nothing and is looked at again at its next change; the same bars again print\n"
+            "nothing either. Each line is written as soon as it is made.\n"
+            "  --count N          end after N updates\n"
+            "  --timeout SECONDS  end after SECONDS seconds\n"
+            "Without either it runs until it is stopped. It ends with status 0 after N\n"
+            "updates or the timeout.\n"},
     };
     return commands;
 }

@@ -33,5 +33,6 @@ int runHistory(CliContext& context, const QStringList& args);
 int runReadout(CliContext& context, const QStringList& args);
 int runRender(CliContext& context, const QStringList& args);
 int runPrint(CliContext& context, const QStringList& args);
+int runWatch(CliContext& context, const QStringList& args);
 
 } // namespace soramina

@@ -23,7 +23,17 @@ int main(int argc, char** argv)
     QByteArray result;
     QTextStream out(&result, QIODevice::WriteOnly);
     QTextStream err(stderr);
-    const int status = RunCli(QCoreApplication::arguments().mid(1), out, err);
+    // A command that goes on running (watch) writes each part of its result as it is made.
+    const auto flushOutput = [&]() -> int {
+        out.flush();
+        if (result.isEmpty())
+            return 0;
+        const int failure = closedOutput ? closedOutput : WriteStandardOutputPart(result);
+        result.clear();
+        out.seek(0);
+        return failure;
+    };
+    const int status = RunCli(QCoreApplication::arguments().mid(1), out, err, flushOutput);
     out.flush();
     return FinishOutput(status, result, closedOutput, err);
 }

@@ -15,5 +15,8 @@ int PrepareStandardOutput();
 // Writes the bytes to standard output, then flushes and closes it; 0, or the error number.
 // A non-blocking standard output is waited for until it takes the rest.
 int WriteStandardOutput(const QByteArray& bytes);
+// Writes the bytes to standard output and leaves it open, for a result written in parts;
+// 0, or the error number.
+int WriteStandardOutputPart(const QByteArray& bytes);
 
 } // namespace soramina

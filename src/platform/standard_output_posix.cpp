@@ -34,6 +34,11 @@ int WriteStandardOutput(const QByteArray& bytes)
     return ::close(STDOUT_FILENO) == 0 ? 0 : errno;
 }
 
+int WriteStandardOutputPart(const QByteArray& bytes)
+{
+    return WriteAll(STDOUT_FILENO, bytes) ? 0 : errno;
+}
+
 } // namespace soramina
 
 #endif

@@ -23,6 +23,11 @@ int WriteStandardOutput(const QByteArray& bytes)
     return 0;
 }
 
+int WriteStandardOutputPart(const QByteArray& bytes)
+{
+    return WriteStandardOutput(bytes);
+}
+
 } // namespace soramina
 
 #endif

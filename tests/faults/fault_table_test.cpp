@@ -3,6 +3,8 @@
 // of it: a refused or missing value, one Japanese line that names the file (or none where the
 // file may be missing), the exit status, the old file kept whole and nothing left beside it, no
 // hang and no crash. A reader or writer added joins the tables; a fault added covers them all.
+#include "app/host_update_watcher.h"
+#include "app/update_notice.h"
 #include "data/install_paths.h"
 #include "faults/program_run.h"
 #include "faults/small_tmpfs.h"
@@ -409,6 +411,51 @@ TEST(FaultTable, EveryInputUnderEveryFault)
             CheckRun(run, expected.expected,
                 QString::fromUtf8(expected.named ? expected.named : input.named), before, after);
             ::chmod(QFile::encodeName(path).constData(), 0644);
+        }
+    }
+}
+
+// The date and price files read again while the viewer or watch runs (F5's reading): whatever
+// a fault makes of a file, the bars shown stay, and a reading that is refused names the file in
+// one line of the program's own Japanese. None of the faults makes bars newer than those shown.
+TEST(FaultTable, TheWatchedFilesUnderEveryFaultOnReload)
+{
+    const Input* watched[] = {&kInputs[2], &kInputs[3]};
+    for (const Input* input : watched) {
+        for (const Fault& fault : kFileFaults) {
+            SCOPED_TRACE(std::string(input->name) + ", " + fault.name);
+            Installation install;
+            ASSERT_TRUE(install.valid());
+            MarketData shown;
+            shown.indexCode = 1004;
+            ASSERT_TRUE(LoadMarketData(install.dataDir(), shown).ok);
+            const MarketData before = shown;
+            ASSERT_TRUE(fault.spoil(install.dataDir() + QLatin1String(input->file)));
+            // No quiet time: the file just spoiled is read at once.
+            HostUpdateWatcher watcher(install.dataDir(), shown, {0, 60000});
+            bool offered = false;
+            QObject::connect(&watcher, &HostUpdateWatcher::updated, [&] { offered = true; });
+            const MarketSnapshot snapshot = watcher.reloadNow();
+            EXPECT_FALSE(offered);
+            EXPECT_NE(snapshot.status, SnapshotStatus::Accepted);
+            EXPECT_EQ(shown.bars.dateLong, before.bars.dateLong);
+            EXPECT_EQ(shown.bars.close, before.bars.close);
+            // Root reads a file of mode 000 as any other.
+            const bool readByRoot = ::geteuid() == 0 && fault.name == std::string("mode 000");
+            if (ExpectedOf(*input, fault).expected.status != 0 && !readByRoot) {
+                EXPECT_NE(snapshot.status, SnapshotStatus::Unchanged);
+            }
+            // The line names the file by its kind, or by its path where the bars it holds are
+            // too few.
+            if (snapshot.status != SnapshotStatus::Unchanged) {
+                const QString line = OneLineMessage(snapshot.message);
+                EXPECT_TRUE(IsOwnJapaneseLine(line)) << line.toStdString();
+                EXPECT_TRUE(line.contains(QString::fromUtf8(input->named))
+                    || line.contains(QLatin1String(input->file)))
+                    << line.toStdString();
+            }
+            ::chmod(QFile::encodeName(install.dataDir() + QLatin1String(input->file)).constData(),
+                0644);
         }
     }
 }

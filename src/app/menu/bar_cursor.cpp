@@ -99,6 +99,15 @@ bool MoveCursorByKey(AppState& state, CursorKey key)
     return lineMoves;
 }
 
+void PlaceCursorOnBar(AppState& state, float bar)
+{
+    const ChartSurface& surface = state.surface;
+    state.cursorBar = bar;
+    LimitToBars(state);
+    state.cursorX = float(double(surface.plotLeft)
+        + (double(state.cursorBar) - surface.firstShownBar) * double(surface.barPitch));
+}
+
 float CursorLineX(const AppState& state)
 {
     return float(double(state.cursorX) + double(state.surface.barPitch) / 2);

@@ -17,6 +17,9 @@ void MoveCursorToClick(AppState& state, float x);
 // the cursor line moves; at an end of the window a one-bar move leaves it standing.
 bool MoveCursorByKey(AppState& state, CursorKey key);
 
+// Puts the cursor on `bar`, one of the bars shown (an update keeps the cursor on its date).
+void PlaceCursorOnBar(AppState& state, float bar);
+
 // The x of the cursor line: the middle of the slot at cursorX.
 float CursorLineX(const AppState& state);
 

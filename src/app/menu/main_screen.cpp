@@ -218,6 +218,13 @@ void MainScreen::moveCursorLine()
     chartBox->setCursorLine(x, 0, 100);
 }
 
+void MainScreen::showCursorAt(float bar)
+{
+    PlaceCursorOnBar(state_, bar);
+    moveCursorLine();
+    showCursorReadout();
+}
+
 void MainScreen::chartMouseDown(QPointF user)
 {
     chartBox->setFocus(Qt::MouseFocusReason);

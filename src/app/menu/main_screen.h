@@ -32,6 +32,8 @@ public:
     // Procedure SenryakuChart: redraws the chart over its background picture (with the smoothed
     // line once that has been drawn), the calendar strip, the cursor and the readout from the bars.
     void redrawChart();
+    // The cursor on `bar` (one of the bars shown), its line and readout.
+    void showCursorAt(float bar);
     // A press of menu button `index` (kHostButton … kEndButton).
     void pressMenuButton(int index);
 

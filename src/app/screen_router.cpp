@@ -207,9 +207,8 @@ void ScreenRouter::applyUpdate(const MarketData& market)
     const MarketData& old = state_.market;
     const int oldLast = std::clamp(int(old.savedLastBar), 0, kBarSlots);
     const int cursor = std::clamp(int(state_.cursorBar), 0, kBarSlots);
-    // A cursor on the last bar follows the newest week; one the user moved keeps its date.
-    const std::optional<std::int32_t> cursorDate
-        = cursor != oldLast ? std::optional(old.bars.dateLong[std::size_t(cursor)]) : std::nullopt;
+    // The cursor keeps its date while that week is still loaded; otherwise it goes to the last bar.
+    const std::int32_t cursorDate = old.bars.dateLong[std::size_t(cursor)];
     if (tactics_ && !tacticsStale_) {
         const int weeksBack = tactics_->weeksBack();
         tacticsWeekDate_ = weeksBack == 0
@@ -223,8 +222,7 @@ void ScreenRouter::applyUpdate(const MarketData& market)
     QWidget* screen = shownScreen();
     if (screen == main_.get()) {
         main_->redrawChart();
-        const std::optional<int> slot
-            = cursorDate ? SlotOfDate(state_.market, *cursorDate) : std::nullopt;
+        const std::optional<int> slot = SlotOfDate(state_.market, cursorDate);
         if (slot && *slot >= state_.surface.firstShownBar)
             main_->showCursorAt(float(*slot));
     } else if (screen && screen == tactics_.get()) {

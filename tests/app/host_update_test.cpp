@@ -110,15 +110,26 @@ TEST(HostUpdate, TheMainCursorKeepsItsDateWhenTheWindowMoves)
     EXPECT_TRUE(viewer.errors().isEmpty());
 }
 
-TEST(HostUpdate, ACursorOnTheLastBarGoesToTheNewWeek)
+// A cursor on this week stays on that week when a new one arrives; a cursor whose week has
+// left the chart's shown bars goes to the last bar.
+TEST(HostUpdate, TheCursorStaysOnItsWeekOrGoesToTheLastBar)
 {
     Viewer viewer;
     AppState& state = viewer.state();
+    const std::int32_t lastDate = viewer.dateAt(state.cursorBar);
     viewer.moveWindowOn();
     ASSERT_EQ(viewer.reload().status, SnapshotStatus::Accepted);
-    EXPECT_EQ(state.cursorBar, 300.0f);
-    EXPECT_EQ(viewer.main->readoutBox->text(), state.lastBarReadout);
+    EXPECT_EQ(state.cursorBar, 299.0f);
+    EXPECT_EQ(viewer.dateAt(state.cursorBar), lastDate);
     EXPECT_TRUE(state.lastBarReadout.contains(QStringLiteral("2023")));
+
+    Viewer leaving;
+    AppState& leavingState = leaving.state();
+    leaving.main->showCursorAt(float(leavingState.surface.firstShownBar));
+    leaving.moveWindowOn();
+    ASSERT_EQ(leaving.reload().status, SnapshotStatus::Accepted);
+    EXPECT_EQ(leavingState.cursorBar, 300.0f);
+    EXPECT_EQ(leaving.main->readoutBox->text(), leavingState.lastBarReadout);
 }
 
 // The week shown is kept by its date, whether the screen is shown at the update or brought up

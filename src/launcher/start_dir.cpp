@@ -39,24 +39,26 @@ QString OwnDir()
 }
 
 #ifndef Q_OS_WIN
-// The variable's value shown escaped when it is not UTF-8: Qt reads such a name with
-// replacement characters, and a path built from it names another folder.
-std::optional<QString> NotUtf8(const char* variable)
+// The folder's name shown escaped when it is not UTF-8: Qt reads such a name with replacement
+// characters, and a path built from it names another folder.
+std::optional<QString> NotUtf8(const QString& what, const QByteArray& bytes)
 {
-    const QByteArray bytes = qgetenv(variable);
     if (QFile::encodeName(QFile::decodeName(bytes)) == bytes)
         return std::nullopt;
-    return QString::fromLatin1(variable) + QStringLiteral(" のフォルダ名 ")
-        + EscapedText(ShownFileName(bytes))
-        + QStringLiteral(" は UTF-8 ではないため、ソラミナのフォルダを用意できません。");
+    return what + QStringLiteral(" のフォルダ名 ") + EscapedText(ShownFileName(bytes))
+        + QStringLiteral(" は UTF-8 ではないため、ソラミナのフォルダを用意できません。"
+                         "XDG_DATA_HOME に UTF-8 の名前のフォルダを指定してください。");
 }
 
-// Why the user's folders cannot be used: the variable that names them is not UTF-8.
+// Why the user's folders cannot be used: the name they are made under is not UTF-8, whether it
+// comes from XDG_DATA_HOME, HOME or the system's user database.
 QString UserBaseRefused()
 {
-    if (qgetenv("XDG_DATA_HOME").startsWith('/'))
-        return NotUtf8("XDG_DATA_HOME").value_or(QString());
-    return NotUtf8("HOME").value_or(QString());
+    if (const QByteArray dataHome = qgetenv("XDG_DATA_HOME"); dataHome.startsWith('/'))
+        return NotUtf8(QStringLiteral("XDG_DATA_HOME"), dataHome).value_or(QString());
+    const QString what = qgetenv("HOME").startsWith('/') ? QStringLiteral("HOME")
+                                                         : QStringLiteral("ホームフォルダ");
+    return NotUtf8(what, HomeDirectoryBytes()).value_or(QString());
 }
 #endif
 

@@ -182,15 +182,25 @@ std::optional<PrepareResult> OpenOwnFolder(const OwnFolder& folder)
 
 } // namespace
 
+#ifdef Q_OS_UNIX
+QByteArray HomeDirectoryBytes()
+{
+    const QByteArray home = qgetenv("HOME");
+    if (home.startsWith('/'))
+        return home;
+    // Without an absolute HOME, the home directory the system has for the user, as a login
+    // shell would set it; a relative one would name a folder below wherever the viewer started.
+    if (const passwd* entry = ::getpwuid(::getuid()); entry && entry->pw_dir && *entry->pw_dir)
+        return QByteArray(entry->pw_dir);
+    return {};
+}
+#endif
+
 QString HomeDirectory()
 {
-    const QString home = qEnvironmentVariable("HOME");
-    if (!home.isEmpty())
-        return home;
 #ifdef Q_OS_UNIX
-    // Without HOME, the home directory the system has for the user, as a login shell would set it.
-    if (const passwd* entry = ::getpwuid(::getuid()); entry && entry->pw_dir && *entry->pw_dir)
-        return QFile::decodeName(entry->pw_dir);
+    if (const QByteArray home = HomeDirectoryBytes(); !home.isEmpty())
+        return QFile::decodeName(home);
 #endif
     return QDir::homePath();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -13,7 +14,7 @@ namespace soramina {
 // a file the user changed is never replaced and one they deleted is copied again. A file counts
 // as there under its name in any case, as the viewer finds it; a link in its place is the
 // user's, and nothing is ever written through a link (own_folder.h), the folder's own included.
-// The temporary files of a start cut short are removed by the next.
+// The temporary files of a start cut short are removed by a later one once they are old.
 
 struct PrepareResult
 {
@@ -24,8 +25,14 @@ struct PrepareResult
     QStringList notes;
 };
 
-// The user's home directory: $HOME, else the one the system's user database names.
+// The user's home directory: $HOME when it is an absolute path, else the one the system's user
+// database names.
 QString HomeDirectory();
+
+#ifdef Q_OS_UNIX
+// The same as the system names it, in its own bytes (empty when there is none).
+QByteArray HomeDirectoryBytes();
+#endif
 
 // The base of per-user data files: $XDG_DATA_HOME when it is an absolute path, else
 // home/.local/share.

@@ -254,13 +254,14 @@ TEST_F(ProgramDir, FilesInAnotherCaseAreTheUsersOwn)
             "Title5.bmp", "bgimaged.gif"}));
 }
 
-// Without HOME, the home directory comes from the user database, never from "/".
+// Without HOME, or with a relative one (a folder below wherever the viewer started), the home
+// directory comes from the user database, never from "/".
 TEST(HomeDirectory, TakesHomeElseTheUserDatabase)
 {
     const passwd* entry = ::getpwuid(::getuid());
     ASSERT_NE(entry, nullptr);
     const std::string fromDatabase = entry->pw_dir;
-    for (const char* home : {"/home/someone", ""}) {
+    for (const char* home : {"/home/someone", "", "relative/home"}) {
         const ChildResult child = RunInChild([&] {
             if (*home)
                 ::setenv("HOME", home, 1);
@@ -269,7 +270,7 @@ TEST(HomeDirectory, TakesHomeElseTheUserDatabase)
             return HomeDirectory().toStdString();
         });
         ASSERT_TRUE(child.finished);
-        EXPECT_EQ(child.output, *home ? std::string(home) : fromDatabase);
+        EXPECT_EQ(child.output, *home == '/' ? std::string(home) : fromDatabase);
     }
 }
 

@@ -30,7 +30,12 @@ int runReadout(CliContext& context, const QStringList& args)
                      << '\n';
         return 0;
     }
-    const std::optional<int> requested = PlainNumber(*barText);
+    // A bar before the first is taken as the first, so a minus is allowed; nothing else but the
+    // digits.
+    const bool minus = barText->startsWith(QLatin1Char('-'));
+    const std::optional<int> magnitude = PlainNumber(minus ? barText->mid(1) : *barText);
+    const std::optional<int> requested
+        = magnitude ? std::optional<int>(minus ? -*magnitude : *magnitude) : std::nullopt;
     if (!requested)
         return CliFail(
             context, QStringLiteral("readout: --bar にはバーの番号が必要です: %1").arg(Echoed(*barText)));

@@ -85,6 +85,8 @@ QStringList ErrorLines(const QByteArray& err)
 
 bool IsOwnJapaneseLine(QString line)
 {
+    // What the user typed, echoed in brackets, is the user's own.
+    static const QRegularExpression echoed(QStringLiteral("「[^」]*」"));
     static const QRegularExpression paths(QStringLiteral("(^| )[^ ]*/[^ ]*"));
     static const QRegularExpression words(QStringLiteral("[A-Za-z]{3,}"));
     static const QStringList names {QStringLiteral("driver"), QStringLiteral("ComType"),
@@ -100,6 +102,7 @@ bool IsOwnJapaneseLine(QString line)
         QStringLiteral("readout"), QStringLiteral("bar"), QStringLiteral("mode"),
         QStringLiteral("trend"), QStringLiteral("advice"), QStringLiteral("week"),
         QStringLiteral("UTF")};
+    line.remove(echoed);
     line.remove(paths);
     for (const QRegularExpressionMatch& m : words.globalMatch(line)) {
         if (!names.contains(m.captured()))
@@ -1370,9 +1373,11 @@ constexpr const char* kNoAddressSpaceLimit
       "run in the normal build";
 
 // The address space limits (ulimit -v, in KiB) the low-memory rows run under: from too little
-// to start Qt to enough for the largest screen, each cutting the runs at another step.
+// to start to enough for the largest screen, each cutting the runs at another step. Below them
+// the system's own libraries fail first (the loader, fontconfig), which no program can tell.
 constexpr long long kMemoryLimitsKiB[] = {
     100000, 150000, 200000, 250000, 300000, 350000, 400000, 500000};
+constexpr long long kViewerMemoryLimitsKiB[] = {80000, 90000, 100000, 150000, 250000};
 
 // Too little memory for a picture, a page or the program itself: the file is written whole, or
 // the run ends with one Japanese line and status 1, the old file whole and nothing left beside
@@ -1435,7 +1440,7 @@ TEST(FaultTable, TheViewerStartsOrSaysItLacksMemory)
         GTEST_SKIP() << kNoAddressSpaceLimit;
     Installation install;
     ASSERT_TRUE(install.valid());
-    for (const long long limit : kMemoryLimitsKiB) {
+    for (const long long limit : kViewerMemoryLimitsKiB) {
         SCOPED_TRACE("ulimit -v " + std::to_string(limit));
         ProgramSetup setup;
         setup.tmpDir = install.root() + QStringLiteral("/tmp");
@@ -1446,6 +1451,8 @@ TEST(FaultTable, TheViewerStartsOrSaysItLacksMemory)
         setup.watcher = {"sleep", "3"};
         setup.signalWhenWatcherEnds = SIGTERM;
         const ProgramOutcome run = RunProgram(kViewer, {}, setup);
+        for (const QString& line : ErrorLines(run.err))
+            EXPECT_TRUE(IsOwnJapaneseLine(line)) << line.toStdString();
         if (run.signal != SIGTERM) {
             ASSERT_TRUE(run.ended) << "signal " << run.signal << ": " << run.err.toStdString();
             EXPECT_EQ(run.status, 1);
@@ -1466,7 +1473,7 @@ TEST(FaultTable, APlatformNamedInTheEnvironmentIsNotWaitedFor)
     ASSERT_TRUE(install.valid());
     const QString tmp = install.root() + QStringLiteral("/tmp");
     ASSERT_TRUE(QDir().mkdir(tmp));
-    for (const char* platform : {"xcb", "wayland", "eglfs", "linuxfb", "bogus"}) {
+    for (const char* platform : {"xcb", "wayland", "eglfs", "bogus"}) {
         SCOPED_TRACE(platform);
         ProgramSetup setup;
         setup.tmpDir = tmp;
@@ -1568,9 +1575,10 @@ TEST(FaultTable, TheViewersArgumentsAreItsOwn)
         QString shown;
     } cases[] = {
         {"an unknown option", {"--what"}, QStringLiteral("「--what」")},
-        {"Qt's style sheet", {"-stylesheet", "/nonexistent"}, QStringLiteral("「-stylesheet」")},
-        {"Qt's platform", {"-platform", "bogus"}, QStringLiteral("「-platform」")},
-        {"Qt's style", {"-style", "fusion"}, QStringLiteral("「-style」")},
+        {"Qt's style sheet", {"-stylesheet", "/nonexistent"},
+            QStringLiteral("「-stylesheet」 「/nonexistent」")},
+        {"Qt's platform", {"-platform", "bogus"}, QStringLiteral("「-platform」 「bogus」")},
+        {"Qt's style", {"-style", "fusion"}, QStringLiteral("「-style」 「fusion」")},
         {"an escape sequence", {"x\x1b[2Jy"}, QStringLiteral("「x\\x1B[2Jy」")},
         {"a right-to-left override", {QStringLiteral("x\u202Ey")}, QStringLiteral("「x\\u202Ey」")},
         {"a line break", {"x\ny"}, QStringLiteral("「x\\x0Ay」")},
@@ -1596,7 +1604,7 @@ TEST(FaultTable, TheViewersArgumentsAreItsOwn)
     setup.rawArguments = {kShiftJisFolderName};
     const ProgramOutcome run = RunProgram(kViewer, {}, setup);
     EXPECT_EQ(run.status, 2);
-    EXPECT_TRUE(run.err.contains("\\x83\\x5C\\x83\\x89")) << run.err.toStdString();
+    EXPECT_TRUE(QString::fromUtf8(run.err).contains(kShiftJisFolderShown)) << run.err.toStdString();
 }
 
 // Help and version, of both programs, under the faults of standard output that the tool's

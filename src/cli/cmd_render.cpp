@@ -20,6 +20,8 @@
 #include <QPixmap>
 #include <QRadioButton>
 
+#include <new>
+
 namespace soramina {
 namespace {
 
@@ -83,15 +85,17 @@ const RenderedScreen* FindScreen(const QString& name)
     return nullptr;
 }
 
-// The window's picture as PNG. A picture that cannot get its memory is told as every failed
-// allocation is; one drawn while Qt complained (a part of it that could not be painted) is not
-// written.
+// The window's picture as PNG, made in memory: that fails only for want of memory (a picture, a
+// painter or the encoder's buffers that could not be had, with Qt's complaint caught), and is
+// told as every failed allocation is.
 bool WritePicture(QWidget& window, QIODevice& png)
 {
     const LibraryMessageTrap trap;
     const QPixmap picture = window.grab();
     CheckAllocated(picture);
-    return !trap.caughtAny() && picture.save(&png, "PNG");
+    if (!picture.save(&png, "PNG") || trap.caughtAny())
+        throw std::bad_alloc();
+    return true;
 }
 
 } // namespace

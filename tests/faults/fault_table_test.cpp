@@ -1374,10 +1374,11 @@ constexpr const char* kNoAddressSpaceLimit
 
 // The address space limits (ulimit -v, in KiB) the low-memory rows run under: from too little
 // to start to enough for the largest screen, each cutting the runs at another step. Below them
-// the system's own libraries fail first (the loader, fontconfig), which no program can tell.
+// the system's own libraries fail first and say so themselves (the loader, fontconfig reading
+// its configuration for a user without its cache), before the program runs any code of its own.
 constexpr long long kMemoryLimitsKiB[] = {
     100000, 150000, 200000, 250000, 300000, 350000, 400000, 500000};
-constexpr long long kViewerMemoryLimitsKiB[] = {80000, 90000, 100000, 150000, 250000};
+constexpr long long kViewerMemoryLimitsKiB[] = {90000, 100000, 150000, 250000};
 
 // Too little memory for a picture, a page or the program itself: the file is written whole, or
 // the run ends with one Japanese line and status 1, the old file whole and nothing left beside

@@ -13,8 +13,11 @@
 #include "platform/display.h"
 #include "platform/escaped_text.h"
 #include "platform/file_replace.h"
+#include "platform/memory_shortage.h"
+#include "platform/qt_messages.h"
 #include "platform/run_directory.h"
 #include "platform/running_mark.h"
+#include "platform/standard_output.h"
 #include "platform/working_dir.h"
 
 #include <QApplication>
@@ -22,49 +25,50 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <new>
 #include <optional>
 
 namespace {
 
-// Help and version go to standard output before any window system is needed.
-int Print(std::FILE* stream, const QString& text, int exitStatus)
-{
-    const QByteArray bytes = text.toLocal8Bit();
-    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stream);
-    return std::fflush(stream) == 0 && !std::ferror(stream) ? exitStatus : 1;
-}
-
+// The viewer's arguments as the system gives them: on POSIX systems bytes, which need not be
+// UTF-8 (a byte that is not is kept, to be shown escaped).
 QStringList Arguments(int argc, char** argv)
 {
     QStringList arguments;
-    for (int i = 1; i < argc; ++i)
+    for (int i = 1; i < argc; ++i) {
+#ifdef Q_OS_WIN
         arguments << QString::fromLocal8Bit(argv[i]);
+#else
+        arguments << soramina::ShownFileName(QByteArray(argv[i]));
+#endif
+    }
     return arguments;
 }
 
-} // namespace
-
-int main(int argc, char** argv)
+// Help and version go to standard output before any window system is needed, checked as the
+// tool's results are.
+int PrintResult(const QString& text)
 {
     using namespace soramina;
-    HoldRunningMark();
-    IgnoreFileSizeSignal();
-    const StartOptions early = ParseStartOptions(Arguments(argc, argv));
-    if (early.action == StartOptions::Action::Help)
-        return Print(stdout, StartHelpText(), 0);
-    if (early.action == StartOptions::Action::Version)
-        return Print(stdout, StartVersionText(), 0);
+    const int closedOutput = PrepareStandardOutput();
+    return FinishStandardOutput(text.toUtf8(), closedOutput);
+}
+
+int RunViewer(char* programName, bool demo)
+{
+    using namespace soramina;
     KeepNoDialogSettings();
     UseOnlyTheSessionBus();
     const RuntimeDirectoryOfRun runtimeDirectory;
+    // Qt gets no argument of the user's: the viewer's command line is its own, and an option of
+    // Qt's (-platform, -stylesheet …) was refused above as any unknown argument.
+    int qtArgc = 1;
+    char* qtArgv[] = {programName, nullptr};
     std::optional<DisplayStartGuard> displayGuard(std::in_place);
-    QApplication app(argc, argv);
+    QApplication app(qtArgc, qtArgv);
     displayGuard.reset();
-    // What is left once Qt has taken its own options (-platform, -style …).
-    const QStringList arguments = QCoreApplication::arguments().mid(1);
-    const StartOptions options = ParseStartOptions(arguments);
-    if (options.action != StartOptions::Action::Run)
-        return Print(stderr, StartWrongArgumentsText(arguments), 2);
+    // From here on, what Qt says reaches no one: the viewer tells its faults in its own windows.
+    const QtMessagesWithheld qtMessages(QStringLiteral("ソラミナを続けられません。"));
     SetDesktopIdentity();
     UseUtf8CharacterType();
     InstallQtJapanese(app);
@@ -78,7 +82,7 @@ int main(int argc, char** argv)
     // However the viewer was started, it runs in a program directory: the one it was started in,
     // or the user's own, prepared here.
     const StartDir startDir
-        = ChooseStartDir(CurrentWorkingDir().path, options.demo, InstalledStartPlaces());
+        = ChooseStartDir(CurrentWorkingDir().path, demo, InstalledStartPlaces());
     if (!startDir.ok) {
         messenger.showError(nullptr, startDir.message);
         return 1;
@@ -103,4 +107,35 @@ int main(int argc, char** argv)
         ScreenSizeTwips());
     QTimer::singleShot(0, &router, &ScreenRouter::start);
     return app.exec();
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    using namespace soramina;
+    HoldRunningMark();
+    IgnoreFileSizeSignal();
+    EndOnLostShortage();
+    const QStringList arguments = Arguments(argc, argv);
+    const StartOptions options = ParseStartOptions(arguments);
+    switch (options.action) {
+    case StartOptions::Action::Help:
+        return PrintResult(StartHelpText());
+    case StartOptions::Action::Version:
+        return PrintResult(StartVersionText());
+    case StartOptions::Action::Wrong: {
+        // Told before any display is looked for: the command line is wrong wherever it runs.
+        const QByteArray line = StartWrongArgumentsText(arguments).toUtf8();
+        std::fwrite(line.constData(), 1, std::size_t(line.size()), stderr);
+        return 2;
+    }
+    case StartOptions::Action::Run:
+        break;
+    }
+    try {
+        return RunViewer(argv[0], options.demo);
+    } catch (const std::bad_alloc&) {
+        return TellOutOfMemory();
+    }
 }

@@ -1,5 +1,7 @@
 #include "app/start_options.h"
 
+#include "platform/escaped_text.h"
+
 namespace soramina {
 
 StartOptions ParseStartOptions(const QStringList& arguments)
@@ -46,8 +48,12 @@ QString StartVersionText()
 
 QString StartWrongArgumentsText(const QStringList& arguments)
 {
-    return QStringLiteral("soramina: unknown arguments: %1\n").arg(arguments.join(u' '))
-        + QStringLiteral("Usage: soramina [--demo] | --help | --version\n");
+    QStringList shown;
+    for (const QString& argument : arguments)
+        shown << QStringLiteral("「%1」").arg(EscapedText(argument));
+    return QStringLiteral("soramina: %1 という引数はありません。使い方: soramina [--demo] | --help | "
+                          "--version\n")
+        .arg(shown.join(u' '));
 }
 
 } // namespace soramina

@@ -16,7 +16,8 @@ struct StartOptions
 // The arguments after the program's name.
 StartOptions ParseStartOptions(const QStringList& arguments);
 
-// What --help and --version print, and the line a wrong command line prints before the usage.
+// What --help and --version print, and the one line a wrong command line prints: the arguments
+// escaped, then the usage.
 QString StartHelpText();
 QString StartVersionText();
 QString StartWrongArgumentsText(const QStringList& arguments);

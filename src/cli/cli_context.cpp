@@ -1,5 +1,6 @@
 #include "cli/cli_context.h"
 
+#include "cli/cli_output.h"
 #include "data/file_message.h"
 #include "platform/file_lookup.h"
 #include "platform/working_dir.h"
@@ -60,6 +61,18 @@ std::optional<QString> FindDataDir(
 QString CliContext::programFile(const QString& name) const
 {
     return ResolveCaseInsensitive(paths.programDir + kDirSeparator + name);
+}
+
+std::optional<QString> CallerFolderFault(
+    const CliContext& context, const QString& option, const QString& path)
+{
+    if (!context.callerDir.isEmpty() || (!path.isEmpty() && QDir::isAbsolutePath(path)))
+        return std::nullopt;
+    const QString removed
+        = QStringLiteral("作業フォルダが削除されたか、その名前を読めません。");
+    if (path.isEmpty())
+        return removed + QStringLiteral("%1 でフォルダを絶対パスで指定してください。").arg(option);
+    return removed + QStringLiteral("%1 の %2 は絶対パスで指定してください。").arg(option, Echoed(path));
 }
 
 std::optional<QString> LoadCliContext(const CliOptions& options, CliContext& context)

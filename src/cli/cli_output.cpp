@@ -1,8 +1,8 @@
 #include "cli/cli_output.h"
 
 #include "data/file_message.h"
+#include "platform/escaped_text.h"
 #include "platform/standard_output.h"
-#include "platform/system_error_text.h"
 
 #include <QRegularExpression>
 
@@ -41,13 +41,26 @@ QString IsoDate(std::int32_t dateLong)
         .arg(dateLong % 100, 2, 10, QLatin1Char('0'));
 }
 
+QString Echoed(const QString& argument)
+{
+    return QStringLiteral("「%1」").arg(EscapedText(argument));
+}
+
+QString Echoed(const QStringList& arguments)
+{
+    QStringList shown;
+    for (const QString& argument : arguments)
+        shown.append(Echoed(argument));
+    return shown.join(QLatin1Char(' '));
+}
+
 QString OneLine(const QString& message)
 {
     static const QRegularExpression lineBreaks(QStringLiteral("[\\r\\n]+"));
     const QStringList lines = message.split(lineBreaks, Qt::SkipEmptyParts);
     QStringList shown;
     for (const QString& line : lines)
-        shown.append(ShownPath(line));
+        shown.append(ShortenedInTheMiddle(EscapedControls(line)));
     return shown.join(QLatin1Char(' '));
 }
 
@@ -69,9 +82,7 @@ int FinishOutput(int status, const QByteArray& result, int closedOutput, QTextSt
     const int failure = closedOutput ? closedOutput : WriteStandardOutput(result);
     if (failure == 0)
         return status;
-    err << OneLine(
-        QStringLiteral("結果を標準出力に書き込めません。\r\n") + SystemErrorText(failure))
-        << Qt::endl;
+    err << OneLine(StandardOutputFailureText(failure)) << Qt::endl;
     return 1;
 }
 

@@ -16,9 +16,15 @@ QString ShortestText(std::int32_t value);
 // YYYY-MM-DD of a YYYYMMDD date.
 QString IsoDate(std::int32_t dateLong);
 
-// A message of one or more lines (CR LF) as one line: the lines joined by a blank, each with its
-// control characters escaped and shortened in the middle as ShownPath does (an echoed argument
-// may be anything).
+// What the user typed, as a message echoes it: escaped (platform/escaped_text.h) and in
+// brackets, so that an empty value, a blank at either end or a line break is seen.
+QString Echoed(const QString& argument);
+// Several arguments so, separated by blanks.
+QString Echoed(const QStringList& arguments);
+
+// A message of one or more lines (CR LF) as one line: the lines joined by a blank, each shortened
+// in the middle as ShownPath does. What a message echoes is escaped where it is put in (paths
+// by ShownPath, arguments by Echoed); a control character left is escaped here too.
 QString OneLine(const QString& message);
 
 // Writes the message as one line to the context's error stream; returns exit status 1.

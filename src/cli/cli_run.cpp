@@ -1,5 +1,6 @@
 #include "cli/cli_run.h"
 
+#include "app/start_options.h"
 #include "cli/cli_context.h"
 #include "cli/cli_output.h"
 #include "cli/commands.h"
@@ -9,6 +10,7 @@
 #include <QDir>
 
 #include <optional>
+#include <utility>
 
 namespace soramina {
 namespace {
@@ -17,6 +19,7 @@ struct CommandLine
 {
     CliOptions options;
     bool help = false;
+    bool version = false;
     QString command;
     QStringList args;
 };
@@ -48,6 +51,10 @@ std::optional<QString> ParseCommandLine(const QStringList& arguments, CommandLin
             line.help = true;
             return std::nullopt;
         }
+        if (arg == QLatin1String("--version")) {
+            line.version = true;
+            return std::nullopt;
+        }
         if (!arg.startsWith(QLatin1Char('-'))) {
             line.command = arg;
             line.args = arguments.mid(i + 1);
@@ -57,7 +64,7 @@ std::optional<QString> ParseCommandLine(const QStringList& arguments, CommandLin
         const QString name = equals < 0 ? arg : arg.left(equals);
         if (name != QLatin1String("--install-dir") && name != QLatin1String("--data-dir")
             && name != QLatin1String("--index-code"))
-            return QStringLiteral("%1 というオプションはありません（--help を参照）。").arg(arg);
+            return QStringLiteral("%1 というオプションはありません（--help を参照）。").arg(Echoed(arg));
         QString value;
         if (equals >= 0) {
             value = arg.mid(equals + 1);
@@ -76,7 +83,7 @@ std::optional<QString> ParseCommandLine(const QStringList& arguments, CommandLin
             line.options.indexCode = ParseIndexCode(value);
             if (!line.options.indexCode)
                 return QStringLiteral("--index-code には 1 から 9999 までの整数が必要です: %1")
-                    .arg(value);
+                    .arg(Echoed(value));
         }
     }
     return QStringLiteral("コマンドがありません（--help を参照）。");
@@ -139,6 +146,7 @@ QString UsageText()
         "                      host type in COMTYPE.TBL selects (1004 for types 0 and 4, else\n"
         "                      1001).\n"
         "  -h, --help          this text; `soramina-cli COMMAND --help` explains a command.\n"
+        "  --version           the version, as `soramina --version` prints it.\n"
         "\n"
         "Commands:\n");
     for (const CliCommand& command : Commands())
@@ -172,13 +180,26 @@ int RunCli(const QStringList& arguments, QTextStream& out, QTextStream& err,
         out << UsageText();
         return 0;
     }
+    if (line.version) {
+        out << StartVersionText();
+        return 0;
+    }
     const CliCommand* command = FindCommand(line.command);
     if (!command)
         return CliFail(context,
-            QStringLiteral("%1 というコマンドはありません（--help を参照）。").arg(line.command));
+            QStringLiteral("%1 というコマンドはありません（--help を参照）。").arg(Echoed(line.command)));
     if (line.args.contains(QLatin1String("--help")) || line.args.contains(QLatin1String("-h"))) {
         out << CommandUsage(*command);
         return 0;
+    }
+    for (const auto& [option, path] :
+        {std::pair {QStringLiteral("--install-dir"), line.options.installDir},
+            std::pair {QStringLiteral("--data-dir"), line.options.dataDir}}) {
+        // The data folder may come from `driver` instead.
+        if (path.isEmpty() && option == QLatin1String("--data-dir"))
+            continue;
+        if (std::optional<QString> fault = CallerFolderFault(context, option, path))
+            return CliFail(context, *fault);
     }
     if (std::optional<QString> message = LoadCliContext(line.options, context))
         return CliFail(context, *message);

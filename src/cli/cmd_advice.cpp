@@ -17,7 +17,7 @@ int runAdvice(CliContext& context, const QStringList& args)
     if (!options.rest().isEmpty())
         return CliFail(context,
             QStringLiteral("advice: %1 という引数はありません（advice --help を参照）。")
-                .arg(options.rest().join(QLatin1Char(' '))));
+                .arg(Echoed(options.rest())));
     const float indexCode = context.market.indexCode;
     const AdviceKind kind = AdviceKindForCode(indexCode);
     if (kind == AdviceKind::StockAdvice)

@@ -7,7 +7,7 @@ int runBars(CliContext& context, const QStringList& args)
 {
     if (!args.isEmpty())
         return CliFail(
-            context, QStringLiteral("bars: 引数はいりません: %1").arg(args.join(QLatin1Char(' '))));
+            context, QStringLiteral("bars: 引数はいりません: %1").arg(Echoed(args)));
     const BarSeries& b = context.market.bars;
     QTextStream& out = *context.out;
     out << "slot,date_short,date_long,open,high,low,close,volume,split,adj_open,adj_high,adj_low,"

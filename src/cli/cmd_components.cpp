@@ -17,7 +17,7 @@ int runComponents(CliContext& context, const QStringList& args)
     if (!options.rest().isEmpty())
         return CliFail(context,
             QStringLiteral("components: %1 という引数はありません（components --help を参照）。")
-                .arg(options.rest().join(QLatin1Char(' '))));
+                .arg(Echoed(options.rest())));
     if (week.lastWeek && !weekly)
         return CliFail(
             context, QStringLiteral("components: --last-week は --weekly と一緒に使います。"));

@@ -11,7 +11,7 @@ int runHistory(CliContext& context, const QStringList& args)
     if (!args.isEmpty())
         return CliFail(context,
             QStringLiteral("history: %1 という引数はありません（history --help を参照）。")
-                .arg(args.join(QLatin1Char(' '))));
+                .arg(Echoed(args)));
     const float indexCode = context.market.indexCode;
     const AdviceKind kind = AdviceKindForCode(indexCode);
     if (kind == AdviceKind::StockAdvice)

@@ -1,6 +1,7 @@
 #include "cli/cli_output.h"
 #include "cli/commands.h"
 #include "platform/escaped_text.h"
+#include "platform/file_lookup.h"
 
 namespace soramina {
 
@@ -8,7 +9,7 @@ int runInfo(CliContext& context, const QStringList& args)
 {
     if (!args.isEmpty())
         return CliFail(
-            context, QStringLiteral("info: 引数はいりません: %1").arg(args.join(QLatin1Char(' '))));
+            context, QStringLiteral("info: 引数はいりません: %1").arg(Echoed(args)));
     const InstallPaths& paths = context.paths;
     const MarketData& market = context.market;
     const QList<std::pair<const char*, QString>> lines = {
@@ -18,8 +19,11 @@ int runInfo(CliContext& context, const QStringList& args)
         {"hostType", ShortestText(std::int32_t(paths.hostType))},
         {"indexCode", ShortestText(market.indexCode)},
         {"dataPeriod", ShortestText(std::int32_t(market.dataPeriod))},
-        {"dateFile", DateFilePath(paths.currentDataDir, market.dataPeriod)},
-        {"priceFile", PriceFilePath(paths.currentDataDir, market.dataPeriod, market.indexCode)},
+        // The names the files were opened under, which may differ in case from the ones looked for.
+        {"dateFile", ResolveCaseInsensitive(DateFilePath(paths.currentDataDir, market.dataPeriod))},
+        {"priceFile",
+            ResolveCaseInsensitive(
+                PriceFilePath(paths.currentDataDir, market.dataPeriod, market.indexCode))},
         {"lastBar", ShortestText(market.bars.lastBar)},
         {"firstBar", ShortestText(market.bars.firstBar)},
         {"savedLastBar", ShortestText(market.savedLastBar)},

@@ -57,7 +57,7 @@ std::optional<QString> ParsePrintOptions(const QStringList& args, PrintOptions& 
         return QStringLiteral("print: --page、--screen-size と --pdf には値が必要です。");
     if (!parsed.rest().isEmpty())
         return QStringLiteral("print: %1 という引数はありません（print --help を参照）。")
-            .arg(parsed.rest().join(QLatin1Char(' ')));
+            .arg(Echoed(parsed.rest()));
     if (!page || (*page != QLatin1String("main") && *page != QLatin1String("trend")))
         return QStringLiteral("print: --page main か --page trend が必要です。");
     options.page = *page;
@@ -66,7 +66,7 @@ std::optional<QString> ParsePrintOptions(const QStringList& args, PrintOptions& 
         if (!size)
             return QStringLiteral("print: --screen-size には 320x320 から 7680x4320 までの 幅x高さ "
                                   "のピクセル数が必要です: %1")
-                .arg(*screenSize);
+                .arg(Echoed(*screenSize));
         options.screenTwips = *size;
     }
     if (!pdf || pdf->isEmpty())
@@ -82,6 +82,9 @@ int runPrint(CliContext& context, const QStringList& args)
     PrintOptions options;
     if (std::optional<QString> fault = ParsePrintOptions(args, options))
         return CliFail(context, *fault);
+    if (std::optional<QString> fault
+        = CallerFolderFault(context, QStringLiteral("--pdf"), options.pdf))
+        return CliFail(context, QStringLiteral("print: ") + *fault);
     PdfPagePrinter printer(PathBelow(context.callerDir, options.pdf));
     ViewerSession session(context, options.screenTwips, printer);
     if (const std::optional<QString> fault = session.loadMainScreen())

@@ -18,7 +18,7 @@ int runReadout(CliContext& context, const QStringList& args)
     if (!options.rest().isEmpty())
         return CliFail(context,
             QStringLiteral("readout: %1 という引数はありません（readout --help を参照）。")
-                .arg(options.rest().join(QLatin1Char(' '))));
+                .arg(Echoed(options.rest())));
 
     const MarketData& market = context.market;
     const BarSeries& bars = market.bars;
@@ -30,13 +30,17 @@ int runReadout(CliContext& context, const QStringList& args)
                      << '\n';
         return 0;
     }
-    bool ok = false;
-    const int requested = barText->toInt(&ok);
-    if (!ok)
+    // A bar before the first is taken as the first, so a minus is allowed; nothing else but the
+    // digits.
+    const bool minus = barText->startsWith(QLatin1Char('-'));
+    const std::optional<int> magnitude = PlainNumber(minus ? barText->mid(1) : *barText);
+    const std::optional<int> requested
+        = magnitude ? std::optional<int>(minus ? -*magnitude : *magnitude) : std::nullopt;
+    if (!requested)
         return CliFail(
-            context, QStringLiteral("readout: --bar にはバーの番号が必要です: %1").arg(*barText));
+            context, QStringLiteral("readout: --bar にはバーの番号が必要です: %1").arg(Echoed(*barText)));
     // The cursor never leaves the loaded bars.
-    const int bar = std::clamp(requested, 1, std::max(lastBar, 1));
+    const int bar = std::clamp(*requested, 1, std::max(lastBar, 1));
     *context.out << CursorReadout(bars, bar, series.index[bar], series.smoothed[bar]) << '\n';
     return 0;
 }

@@ -13,11 +13,14 @@
 #include "platform/escaped_text.h"
 #include "platform/file_contract.h"
 #include "platform/file_lookup.h"
+#include "platform/memory_shortage.h"
 #include "platform/whole_file_write.h"
 #include "platform/working_dir.h"
 
 #include <QPixmap>
 #include <QRadioButton>
+
+#include <new>
 
 namespace soramina {
 namespace {
@@ -50,14 +53,13 @@ QWidget* ShowTacticsScreen(ScreenRouter& router, CommandArgs& args)
 QWidget* ShowTrendScreen(ScreenRouter& router, CommandArgs& args)
 {
     const std::optional<QString> mode = args.takeValue(QStringLiteral("--mode"));
-    bool ok = true;
-    const int display = mode ? mode->toInt(&ok) : 3;
-    if (!ok || display < 1 || display > 3)
+    const std::optional<int> display = mode ? PlainNumber(*mode) : 3;
+    if (!display || *display < 1 || *display > 3)
         return nullptr;
     router.mainScreen()->pressMenuButton(kTrendButton);
     TrendScreen* trend = router.trendScreen();
     if (mode)
-        trend->selectDisplay(display - 1);
+        trend->selectDisplay(*display - 1);
     return trend;
 }
 
@@ -83,12 +85,17 @@ const RenderedScreen* FindScreen(const QString& name)
     return nullptr;
 }
 
-// Whether a picture of the window fits in memory: a grab that cannot get its memory paints
-// nothing and says so in English at every step.
-bool PictureFits(QSize size)
+// The window's picture as PNG, made in memory: that fails only for want of memory (a picture, a
+// painter or the encoder's buffers that could not be had, with Qt's complaint caught), and is
+// told as every failed allocation is.
+bool WritePicture(QWidget& window, QIODevice& png)
 {
     const LibraryMessageTrap trap;
-    return !QImage(size, QImage::Format_ARGB32).isNull();
+    const QPixmap picture = window.grab();
+    CheckAllocated(picture);
+    if (!picture.save(&png, "PNG") || trap.caughtAny())
+        throw std::bad_alloc();
+    return true;
 }
 
 } // namespace
@@ -114,11 +121,13 @@ int runRender(CliContext& context, const QStringList& args)
             return CliFail(context,
                 QStringLiteral("render: --screen-size には 320x320 から 7680x4320 までの 幅x高さ "
                                "のピクセル数が必要です: %1")
-                    .arg(*sizeText));
+                    .arg(Echoed(*sizeText)));
         screenTwips = *size;
     }
     if (out.isEmpty())
         return CliFail(context, QStringLiteral("render: --out FILE.png が必要です。"));
+    if (std::optional<QString> fault = CallerFolderFault(context, QStringLiteral("--out"), out))
+        return CliFail(context, QStringLiteral("render: ") + *fault);
     DefaultPagePrinter printer;
     ViewerSession session(context, screenTwips, printer);
     if (const std::optional<QString> fault = session.loadMainScreen())
@@ -128,12 +137,12 @@ int runRender(CliContext& context, const QStringList& args)
         return CliFail(context,
             QStringLiteral(
                 "render: --screen %1 のオプションの値が正しくありません（render --help を参照）。")
-                .arg(screenName));
+                .arg(Echoed(screenName)));
     if (!options.rest().isEmpty())
         return CliFail(context,
             QStringLiteral(
                 "render: --screen %2 に %1 という引数はありません（render --help を参照）。")
-                .arg(options.rest().join(QLatin1Char(' ')), screenName));
+                .arg(Echoed(options.rest()), Echoed(screenName)));
     if (const std::optional<QString> fault = session.message())
         return CliFail(context, *fault);
     if (screen->picture)
@@ -144,7 +153,7 @@ int runRender(CliContext& context, const QStringList& args)
     const std::optional<QString> failure = WriteWholeFile(
         path,
         [&](QIODevice& png) {
-            return PictureFits(window->size()) && window->grab().save(&png, "PNG");
+            return WritePicture(*window, png);
         },
         QStringLiteral("PNG を作れません。"));
     if (failure)

@@ -8,7 +8,7 @@ int runSeries(CliContext& context, const QStringList& args)
 {
     if (!args.isEmpty())
         return CliFail(context,
-            QStringLiteral("series: 引数はいりません: %1").arg(args.join(QLatin1Char(' '))));
+            QStringLiteral("series: 引数はいりません: %1").arg(Echoed(args)));
     const BarSeries& bars = context.market.bars;
     StrategyIndexSeries series;
     ComputeStrategyIndex(bars, series.index, series.smoothed, bars.lastBar);

@@ -4,6 +4,18 @@
 
 namespace soramina {
 
+std::optional<int> PlainNumber(const QString& text)
+{
+    constexpr qsizetype kMostDigits = 9;
+    if (text.isEmpty() || text.size() > kMostDigits || (text.size() > 1 && text.front() == u'0'))
+        return std::nullopt;
+    for (const QChar c : text) {
+        if (c < u'0' || c > u'9')
+            return std::nullopt;
+    }
+    return text.toInt();
+}
+
 CommandArgs::CommandArgs(QStringList args)
     : args_(std::move(args))
 { }

@@ -7,6 +7,10 @@
 
 namespace soramina {
 
+// A number the user gives (a bar, a week, a display): decimal digits only, without a sign, a
+// blank, a fraction or a leading zero, at most nine of them; nothing for any other text.
+std::optional<int> PlainNumber(const QString& text);
+
 // The arguments of one command: flags and options with a value ("--bar N" or "--bar=N") are
 // taken out by name, in any order; what is left over is an error of the caller's.
 class CommandArgs

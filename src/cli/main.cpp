@@ -1,8 +1,10 @@
 // soramina-cli: the viewer's loading and computing, without a display.
 #include "cli/cli_output.h"
 #include "cli/cli_run.h"
+#include "platform/escaped_text.h"
 #include "platform/file_replace.h"
 #include "platform/headless.h"
+#include "platform/memory_shortage.h"
 #include "platform/standard_output.h"
 
 #include <QApplication>
@@ -10,19 +12,32 @@
 #include <QIODevice>
 #include <QTextStream>
 
-int main(int argc, char** argv)
+#include <new>
+
+namespace {
+
+int Run(int argc, char** argv, int closedOutput)
 {
     using namespace soramina;
-    IgnoreFileSizeSignal();
-    const int closedOutput = PrepareStandardOutput();
-    // Commands that draw need a GUI application but never a display.
-    const HeadlessQt headless;
     QApplication app(argc, argv);
     // The result is written at the end and checked to the last byte, so that a lost or cut
     // output is never reported as success.
     QByteArray result;
     QTextStream out(&result, QIODevice::WriteOnly);
     QTextStream err(stderr);
+#ifndef Q_OS_WIN
+    // An argument is bytes; one that is not UTF-8 has no QString that names it: refused, never
+    // taken for the name with replacement characters.
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray bytes(argv[i]);
+        if (QString::fromUtf8(bytes).toUtf8() != bytes) {
+            err << QStringLiteral("引数「%1」は UTF-8 の文字ではないため使えません。")
+                       .arg(EscapedBytes(bytes))
+                << Qt::endl;
+            return 1;
+        }
+    }
+#endif
     // A command that goes on running (watch) writes each part of its result as it is made.
     const auto flushOutput = [&]() -> int {
         out.flush();
@@ -36,4 +51,22 @@ int main(int argc, char** argv)
     const int status = RunCli(QCoreApplication::arguments().mid(1), out, err, flushOutput);
     out.flush();
     return FinishOutput(status, result, closedOutput, err);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    using namespace soramina;
+    IgnoreFileSizeSignal();
+    EndOnLostShortage();
+    const int closedOutput = PrepareStandardOutput();
+    // Commands that draw need a GUI application but never a display.
+    const HeadlessQt headless(QStringLiteral("描画の準備ができません。"));
+    try {
+        return Run(argc, argv, closedOutput);
+    } catch (const std::bad_alloc&) {
+        // Whatever was being made is dropped whole: a file is replaced only once it is made.
+        return TellOutOfMemory();
+    }
 }

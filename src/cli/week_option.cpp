@@ -1,6 +1,6 @@
 #include "cli/week_option.h"
 
-#include <QRegularExpression>
+#include "cli/cli_output.h"
 
 #include <algorithm>
 #include <cmath>
@@ -33,17 +33,14 @@ std::variant<int, QString> EvaluatedBar(
     const LoadedBarRange range = LoadedBars(bars);
     if (range.first > range.last)
         return QStringLiteral("%1: --week: 読み込んだ週足がありません。").arg(command);
-    // Digits only: no sign, blank or fraction is taken for a bar number.
-    static const QRegularExpression digits(QStringLiteral("^[0-9]{1,9}$"));
-    bool ok = digits.match(*week.week).hasMatch();
-    const int bar = ok ? week.week->toInt(&ok) : 0;
-    if (!ok || bar < range.first || bar > range.last)
+    const std::optional<int> bar = PlainNumber(*week.week);
+    if (!bar || *bar < range.first || *bar > range.last)
         return QStringLiteral("%1: --week の値 %4 は %2 から %3 までの足の番号ではありません。")
             .arg(command)
             .arg(range.first)
             .arg(range.last)
-            .arg(*week.week);
-    return bar;
+            .arg(Echoed(*week.week));
+    return *bar;
 }
 
 } // namespace soramina

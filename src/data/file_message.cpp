@@ -35,7 +35,11 @@ QString FailedReadMessage(
 
 QString ShownPath(const QString& path)
 {
-    const QString shown = EscapedText(path);
+    return ShortenedInTheMiddle(EscapedText(path));
+}
+
+QString ShortenedInTheMiddle(const QString& shown)
+{
     if (shown.size() <= kShownPathLength)
         return shown;
     const qsizetype head = WholeCharacters(shown, kShownPathLength / 2, -1);

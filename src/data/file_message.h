@@ -22,6 +22,8 @@ QString FailedReadMessage(
 // nothing reaches a terminal or splits the message, and the middle of a path longer than
 // kShownPathLength characters replaced by "…".
 QString ShownPath(const QString& path);
+// A text shown (escaped already) shortened so: its middle replaced by "…" past kShownPathLength.
+QString ShortenedInTheMiddle(const QString& shown);
 inline constexpr qsizetype kShownPathLength = 300;
 
 } // namespace soramina

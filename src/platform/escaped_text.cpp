@@ -1,5 +1,7 @@
 #include "platform/escaped_text.h"
 
+#include "platform/working_dir.h"
+
 namespace soramina {
 namespace {
 
@@ -10,7 +12,8 @@ bool IsControl(char32_t c)
 
 // Characters that are not seen but act on the text around them: formatting characters (the
 // bidirectional marks, embeddings, overrides and isolates, zero-width spaces and joiners, the
-// byte order mark, the soft hyphen) and the line and paragraph separators.
+// byte order mark, the soft hyphen) and the line and paragraph separators; and characters that
+// a terminal shows as nothing, or as a blank, though they are none.
 bool ActsUnseen(char32_t c)
 {
     switch (QChar::category(c)) {
@@ -19,13 +22,34 @@ bool ActsUnseen(char32_t c)
     case QChar::Separator_Paragraph:
         return true;
     default:
-        return false;
+        break;
     }
+    return c == 0x034F // combining grapheme joiner
+        || c == 0x115F || c == 0x1160 || c == 0x3164 || c == 0xFFA0 // Hangul fillers
+        || (c >= 0x17B4 && c <= 0x17B5) // Khmer inherent vowels
+        || (c >= 0x180B && c <= 0x180F) // Mongolian variation selectors
+        || (c >= 0xFE00 && c <= 0xFE0F) || (c >= 0xE0100 && c <= 0xE01EF) // variation selectors
+        || c == 0x2800; // blank Braille pattern
 }
 
-} // namespace
+#ifdef Q_OS_WIN
+constexpr bool kBackslashSeparates = true;
+#else
+constexpr bool kBackslashSeparates = false;
+#endif
 
-QString EscapedText(const QString& text)
+// A byte of a name that is not UTF-8, as ShownFileName keeps it.
+bool IsKeptByte(char32_t c)
+{
+    return c >= 0xDC80 && c <= 0xDCFF;
+}
+
+QString Hex(char32_t c)
+{
+    return QString::number(c, 16).toUpper();
+}
+
+QString Escaped(const QString& text, bool backslash)
 {
     QString shown;
     for (qsizetype i = 0; i < text.size(); ++i) {
@@ -35,16 +59,38 @@ QString EscapedText(const QString& text)
         if (pair)
             c = QChar::surrogateToUcs4(text[i], text[i + 1]);
         if (IsControl(c))
-            shown += QStringLiteral("\\x")
-                + QString::number(c, 16).rightJustified(2, QLatin1Char('0')).toUpper();
+            shown += QStringLiteral("\\x") + Hex(c).rightJustified(2, QLatin1Char('0'));
+        else if (!pair && IsKeptByte(c))
+            shown += QStringLiteral("\\x") + Hex(c - 0xDC00);
+        else if (!pair && text[i].isSurrogate())
+            shown += QStringLiteral("\\u") + Hex(c);
         else if (ActsUnseen(c))
-            shown += QStringLiteral("\\u") + QString::number(c, 16).toUpper();
+            shown += QStringLiteral("\\u") + Hex(c);
+        else if (backslash && !kBackslashSeparates && c == u'\\')
+            shown += QStringLiteral("\\\\");
         else
             shown += pair ? text.mid(i, 2) : QString(text[i]);
         if (pair)
             ++i;
     }
     return shown;
+}
+
+} // namespace
+
+QString EscapedText(const QString& text)
+{
+    return Escaped(text, true);
+}
+
+QString EscapedControls(const QString& text)
+{
+    return Escaped(text, false);
+}
+
+QString EscapedBytes(const QByteArray& bytes)
+{
+    return EscapedText(ShownFileName(bytes));
 }
 
 } // namespace soramina

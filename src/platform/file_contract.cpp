@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <vector>
 
 #ifdef Q_OS_UNIX
 #include <csignal>
@@ -32,7 +33,24 @@ std::atomic<int> writesInProgress {0};
 std::atomic<int> waitingSignal {0};
 char folderToRemove[4096];
 
-constexpr int kEndingSignals[] = {SIGTERM, SIGINT, SIGHUP};
+// Every signal whose default action ends the program, but those that tell of a fault of the
+// program itself (SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGTRAP, SIGABRT, SIGSYS): after one of those
+// nothing can be trusted to run, and the sanitizers take them.
+std::vector<int> EndingSignals()
+{
+    std::vector<int> ending {SIGTERM, SIGINT, SIGHUP, SIGQUIT, SIGUSR1, SIGUSR2, SIGALRM, SIGPIPE,
+        SIGXCPU, SIGVTALRM, SIGPROF, SIGIO,
+#ifdef SIGPWR
+        SIGPWR,
+#endif
+#ifdef SIGSTKFLT
+        SIGSTKFLT,
+#endif
+    };
+    for (int signalNumber = SIGRTMIN; signalNumber <= SIGRTMAX; ++signalNumber)
+        ending.push_back(signalNumber);
+    return ending;
+}
 
 [[noreturn]] void EndBySignal(int signalNumber)
 {
@@ -60,7 +78,7 @@ void OnEndingSignal(int signalNumber)
 // signal stays ignored, another handler stays).
 void HandleEndingSignals()
 {
-    for (const int signalNumber : kEndingSignals) {
+    for (const int signalNumber : EndingSignals()) {
         struct sigaction current
         {
         };
@@ -157,6 +175,24 @@ CriticalWriteSection::~CriticalWriteSection()
         if (waiting != 0)
             EndBySignal(waiting);
     }
+#endif
+}
+
+EndingSignalsHeld::EndingSignalsHeld()
+{
+#ifdef Q_OS_UNIX
+    sigset_t ending;
+    sigemptyset(&ending);
+    for (const int signalNumber : EndingSignals())
+        sigaddset(&ending, signalNumber);
+    ::pthread_sigmask(SIG_BLOCK, &ending, &before_);
+#endif
+}
+
+EndingSignalsHeld::~EndingSignalsHeld()
+{
+#ifdef Q_OS_UNIX
+    ::pthread_sigmask(SIG_SETMASK, &before_, nullptr);
 #endif
 }
 

@@ -6,6 +6,10 @@
 #include <QString>
 #include <QtGlobal>
 
+#ifdef Q_OS_UNIX
+#include <csignal>
+#endif
+
 namespace soramina {
 
 // The rule every file the programs read or write keeps, in one place:
@@ -18,8 +22,11 @@ namespace soramina {
 //   libjpeg) never reaches the user: it is caught (LibraryMessageTrap) and turns the file into
 //   a damaged one.
 // - A file written replaces the old one whole or not at all (ReplaceFileAtomically): no
-//   temporary file is left beside it on a failure, nor when SIGTERM, SIGINT or SIGHUP ends the
-//   program during the write (CriticalWriteSection).
+//   temporary file is left beside it on a failure, nor when a signal ends the program during the
+//   write (CriticalWriteSection): every signal whose default action ends the program (SIGTERM,
+//   SIGINT, SIGHUP, SIGQUIT, SIGUSR1, SIGUSR2, SIGALRM, SIGPIPE, SIGXCPU, SIGVTALRM, SIGPROF,
+//   SIGIO, SIGPWR, SIGSTKFLT and the real-time signals), but those that tell of a fault of the
+//   program itself.
 // - Paths and texts from files are echoed only escaped (EscapedText in platform/escaped_text.h).
 
 // The whole regular file when it holds at most maxBytes; a longer one is Unreadable with the
@@ -48,7 +55,7 @@ private:
     int caught_ = -1; // where standard error goes meanwhile
 };
 
-// While it lives, SIGTERM, SIGINT and SIGHUP wait: a file being replaced removes its temporary
+// While it lives, the ending signals named above wait: a file being replaced removes its temporary
 // file or completes the rename first, and the signal then ends the program as it would have.
 // Sections may nest and may be on any thread; the signal waits for the last one to end.
 class CriticalWriteSection
@@ -60,7 +67,23 @@ public:
     CriticalWriteSection& operator=(const CriticalWriteSection&) = delete;
 };
 
-// An empty folder of this run that SIGTERM, SIGINT or SIGHUP removes before ending the
+// While it lives, the ending signals are blocked on this thread (a step that must not be cut
+// before its cleanup is in place).
+class EndingSignalsHeld
+{
+public:
+    EndingSignalsHeld();
+    ~EndingSignalsHeld();
+    EndingSignalsHeld(const EndingSignalsHeld&) = delete;
+    EndingSignalsHeld& operator=(const EndingSignalsHeld&) = delete;
+
+private:
+#ifdef Q_OS_UNIX
+    sigset_t before_;
+#endif
+};
+
+// An empty folder of this run that an ending signal removes before ending the
 // program (the runtime directory made for the run); the program removes it itself otherwise.
 void RemoveOnEndingSignal(const QByteArray& emptyFolder);
 // Removes that folder now, for a program that must end at once; safe in a signal or message

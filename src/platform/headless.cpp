@@ -4,10 +4,11 @@
 
 namespace soramina {
 
-HeadlessQt::HeadlessQt()
+HeadlessQt::HeadlessQt(const QString& lineOnFatal)
+    : messages_(lineOnFatal)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Whatever the environment names, a window system is never reached (nor waited for).
+    qputenv("QT_QPA_PLATFORM", "offscreen");
 #ifdef Q_OS_WIN
     // The offscreen platform reads fonts from one folder, by default one beside Qt's libraries,
     // which a self-contained program does not have: take the system's font folder.

@@ -9,6 +9,7 @@
 #include <QImageReader>
 
 #include <cstdint>
+#include <vector>
 
 namespace soramina {
 namespace {
@@ -21,8 +22,52 @@ std::uint32_t LittleEndian(const QByteArray& bytes, qsizetype at, int size)
     return value;
 }
 
-// Whether the GIF's blocks run to its trailer: the GIF decoder draws a file cut in its image
-// data as far as it goes, without a word.
+// Whether LZW data of a GIF image gives at least `pixels` pixels before its end code (or its
+// bytes) end. Only the lengths of the table's strings are followed, not their pixels.
+bool LzwGivesPixels(const QByteArray& data, int minimumCodeSize, qint64 pixels)
+{
+    constexpr int kMostCodes = 4096;
+    constexpr int kLongestCode = 12;
+    if (minimumCodeSize < 2 || minimumCodeSize > 8)
+        return false;
+    const int clear = 1 << minimumCodeSize;
+    const int end = clear + 1;
+    std::vector<qint64> length(kMostCodes, 1);
+    int codeSize = minimumCodeSize + 1;
+    int next = clear + 2;
+    int previous = -1;
+    qint64 given = 0;
+    const qint64 bits = qint64(data.size()) * 8;
+    qint64 bit = 0;
+    while (given < pixels && bit + codeSize <= bits) {
+        int code = 0;
+        for (int b = 0; b < codeSize; ++b, ++bit)
+            code |= ((std::uint8_t(data[bit >> 3]) >> (bit & 7)) & 1) << b;
+        if (code == clear) {
+            codeSize = minimumCodeSize + 1;
+            next = clear + 2;
+            previous = -1;
+            continue;
+        }
+        if (code == end)
+            break;
+        const bool known = code < clear || (code > end && code < next);
+        if (!known && (code != next || previous < 0))
+            return false;
+        if (previous >= 0 && next < kMostCodes) {
+            length[next] = length[previous] + 1;
+            ++next;
+            if (next == (1 << codeSize) && codeSize < kLongestCode)
+                ++codeSize;
+        }
+        given += length[code];
+        previous = code;
+    }
+    return given >= pixels;
+}
+
+// Whether the GIF's blocks run to its trailer and each image's data gives all its pixels: the
+// GIF decoder draws a file cut in its image data as far as it goes, without a word.
 bool GifIsWhole(const QByteArray& bytes)
 {
     constexpr qsizetype kHeader = 13;
@@ -34,11 +79,13 @@ bool GifIsWhole(const QByteArray& bytes)
     };
     qsizetype i = kHeader + colorTable(at(10));
     // Sub-blocks: a size byte, that many bytes, until a size of 0; false when the data ends.
-    const auto skipSubBlocks = [&] {
+    const auto skipSubBlocks = [&](QByteArray* data) {
         while (i < bytes.size()) {
             const std::uint8_t size = at(i++);
             if (size == 0)
                 return true;
+            if (data)
+                data->append(bytes.mid(i, size));
             i += size;
         }
         return false;
@@ -49,16 +96,22 @@ bool GifIsWhole(const QByteArray& bytes)
             return true;
         case 0x21:
             i += 2;
-            if (!skipSubBlocks())
+            if (!skipSubBlocks(nullptr))
                 return false;
             break;
-        case 0x2c:
-            if (i + 10 > bytes.size())
+        case 0x2c: {
+            if (i + 11 > bytes.size())
                 return false;
-            i += 10 + colorTable(at(i + 9)) + 1;
-            if (!skipSubBlocks())
+            const qint64 pixels = qint64(LittleEndian(bytes, i + 5, 2)) * LittleEndian(bytes, i + 7, 2);
+            i += 10 + colorTable(at(i + 9));
+            if (i >= bytes.size())
+                return false;
+            const int minimumCodeSize = at(i++);
+            QByteArray data;
+            if (!skipSubBlocks(&data) || !LzwGivesPixels(data, minimumCodeSize, pixels))
                 return false;
             break;
+        }
         default:
             return false;
         }

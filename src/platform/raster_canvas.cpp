@@ -1,12 +1,14 @@
 #include "platform/raster_canvas.h"
 
 #include "platform/display.h"
+#include "platform/memory_shortage.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
 
 #include <algorithm>
 #include <cmath>
+#include <new>
 
 namespace soramina {
 
@@ -43,6 +45,8 @@ QImage RasterCanvas::blankImage() const
     const QSize logical = pixelSize();
     QImage image(int(std::ceil(logical.width() * devicePixelRatio_)),
         int(std::ceil(logical.height() * devicePixelRatio_)), QImage::Format_RGB32);
+    // Every drawing writes into it, some through its lines directly.
+    CheckAllocated(image);
     image.setDevicePixelRatio(devicePixelRatio_);
     image.fill(backColor());
     return image;
@@ -83,6 +87,15 @@ QPointF RasterCanvas::pixelsToUser(QPointF pixels) const
     return twipsToUser(pixels * twipsPerPixel_);
 }
 
+QImage& RasterCanvas::writableImage()
+{
+    // An image shared with a copy (a kept background, a picture of the widget) is copied on the
+    // first write; the copy is the allocation that may fail, and then the lines are null.
+    if (image_.bits() == nullptr)
+        throw std::bad_alloc();
+    return image_;
+}
+
 void RasterCanvas::notify()
 {
     if (changed_)
@@ -105,7 +118,7 @@ void RasterCanvas::devicePoint(float x, float y, const QColor& color)
     const int y1 = std::min(image_.height(), int(top) + size);
     const QRgb rgb = color.rgb();
     for (int row = y0; row < y1; ++row) {
-        auto* line = reinterpret_cast<QRgb*>(image_.scanLine(row));
+        auto* line = reinterpret_cast<QRgb*>(writableImage().scanLine(row));
         std::fill(line + x0, line + x1, rgb);
     }
     notify();
@@ -113,7 +126,7 @@ void RasterCanvas::devicePoint(float x, float y, const QColor& color)
 
 void RasterCanvas::deviceLine(float x1, float y1, float x2, float y2, const QColor& color)
 {
-    QPainter painter(&image_);
+    QPainter painter(&writableImage());
     painter.setPen(ScreenPen(color, lineWidth(), devicePixelRatio_, penStyle()));
     painter.drawLine(userToPixels(x1, y1), userToPixels(x2, y2));
     painter.end();
@@ -124,7 +137,7 @@ void RasterCanvas::deviceBox(
     float x1, float y1, float x2, float y2, const QColor& color, bool filled)
 {
     const QRectF rect = QRectF(userToPixels(x1, y1), userToPixels(x2, y2)).normalized();
-    QPainter painter(&image_);
+    QPainter painter(&writableImage());
     if (filled)
         painter.fillRect(rect, color);
     painter.setPen(ScreenPen(color, lineWidth(), devicePixelRatio_, penStyle()));
@@ -143,10 +156,10 @@ void RasterCanvas::deviceText(float x, float y, const QString& text, const QColo
     QFont font = TwipsFont(canvasFont.face, canvasFont.pointSize, canvasFont.bold);
     const double ascent = QFontMetricsF(font).ascent();
     const double devicePerTwip = devicePixelRatio_ / twipsPerPixel_;
-    image_.setDevicePixelRatio(1);
+    writableImage().setDevicePixelRatio(1);
     font.setPointSizeF(font.pixelSize() * devicePerTwip * 72.0 / image_.logicalDpiY());
     const QPointF topLeft = userToTwips(x, y) * devicePerTwip;
-    QPainter painter(&image_);
+    QPainter painter(&writableImage());
     painter.setRenderHint(QPainter::TextAntialiasing);
     painter.setFont(font);
     painter.setPen(color);
@@ -161,7 +174,7 @@ void RasterCanvas::devicePicture(const QImage& picture, float x, float y, float 
     const QRectF target
         = QRectF(userToPixels(x, y), userToPixels(double(x) + width, double(y) + height))
               .normalized();
-    QPainter painter(&image_);
+    QPainter painter(&writableImage());
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawImage(target, picture);
     painter.end();
@@ -170,7 +183,7 @@ void RasterCanvas::devicePicture(const QImage& picture, float x, float y, float 
 
 void RasterCanvas::deviceClear(const QColor& color)
 {
-    image_.fill(color);
+    writableImage().fill(color);
     notify();
 }
 
@@ -178,7 +191,7 @@ void RasterCanvas::deviceResize(QSizeF)
 {
     const QImage old = image_;
     image_ = blankImage();
-    QPainter painter(&image_);
+    QPainter painter(&writableImage());
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawImage(QRectF(QPointF(0, 0), old.deviceIndependentSize()), old);
     painter.end();

@@ -44,6 +44,9 @@ protected:
 private:
     QSize pixelSize() const;
     QImage blankImage() const;
+    // The image, its own (not shared) for a write; std::bad_alloc when that takes memory there
+    // is not.
+    QImage& writableImage();
     void notify();
 
     double devicePixelRatio_;

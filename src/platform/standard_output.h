@@ -1,8 +1,17 @@
 #pragma once
 
 #include <QByteArray>
+#include <QString>
 
 namespace soramina {
+
+// A program's result on standard output, as both programs write it (standard_output.cpp): the
+// bytes written whole, or, when that fails or standard output was closed from the start
+// (closedOutput: its error number, else 0), one line on standard error. Returns 0 when written,
+// else 1.
+int FinishStandardOutput(const QByteArray& bytes, int closedOutput);
+// That line, without its line end.
+QString StandardOutputFailureText(int errorNumber);
 
 // Each system has its own part of what follows (standard_output_posix.cpp,
 // standard_output_windows.cpp).

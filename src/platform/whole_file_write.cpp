@@ -1,5 +1,6 @@
 #include "platform/whole_file_write.h"
 
+#include "platform/escaped_text.h"
 #include "platform/file_replace.h"
 
 #include <QBuffer>
@@ -18,7 +19,7 @@ std::optional<QString> WriteWholeFile(
         ReplaceFileAtomically(path, content.data(), &reason);
     if (reason.isEmpty())
         return std::nullopt;
-    return QStringLiteral("%1 に書き込めません。\r\n").arg(path) + reason;
+    return QStringLiteral("%1 に書き込めません。\r\n").arg(EscapedText(path)) + reason;
 }
 
 } // namespace soramina

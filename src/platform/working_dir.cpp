@@ -71,10 +71,7 @@ QString ShownFileName(const QByteArray& bytes)
     for (qsizetype i = 0; i < bytes.size();) {
         const qsizetype length = Utf8CharacterLength(bytes, i);
         if (length == 0) {
-            shown += QStringLiteral("\\x")
-                + QString::number(static_cast<unsigned char>(bytes[i]), 16)
-                      .toUpper()
-                      .rightJustified(2, QLatin1Char('0'));
+            shown += QChar(char16_t(0xDC00 + static_cast<unsigned char>(bytes[i])));
             ++i;
         } else {
             shown += QString::fromUtf8(bytes.constData() + i, length);
@@ -90,7 +87,9 @@ WorkingDir CurrentWorkingDir()
     const QString path = SystemPath(qtPath);
 #ifdef Q_OS_UNIX
     const QByteArray bytes = WorkingDirBytes();
-    if (!bytes.isEmpty() && QFile::encodeName(qtPath) != bytes)
+    if (bytes.isEmpty())
+        return {};
+    if (QFile::encodeName(qtPath) != bytes)
         return {QStringLiteral("."), ShownFileName(bytes)};
 #endif
     return {path, path};

@@ -274,26 +274,26 @@ TEST(CliHistory, ABarOutsideTheLoadedWeeksIsRefused)
         QStringList arguments;
         QString message;
     } cases[] = {
-        {{"advice", "--week", "5"}, "advice: --week の値 5 は 6 から 260 までの足の番号ではありません。"},
-        {{"advice", "--week", "261"}, "advice: --week の値 261 は 6 から 260 までの足の番号ではありません。"},
-        {{"advice", "--week", "0"}, "advice: --week の値 0 は 6 から 260 までの足の番号ではありません。"},
-        {{"advice", "--week", "-7"}, "advice: --week の値 -7 は 6 から 260 までの足の番号ではありません。"},
-        {{"advice", "--week", "+7"}, "advice: --week の値 +7 は 6 から 260 までの足の番号ではありません。"},
-        {{"advice", "--week", " 7"}, "advice: --week の値  7 は 6 から 260 までの足の番号ではありません。"},
-        {{"advice", "--week", "7.0"}, "advice: --week の値 7.0 は 6 から 260 までの足の番号ではありません。"},
+        {{"advice", "--week", "5"}, "advice: --week の値 「5」 は 6 から 260 までの足の番号ではありません。"},
+        {{"advice", "--week", "261"}, "advice: --week の値 「261」 は 6 から 260 までの足の番号ではありません。"},
+        {{"advice", "--week", "0"}, "advice: --week の値 「0」 は 6 から 260 までの足の番号ではありません。"},
+        {{"advice", "--week", "-7"}, "advice: --week の値 「-7」 は 6 から 260 までの足の番号ではありません。"},
+        {{"advice", "--week", "+7"}, "advice: --week の値 「+7」 は 6 から 260 までの足の番号ではありません。"},
+        {{"advice", "--week", " 7"}, "advice: --week の値 「 7」 は 6 から 260 までの足の番号ではありません。"},
+        {{"advice", "--week", "7.0"}, "advice: --week の値 「7.0」 は 6 から 260 までの足の番号ではありません。"},
         {{"advice", "--week", "99999999999"},
-            "advice: --week の値 99999999999 は 6 から 260 までの足の番号ではありません。"},
-        {{"advice", "--week=abc"}, "advice: --week の値 abc は 6 から 260 までの足の番号ではありません。"},
+            "advice: --week の値 「99999999999」 は 6 から 260 までの足の番号ではありません。"},
+        {{"advice", "--week=abc"}, "advice: --week の値 「abc」 は 6 から 260 までの足の番号ではありません。"},
         {{"advice", "--week"}, "advice: --week の値がありません（advice --help を参照）。"},
         {{"advice", "--week="}, "advice: --week の値がありません（advice --help を参照）。"},
         {{"advice", "--week", "7", "--last-week"},
             "advice: --week と --last-week は一緒に使えません。"},
-        {{"advice", "--week", "7", "8"}, "advice: 8 という引数はありません（advice --help を参照）。"},
+        {{"advice", "--week", "7", "8"}, "advice: 「8」 という引数はありません（advice --help を参照）。"},
         {{"components", "--week", "7"}, "components: --week は --weekly と一緒に使います。"},
         {{"components", "--weekly", "--week", "300"},
-            "components: --week の値 300 は 6 から 260 までの足の番号ではありません。"},
+            "components: --week の値 「300」 は 6 から 260 までの足の番号ではありません。"},
         {{"components", "--weekly", "--week"}, "components: --week の値がありません（components --help を参照）。"},
-        {{"history", "--week", "7"}, "history: --week 7 という引数はありません（history --help を参照）。"},
+        {{"history", "--week", "7"}, "history: 「--week」 「7」 という引数はありません（history --help を参照）。"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.arguments.join(QLatin1Char('|')).toStdString());

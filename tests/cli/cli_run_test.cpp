@@ -272,19 +272,19 @@ TEST(CliRun, ArgumentFaultsAreOneLine)
         {{}, "コマンドがありません（--help を参照）。"},
         {{"--install-dir"}, "--install-dir には値が必要です（--help を参照）。"},
         {{"--data-dir=", "info"}, "--data-dir には値が必要です（--help を参照）。"},
-        {{"--colour", "info"}, "--colour というオプションはありません（--help を参照）。"},
+        {{"--colour", "info"}, "「--colour」 というオプションはありません（--help を参照）。"},
         {{"--index-code", "1004.5", "info"},
-            "--index-code には 1 から 9999 までの整数が必要です: 1004.5"},
-        {{"--index-code", "0", "info"}, "--index-code には 1 から 9999 までの整数が必要です: 0"},
+            "--index-code には 1 から 9999 までの整数が必要です: 「1004.5」"},
+        {{"--index-code", "0", "info"}, "--index-code には 1 から 9999 までの整数が必要です: 「0」"},
         {{"--index-code", "1e3", "info"},
-            "--index-code には 1 から 9999 までの整数が必要です: 1e3"},
+            "--index-code には 1 から 9999 までの整数が必要です: 「1e3」"},
         {{"--index-code", " 1004", "info"},
-            "--index-code には 1 から 9999 までの整数が必要です:  1004"},
+            "--index-code には 1 から 9999 までの整数が必要です: 「 1004」"},
         {{"--index-code", "1003.9999999999999999", "info"},
-            "--index-code には 1 から 9999 までの整数が必要です: 1003.9999999999999999"},
+            "--index-code には 1 から 9999 までの整数が必要です: 「1003.9999999999999999」"},
         {{"--index-code", "+1004", "info"},
-            "--index-code には 1 から 9999 までの整数が必要です: +1004"},
-        {{"chart"}, "chart というコマンドはありません（--help を参照）。"},
+            "--index-code には 1 から 9999 までの整数が必要です: 「+1004」"},
+        {{"chart"}, "「chart」 というコマンドはありません（--help を参照）。"},
         {{"--install-dir", "/nonexistent", "info", "extra"},
             "driver ファイルが見つかりません。このフォルダはソラミナのプログラムフォルダではありません。"
             " --install-dir でプログラムフォルダを指定してください。 /nonexistent"},
@@ -315,7 +315,7 @@ TEST_F(CliRunTest, ExtraArgumentsOfACommandAreRefused)
     host_.writeInstallation();
     const CliResult result = run({QStringLiteral("bars"), QStringLiteral("--slots=5")});
     EXPECT_EQ(result.status, 1);
-    EXPECT_EQ(result.err, QStringLiteral("bars: 引数はいりません: --slots=5\n"));
+    EXPECT_EQ(result.err, QStringLiteral("bars: 引数はいりません: 「--slots=5」\n"));
 }
 
 TEST_F(CliRunTest, ProgramFilesAreFoundWithoutRegardToCase)

@@ -9,6 +9,7 @@
 #include "faults/program_run.h"
 #include "faults/small_tmpfs.h"
 #include "faults/virtual_display.h"
+#include "platform/escaped_text.h"
 #include "platform/picture_file.h"
 #include "platform/working_dir.h"
 #include "support/child_process.h"
@@ -28,6 +29,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstdint>
 #include <cstdio>
 #include <fcntl.h>
 #include <fstream>
@@ -85,6 +87,8 @@ QStringList ErrorLines(const QByteArray& err)
 
 bool IsOwnJapaneseLine(QString line)
 {
+    // What the user typed, echoed in brackets, is the user's own.
+    static const QRegularExpression echoed(QStringLiteral("「[^」]*」"));
     static const QRegularExpression paths(QStringLiteral("(^| )[^ ]*/[^ ]*"));
     static const QRegularExpression words(QStringLiteral("[A-Za-z]{3,}"));
     static const QStringList names {QStringLiteral("driver"), QStringLiteral("ComType"),
@@ -96,7 +100,11 @@ bool IsOwnJapaneseLine(QString line)
         QStringLiteral("main"), QStringLiteral("bars"), QStringLiteral("info"),
         QStringLiteral("colour"), QStringLiteral("chart"), QStringLiteral("FILE"),
         QStringLiteral("wide"), QStringLiteral("png"), QStringLiteral("DISPLAY"),
-        QStringLiteral("install"), QStringLiteral("dir")};
+        QStringLiteral("install"), QStringLiteral("dir"), QStringLiteral("data"),
+        QStringLiteral("readout"), QStringLiteral("bar"), QStringLiteral("mode"),
+        QStringLiteral("trend"), QStringLiteral("advice"), QStringLiteral("week"),
+        QStringLiteral("UTF")};
+    line.remove(echoed);
     line.remove(paths);
     for (const QRegularExpressionMatch& m : words.globalMatch(line)) {
         if (!names.contains(m.captured()))
@@ -617,13 +625,25 @@ TEST(FaultTable, EveryFileOutputUnderEveryFault)
     }
 }
 
+// Every signal whose default action ends a program, but those that tell of the program's own
+// fault (SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGTRAP, SIGABRT, SIGSYS).
+std::vector<int> EndingSignals()
+{
+    std::vector<int> ending {SIGTERM, SIGINT, SIGHUP, SIGQUIT, SIGUSR1, SIGUSR2, SIGALRM, SIGXCPU,
+        SIGVTALRM, SIGPROF, SIGIO, SIGPWR, SIGSTKFLT, SIGRTMIN, SIGRTMIN + 1, SIGRTMAX};
+    return ending;
+}
+
 // A signal in the middle of the write (sent from inside the program's fsync of the new file):
 // the program ends as the signal ends it, with the old file whole or the new one whole, and
-// nothing beside it, in the output folder or the temporary one.
+// nothing beside it, in the output folder or the temporary one. SIGPIPE, which the tool
+// ignores (a reader gone is told as a failed write), lets the run end as without it.
 TEST(FaultTable, ASignalDuringTheWriteLeavesNothingBehind)
 {
+    std::vector<int> signalNumbers = EndingSignals();
+    signalNumbers.push_back(SIGPIPE);
     for (const FileOutput& output : kFileOutputs) {
-        for (const int signalNumber : {SIGTERM, SIGINT, SIGHUP}) {
+        for (const int signalNumber : signalNumbers) {
             SCOPED_TRACE(std::string(output.name) + ", signal " + std::to_string(signalNumber));
             Installation install;
             ASSERT_TRUE(install.valid());
@@ -643,7 +663,11 @@ TEST(FaultTable, ASignalDuringTheWriteLeavesNothingBehind)
                 QStringList {"--install-dir", install.programDir()}
                     + WithOutput(output.command, path),
                 setup);
-            EXPECT_EQ(run.signal, signalNumber) << run.err.toStdString();
+            if (signalNumber == SIGPIPE) {
+                EXPECT_EQ(run.status, 0) << run.err.toStdString();
+            } else {
+                EXPECT_EQ(run.signal, signalNumber) << run.err.toStdString();
+            }
             EXPECT_EQ(QDir(folder).entryList(
                           QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
                 QStringList {"made"});
@@ -881,6 +905,25 @@ TEST(FaultTable, ArgumentsAreRefusedInJapanese)
         {"no command", {}, kRefused},
         {"an unknown command", {"chart"}, kRefused},
         {"a command's unknown argument", {"render", "--screen", "main", "--wide"}, kRefused},
+        // Numbers are decimal digits alone, as --week takes them.
+        {"a bar with a sign", {"readout", "--bar", "+7"}, kRefused, "「+7」"},
+        {"a bar after a blank", {"readout", "--bar", " 7"}, kRefused, "「 7」"},
+        {"a bar before a blank", {"readout", "--bar", "7 "}, kRefused, "「7 」"},
+        {"a bar with leading zeros", {"readout", "--bar", "007"}, kRefused, "「007」"},
+        {"a bar", {"readout", "--bar", "7"}, kWorks},
+        {"a display with a sign",
+            {"render", "--screen", "trend", "--mode", "+2", "--out", "%OUT%"}, kRefused, "「trend」"},
+        {"a display after a blank",
+            {"render", "--screen", "trend", "--mode", " 2", "--out", "%OUT%"}, kRefused},
+        {"a display before a blank",
+            {"render", "--screen", "trend", "--mode", "2 ", "--out", "%OUT%"}, kRefused},
+        {"a display with a leading zero",
+            {"render", "--screen", "trend", "--mode", "02", "--out", "%OUT%"}, kRefused},
+        {"a display", {"render", "--screen", "trend", "--mode", "2", "--out", "%OUT%"}, kWorks},
+        {"a week with leading zeros", {"advice", "--week", "0250"}, kRefused, "「0250」"},
+        {"a week after a blank", {"advice", "--week", " 250"}, kRefused, "「 250」"},
+        {"a week across a line break", {"advice", "--week", "2\n50"}, kRefused, "「2\\x0A50」"},
+        {"a week", {"advice", "--week", "250"}, kWorks},
     };
     Installation install;
     ASSERT_TRUE(install.valid());
@@ -949,6 +992,14 @@ TEST(FaultTable, FolderNamesAreEchoedEscaped)
         {"a byte order mark", QStringLiteral("x\uFEFFy"), QStringLiteral("x\\uFEFFy")},
         {"a soft hyphen", QStringLiteral("x\u00ADy"), QStringLiteral("x\\uADy")},
         {"a C1 control", QStringLiteral("x\u0085y"), QStringLiteral("x\\x85y")},
+        {"a carriage return", QStringLiteral("x\ry"), QStringLiteral("x\\x0Dy")},
+        // A name holding the four characters \x1B reads otherwise than one holding ESC.
+        {"a backslash", QStringLiteral("x\\x1By"), QStringLiteral("x\\\\x1By")},
+        {"a Hangul choseong filler", QStringLiteral("x\u115Fy"), QStringLiteral("x\\u115Fy")},
+        {"a Hangul filler", QStringLiteral("x\u3164y"), QStringLiteral("x\\u3164y")},
+        {"a combining grapheme joiner", QStringLiteral("x\u034Fy"), QStringLiteral("x\\u34Fy")},
+        {"a variation selector", QStringLiteral("x\uFE0Fy"), QStringLiteral("x\\uFE0Fy")},
+        {"a blank Braille pattern", QStringLiteral("x\u2800y"), QStringLiteral("x\\u2800y")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -1154,7 +1205,7 @@ TEST(FaultTable, AProgramFolderNamedInAnotherCodePageIsUsedAsItIs)
             QByteArrayList lines = run.out.split('\n');
             QByteArrayList expectedLines = expected[i].out.split('\n');
             EXPECT_EQ(QString::fromUtf8(lines.takeFirst()),
-                QStringLiteral("programDir=") + ShownFileName(folder.path()));
+                QStringLiteral("programDir=") + EscapedText(ShownFileName(folder.path())));
             expectedLines.removeFirst();
             EXPECT_EQ(lines, expectedLines);
         } else if (c.written) {
@@ -1179,30 +1230,36 @@ TEST(FaultTable, AProgramFolderNamedInAnotherCodePageIsUsedAsItIs)
     EXPECT_EQ(run.status, 1);
     const QStringList lines = ErrorLines(run.err);
     ASSERT_EQ(lines.size(), 1) << run.err.toStdString();
-    EXPECT_TRUE(lines.front().endsWith(ShownFileName(folder.path()))) << run.err.toStdString();
+    EXPECT_TRUE(lines.front().endsWith(EscapedText(ShownFileName(folder.path()))))
+        << run.err.toStdString();
     EXPECT_FALSE(lines.front().contains(QChar(0xFFFD))) << run.err.toStdString();
 }
 
 // The viewer without a runtime directory or a session bus: it makes its own runtime directory,
-// says nothing of it, and a signal that ends it leaves the temporary folder as it was.
+// says nothing of it, and any signal that ends it leaves the temporary folder as it was.
 TEST(FaultTable, TheViewerLeavesNothingInTheTemporaryFolder)
 {
     Installation install;
     ASSERT_TRUE(install.valid());
     const QString tmp = install.root() + QStringLiteral("/tmp");
     ASSERT_TRUE(QDir().mkdir(tmp));
-    ProgramSetup setup;
-    setup.tmpDir = tmp;
-    setup.environment = {QStringLiteral("QT_QPA_PLATFORM=offscreen")};
-    setup.workingDirectory = install.programDir();
-    // Ended when it makes anything in the temporary folder, as a session's end ends it.
-    setup.watchedFolder = tmp;
-    setup.signalOnCreate = SIGTERM;
-    const ProgramOutcome run
-        = RunProgram(QStringLiteral(SORAMINA_BUILD_DIR "/soramina"), {}, setup);
-    EXPECT_EQ(run.signal, SIGTERM) << run.status << " " << run.err.toStdString();
-    EXPECT_FALSE(run.err.contains("QStandardPaths")) << run.err.toStdString();
-    EXPECT_EQ(Tree(tmp), QStringList());
+    std::vector<int> signalNumbers = EndingSignals();
+    signalNumbers.push_back(SIGPIPE);
+    for (const int signalNumber : signalNumbers) {
+        SCOPED_TRACE("signal " + std::to_string(signalNumber));
+        ProgramSetup setup;
+        setup.tmpDir = tmp;
+        setup.environment = {QStringLiteral("QT_QPA_PLATFORM=offscreen")};
+        setup.workingDirectory = install.programDir();
+        // Ended when it makes anything in the temporary folder, as a session's end ends it.
+        setup.watchedFolder = tmp;
+        setup.signalOnCreate = signalNumber;
+        const ProgramOutcome run
+            = RunProgram(QStringLiteral(SORAMINA_BUILD_DIR "/soramina"), {}, setup);
+        EXPECT_EQ(run.signal, signalNumber) << run.status << " " << run.err.toStdString();
+        EXPECT_FALSE(run.err.contains("QStandardPaths")) << run.err.toStdString();
+        EXPECT_EQ(Tree(tmp), QStringList());
+    }
 }
 
 // The processes this one has been left as the subreaper of, by name; each is ended.
@@ -1407,6 +1464,482 @@ TEST(FaultTable, TheBuildsViewerPreparesTheUsersFolderFromItsOwnFiles)
         EXPECT_EQ(Read(prepared + QLatin1Char('/') + QLatin1String(name)),
             Read(kDemo + QLatin1Char('/') + QLatin1String(name)))
             << name;
+}
+
+// ---------------------------------------------------------------------------------------------
+// The environment a program is started in: a working folder removed meanwhile, too little
+// memory, a platform or runtime folder that cannot be used, the viewer's own arguments.
+
+const QString kViewer = QStringLiteral(SORAMINA_BUILD_DIR "/soramina");
+
+// A working folder removed while the shell stays in it: a relative path names nothing, and is
+// never taken from the program folder or another; an absolute one still serves.
+TEST(FaultTable, ARemovedWorkingFolderNamesNothing)
+{
+    Installation install;
+    ASSERT_TRUE(install.valid());
+    const QString program = install.programDir();
+    const struct
+    {
+        const char* name;
+        QStringList arguments;
+        Expected expected;
+        const char* says;
+    } cases[] = {
+        {"a PNG to a relative path",
+            {"--install-dir", program, "render", "--screen", "main", "--out", "made.png"}, kRefused,
+            "--out"},
+        {"a PDF to a relative path",
+            {"--install-dir", program, "print", "--page", "main", "--pdf", "made.pdf"}, kRefused,
+            "--pdf"},
+        {"the program folder taken from the working folder", {"info"}, kRefused, "--install-dir"},
+        {"a relative program folder", {"--install-dir", "program", "info"}, kRefused,
+            "--install-dir"},
+        {"a relative data folder", {"--install-dir", program, "--data-dir", "hostdata", "info"},
+            kRefused, "--data-dir"},
+        {"a PNG to an absolute path",
+            {"--install-dir", program, "render", "--screen", "main", "--out",
+                install.root() + "/made.png"},
+            kWorks, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ProgramSetup setup;
+        setup.tmpDir = install.root() + QStringLiteral("/tmp");
+        QDir().mkdir(setup.tmpDir);
+        const QStringList before = Tree(install.root());
+        setup.workingDirectory = install.root() + QStringLiteral("/gone");
+        ASSERT_TRUE(QDir().mkdir(setup.workingDirectory));
+        setup.removeWorkingDirectory = true;
+        const ProgramOutcome run = RunProgram(kCli, c.arguments, setup);
+        QStringList after = Tree(install.root());
+        if (c.expected.status == 0) {
+            EXPECT_TRUE(Read(install.root() + "/made.png").startsWith("\x89PNG"));
+            QFile::remove(install.root() + "/made.png");
+            after = Tree(install.root());
+        }
+        CheckRun(run, c.expected, QString::fromUtf8(c.says), before, after);
+    }
+}
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kAddressSanitizer = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kAddressSanitizer = true;
+#else
+constexpr bool kAddressSanitizer = false;
+#endif
+#else
+constexpr bool kAddressSanitizer = false;
+#endif
+
+constexpr const char* kNoAddressSpaceLimit
+    = "the address sanitizer reserves terabytes of address space for its shadow memory, so no "
+      "program of this build runs under an address space limit (ulimit -v): the low-memory rows "
+      "run in the normal build";
+
+// The address space limits (ulimit -v, in KiB) the low-memory rows run under: from too little
+// to start to enough for the largest screen, each cutting the runs at another step. Below them
+// the system's own libraries fail first and say so themselves (the loader, fontconfig reading
+// its configuration for a user without its cache), before the program runs any code of its own.
+constexpr long long kMemoryLimitsKiB[] = {
+    100000, 150000, 200000, 250000, 300000, 350000, 400000, 500000};
+constexpr long long kViewerMemoryLimitsKiB[] = {90000, 100000, 150000, 250000};
+
+// Too little memory for a picture, a page or the program itself: the file is written whole, or
+// the run ends with one Japanese line and status 1, the old file whole and nothing left beside
+// it or in the temporary folder; never a crash or an English line.
+TEST(FaultTable, TooLittleMemoryIsToldInOneLine)
+{
+    if (kAddressSanitizer)
+        GTEST_SKIP() << kNoAddressSpaceLimit;
+    const FileOutput outputs[] = {
+        {"PNG", {"render", "--screen", "main", "--out", "%OUT%"}, "\x89PNG"},
+        {"PNG of the largest screen",
+            {"render", "--screen", "tactics", "--screen-size", "7680x4320", "--out", "%OUT%"},
+            "\x89PNG"},
+        {"PDF of the trend page", {"print", "--page", "trend", "--pdf", "%OUT%"}, "%PDF"},
+        {"PDF of the main page for the largest screen",
+            {"print", "--page", "main", "--screen-size", "7680x4320", "--pdf", "%OUT%"}, "%PDF"},
+    };
+    Installation install;
+    ASSERT_TRUE(install.valid());
+    const QString folder = install.root() + QStringLiteral("/out");
+    const QString path = folder + QStringLiteral("/made");
+    ASSERT_TRUE(QDir().mkdir(folder));
+    for (const FileOutput& output : outputs) {
+        for (const long long limit : kMemoryLimitsKiB) {
+            SCOPED_TRACE(std::string(output.name) + ", ulimit -v " + std::to_string(limit));
+            ASSERT_TRUE(Write(path, kOldContent));
+            ProgramSetup setup;
+            setup.tmpDir = install.root() + QStringLiteral("/tmp");
+            QDir().mkdir(setup.tmpDir);
+            setup.addressSpaceLimit = limit * 1024;
+            const ProgramOutcome run = RunProgram(kCli,
+                QStringList {"--install-dir", install.programDir()}
+                    + WithOutput(output.command, path),
+                setup);
+            ASSERT_TRUE(run.ended) << "signal " << run.signal << ": " << run.err.toStdString();
+            const QStringList lines = ErrorLines(run.err);
+            if (run.status == 0) {
+                EXPECT_EQ(lines, QStringList());
+                EXPECT_TRUE(Read(path).startsWith(output.magic));
+            } else {
+                EXPECT_EQ(run.status, 1);
+                ASSERT_EQ(lines.size(), 1) << run.err.toStdString();
+                EXPECT_TRUE(lines.front().startsWith(QStringLiteral("メモリが足りません。")))
+                    << lines.front().toStdString();
+                EXPECT_EQ(Read(path), kOldContent);
+                EXPECT_TRUE(run.out.isEmpty());
+            }
+            EXPECT_EQ(Tree(folder), QStringList {QStringLiteral("/made ")
+                                        + QString::number(QFileInfo(path).size())});
+            EXPECT_EQ(Tree(setup.tmpDir), QStringList());
+        }
+    }
+}
+
+// The viewer started with too little memory: it runs (and is ended, as a session ends it), or it
+// says so in one line and ends with status 1; never a crash, nothing left behind.
+TEST(FaultTable, TheViewerStartsOrSaysItLacksMemory)
+{
+    if (kAddressSanitizer)
+        GTEST_SKIP() << kNoAddressSpaceLimit;
+    Installation install;
+    ASSERT_TRUE(install.valid());
+    for (const long long limit : kViewerMemoryLimitsKiB) {
+        SCOPED_TRACE("ulimit -v " + std::to_string(limit));
+        ProgramSetup setup;
+        setup.tmpDir = install.root() + QStringLiteral("/tmp");
+        QDir().mkdir(setup.tmpDir);
+        setup.environment = {QStringLiteral("QT_QPA_PLATFORM=offscreen")};
+        setup.workingDirectory = install.programDir();
+        setup.addressSpaceLimit = limit * 1024;
+        setup.watcher = {"sleep", "3"};
+        setup.signalWhenWatcherEnds = SIGTERM;
+        const ProgramOutcome run = RunProgram(kViewer, {}, setup);
+        for (const QString& line : ErrorLines(run.err))
+            EXPECT_TRUE(IsOwnJapaneseLine(line)) << line.toStdString();
+        if (run.signal != SIGTERM) {
+            ASSERT_TRUE(run.ended) << "signal " << run.signal << ": " << run.err.toStdString();
+            EXPECT_EQ(run.status, 1);
+            const QStringList lines = ErrorLines(run.err);
+            ASSERT_EQ(lines.size(), 1) << run.err.toStdString();
+            EXPECT_TRUE(lines.front().startsWith(QStringLiteral("メモリが足りません。")))
+                << lines.front().toStdString();
+        }
+        EXPECT_EQ(Tree(setup.tmpDir), QStringList());
+    }
+}
+
+// A platform the environment names that cannot be reached: the tool draws offscreen all the
+// same; the viewer says it has no display in its one line. Neither leaves its runtime folder.
+TEST(FaultTable, APlatformNamedInTheEnvironmentIsNotWaitedFor)
+{
+    Installation install;
+    ASSERT_TRUE(install.valid());
+    const QString tmp = install.root() + QStringLiteral("/tmp");
+    ASSERT_TRUE(QDir().mkdir(tmp));
+    for (const char* platform : {"xcb", "wayland", "eglfs", "bogus"}) {
+        SCOPED_TRACE(platform);
+        ProgramSetup setup;
+        setup.tmpDir = tmp;
+        setup.environment = {QStringLiteral("QT_QPA_PLATFORM=") + QLatin1String(platform)};
+        const ProgramOutcome tool
+            = RunProgram(kCli, {"--install-dir", install.programDir(), "info"}, setup);
+        ASSERT_TRUE(tool.ended) << "signal " << tool.signal << ": " << tool.err.toStdString();
+        EXPECT_EQ(tool.status, 0) << tool.err.toStdString();
+        EXPECT_EQ(tool.err, QByteArray());
+        EXPECT_EQ(Tree(tmp), QStringList());
+        setup.workingDirectory = install.programDir();
+        const ProgramOutcome viewer = RunProgram(kViewer, {}, setup);
+        ASSERT_TRUE(viewer.ended) << "signal " << viewer.signal << ": " << viewer.err.toStdString();
+        EXPECT_EQ(viewer.status, 1);
+        const QStringList lines = ErrorLines(viewer.err);
+        ASSERT_EQ(lines.size(), 1) << viewer.err.toStdString();
+        EXPECT_TRUE(lines.front().startsWith(QStringLiteral("画面に接続できません。")))
+            << lines.front().toStdString();
+        EXPECT_EQ(Tree(tmp), QStringList());
+    }
+}
+
+// A runtime folder Qt will not take (open to others, another user's, missing) or a temporary
+// folder that cannot hold one: both programs say nothing of it, and leave nothing behind.
+TEST(FaultTable, AnUnfitRuntimeOrTemporaryFolderIsNotTold)
+{
+    Installation install;
+    ASSERT_TRUE(install.valid());
+    const QString openToOthers = install.root() + QStringLiteral("/open");
+    ASSERT_TRUE(QDir().mkdir(openToOthers));
+    ASSERT_EQ(::chmod(QFile::encodeName(openToOthers).constData(), 0755), 0);
+    const QString readOnly = install.root() + QStringLiteral("/readonly");
+    ASSERT_TRUE(QDir().mkdir(readOnly));
+    ASSERT_EQ(::chmod(QFile::encodeName(readOnly).constData(), 0555), 0);
+    const QString aFile = install.root() + QStringLiteral("/a-file");
+    ASSERT_TRUE(Write(aFile, "not a folder\n"));
+    // Another user's folder: root makes one; anyone else finds root's own.
+    QString othersFolder = install.root() + QStringLiteral("/others");
+    ASSERT_TRUE(QDir().mkdir(othersFolder));
+    ASSERT_EQ(::chmod(QFile::encodeName(othersFolder).constData(), 0700), 0);
+    if (::geteuid() == 0) {
+        ASSERT_EQ(::chown(QFile::encodeName(othersFolder).constData(), 65534, 65534), 0);
+    } else {
+        othersFolder = QStringLiteral("/root");
+    }
+    const QString tmp = install.root() + QStringLiteral("/tmp");
+    ASSERT_TRUE(QDir().mkdir(tmp));
+    const struct
+    {
+        const char* name;
+        QString runtime; // XDG_RUNTIME_DIR; empty: unset
+        QString temporary; // TMPDIR
+    } cases[] = {
+        {"a runtime folder of mode 0755", openToOthers, tmp},
+        {"another user's runtime folder", othersFolder, tmp},
+        {"a runtime folder that is not there", install.root() + QStringLiteral("/none"), tmp},
+        {"a runtime folder that is a file", aFile, tmp},
+        {"a temporary folder that is a file", {}, aFile},
+        {"a temporary folder that may not be written", {}, readOnly},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ProgramSetup setup;
+        setup.tmpDir = c.temporary;
+        if (!c.runtime.isEmpty())
+            setup.environment = {QStringLiteral("XDG_RUNTIME_DIR=") + c.runtime};
+        const ProgramOutcome tool = RunProgram(kCli,
+            {"--install-dir", install.programDir(), "render", "--screen", "main", "--out",
+                install.root() + QStringLiteral("/made.png")},
+            setup);
+        ASSERT_TRUE(tool.ended) << "signal " << tool.signal << ": " << tool.err.toStdString();
+        EXPECT_EQ(tool.status, 0) << tool.err.toStdString();
+        EXPECT_EQ(tool.err, QByteArray());
+        setup.environment << QStringLiteral("QT_QPA_PLATFORM=offscreen");
+        setup.workingDirectory = install.programDir();
+        setup.watcher = {"sleep", "3"};
+        setup.signalWhenWatcherEnds = SIGTERM;
+        const ProgramOutcome viewer = RunProgram(kViewer, {}, setup);
+        EXPECT_EQ(viewer.signal, SIGTERM) << viewer.status << " " << viewer.err.toStdString();
+        EXPECT_EQ(viewer.err, QByteArray());
+        EXPECT_EQ(Tree(tmp), QStringList());
+        EXPECT_EQ(Tree(openToOthers), QStringList());
+    }
+    ::chmod(QFile::encodeName(readOnly).constData(), 0755);
+}
+
+// The viewer's command line is its own: an argument it does not know, an option of Qt's among
+// them, is told in one Japanese line, escaped, with status 2, before a display is looked for.
+TEST(FaultTable, TheViewersArgumentsAreItsOwn)
+{
+    Installation install;
+    ASSERT_TRUE(install.valid());
+    const QString tmp = install.root() + QStringLiteral("/tmp");
+    ASSERT_TRUE(QDir().mkdir(tmp));
+    const struct
+    {
+        const char* name;
+        QStringList arguments;
+        QString shown;
+    } cases[] = {
+        {"an unknown option", {"--what"}, QStringLiteral("「--what」")},
+        {"Qt's style sheet", {"-stylesheet", "/nonexistent"},
+            QStringLiteral("「-stylesheet」 「/nonexistent」")},
+        {"Qt's platform", {"-platform", "bogus"}, QStringLiteral("「-platform」 「bogus」")},
+        {"Qt's style", {"-style", "fusion"}, QStringLiteral("「-style」 「fusion」")},
+        {"an escape sequence", {"x\x1b[2Jy"}, QStringLiteral("「x\\x1B[2Jy」")},
+        {"a right-to-left override", {QStringLiteral("x\u202Ey")}, QStringLiteral("「x\\u202Ey」")},
+        {"a line break", {"x\ny"}, QStringLiteral("「x\\x0Ay」")},
+        {"the demo twice", {"--demo", "--demo"}, QStringLiteral("「--demo」 「--demo」")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ProgramSetup setup;
+        setup.tmpDir = tmp;
+        setup.workingDirectory = install.programDir();
+        const ProgramOutcome run = RunProgram(kViewer, c.arguments, setup);
+        ASSERT_TRUE(run.ended) << "signal " << run.signal << ": " << run.err.toStdString();
+        EXPECT_EQ(run.status, 2);
+        const QStringList lines = ErrorLines(run.err);
+        ASSERT_EQ(lines.size(), 1) << run.err.toStdString();
+        EXPECT_TRUE(lines.front().contains(c.shown + QStringLiteral(" という引数はありません。")))
+            << lines.front().toStdString();
+        EXPECT_EQ(Tree(tmp), QStringList());
+    }
+    // Bytes that are not UTF-8 are shown as their numbers.
+    ProgramSetup setup;
+    setup.tmpDir = tmp;
+    setup.rawArguments = {kShiftJisFolderName};
+    const ProgramOutcome run = RunProgram(kViewer, {}, setup);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_TRUE(QString::fromUtf8(run.err).contains(kShiftJisFolderShown)) << run.err.toStdString();
+}
+
+// Help and version, of both programs, under the faults of standard output that the tool's
+// results meet: written whole, or one line and status 1. The tool's version is the viewer's.
+TEST(FaultTable, HelpAndVersionUnderEveryOutputFault)
+{
+    const struct
+    {
+        const char* name;
+        QString program;
+        QStringList arguments;
+    } runs[] = {
+        {"the viewer's help", kViewer, {"--help"}},
+        {"the viewer's version", kViewer, {"--version"}},
+        {"the tool's help", kCli, {"--help"}},
+        {"the tool's version", kCli, {"--version"}},
+    };
+    const StreamFault faults[] = {
+        {"/dev/full", Output::DeviceFull, -1, kRefused, "ディスクの空き容量が足りません。"},
+        {"closed", Output::Closed, -1, kRefused, "書き込み先が開かれていません。"},
+        {"a pipe whose reader has gone", Output::ReaderGone, -1, kRefused,
+            "書き込み先が閉じられました。"},
+        {"a file over the file size limit", Output::File, 10, kRefused,
+            "ファイルが大きすぎます。"},
+    };
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    for (const auto& r : runs) {
+        const ProgramOutcome whole = RunProgram(r.program, r.arguments);
+        ASSERT_EQ(whole.status, 0) << r.name << ": " << whole.err.toStdString();
+        for (const StreamFault& fault : faults) {
+            SCOPED_TRACE(std::string(r.name) + ", " + fault.name);
+            ProgramSetup setup;
+            setup.output = fault.output;
+            setup.fileSizeLimit = fault.fileSizeLimit;
+            setup.outputFile = dir.filePath(QStringLiteral("out"));
+            const ProgramOutcome run = RunProgram(r.program, r.arguments, setup);
+            ASSERT_TRUE(run.ended) << run.signal;
+            EXPECT_EQ(run.status, 1);
+            const QStringList lines = ErrorLines(run.err);
+            ASSERT_EQ(lines.size(), 1) << run.err.toStdString();
+            EXPECT_TRUE(IsOwnJapaneseLine(lines.front())) << lines.front().toStdString();
+            EXPECT_TRUE(lines.front().contains(QString::fromUtf8(fault.reason)))
+                << lines.front().toStdString();
+        }
+    }
+    EXPECT_EQ(RunProgram(kCli, {"--version"}).out, RunProgram(kViewer, {"--version"}).out);
+}
+
+// The messages echo a line break in a path or a value escaped, as any other control: the line
+// stays one, and what the user typed is seen as typed.
+TEST(FaultTable, MessagesEchoLineBreaksEscaped)
+{
+    Installation install;
+    ASSERT_TRUE(install.valid());
+    const QString program = install.programDir();
+    const struct
+    {
+        const char* name;
+        QStringList arguments;
+        QString shown;
+    } cases[] = {
+        {"a line break in an output folder",
+            {"render", "--screen", "main", "--out", install.root() + "/no\ndir/a.png"},
+            install.root() + QStringLiteral("/no\\x0Adir/a.png")},
+        {"a carriage return in a PDF's folder",
+            {"print", "--page", "main", "--pdf", install.root() + "/no\rdir/a.pdf"},
+            install.root() + QStringLiteral("/no\\x0Ddir/a.pdf")},
+        {"a line break in a week", {"advice", "--week", "1\n2"}, QStringLiteral("「1\\x0A2」")},
+        {"a blank week", {"advice", "--week", " "}, QStringLiteral("「 」")},
+        {"a line break in a command", {"in\nfo"}, QStringLiteral("「in\\x0Afo」")},
+        {"a backslash in a command", {"in\\x0Afo"}, QStringLiteral("「in\\\\x0Afo」")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ProgramOutcome run
+            = RunProgram(kCli, QStringList {"--install-dir", program} + c.arguments);
+        EXPECT_EQ(run.status, 1);
+        const QStringList lines = ErrorLines(run.err);
+        ASSERT_EQ(lines.size(), 1) << run.err.toStdString();
+        EXPECT_TRUE(lines.front().contains(c.shown)) << lines.front().toStdString();
+    }
+}
+
+// Host files named in another case than the tool looks for: `info` names the files it opened.
+TEST(FaultTable, InfoNamesTheFilesAsOpened)
+{
+    Installation install;
+    ASSERT_TRUE(install.valid());
+    const QString data = install.dataDir();
+    ASSERT_TRUE(QDir(data).rename(QStringLiteral("w/1/w1004"), QStringLiteral("w/1/W1004")));
+    ASSERT_TRUE(QDir(data).rename(QStringLiteral("w"), QStringLiteral("W")));
+    ASSERT_TRUE(QDir(data).rename(QStringLiteral("date.wek"), QStringLiteral("DATE.WEK")));
+    const ProgramOutcome run = RunProgram(kCli, {"--install-dir", install.programDir(), "info"});
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    const QStringList lines = QString::fromUtf8(run.out).split('\n');
+    EXPECT_TRUE(lines.contains(QStringLiteral("priceFile=") + data + QStringLiteral("W/1/W1004")))
+        << run.out.toStdString();
+    EXPECT_TRUE(lines.contains(QStringLiteral("dateFile=") + data + QStringLiteral("DATE.WEK")))
+        << run.out.toStdString();
+}
+
+// A folder named by an argument in another code page: refused with its bytes shown, never
+// taken for the folder with the replacement characters Qt would read.
+TEST(FaultTable, AnArgumentThatIsNotUtf8IsRefusedAsItIs)
+{
+    Installation install;
+    ASSERT_TRUE(install.valid());
+    const RenamedFolder folder(install.programDir(), kShiftJisFolderName);
+    ASSERT_TRUE(folder.renamed());
+    ProgramSetup setup;
+    setup.rawArguments = {"--install-dir", folder.path(), "info"};
+    const ProgramOutcome run = RunProgram(kCli, {}, setup);
+    EXPECT_EQ(run.status, 1);
+    const QStringList lines = ErrorLines(run.err);
+    ASSERT_EQ(lines.size(), 1) << run.err.toStdString();
+    EXPECT_TRUE(lines.front().contains(EscapedText(ShownFileName(folder.path()))))
+        << lines.front().toStdString();
+    EXPECT_TRUE(lines.front().contains(QStringLiteral("UTF-8"))) << lines.front().toStdString();
+}
+
+// A GIF whose blocks are whole but whose image data ends halfway: the sub-blocks of its first
+// image kept up to half of them, then closed by an empty sub-block and the trailer, as a whole
+// file is. Empty when the GIF has no image.
+QByteArray GifWithShortImageData(const QByteArray& gif)
+{
+    const auto at = [&gif](qsizetype i) { return std::uint8_t(gif[i]); };
+    const auto colorTable = [](std::uint8_t flags) {
+        return (flags & 0x80) ? qsizetype(3) << ((flags & 0x07) + 1) : 0;
+    };
+    qsizetype i = 13 + colorTable(at(10));
+    while (i < gif.size() && at(i) == 0x21) {
+        i += 2;
+        while (at(i) != 0)
+            i += at(i) + 1;
+        ++i;
+    }
+    if (i >= gif.size() || at(i) != 0x2c)
+        return {};
+    i += 10 + colorTable(at(i + 9)) + 1;
+    qsizetype blocks = 0;
+    for (qsizetype k = i; at(k) != 0; k += at(k) + 1)
+        ++blocks;
+    for (qsizetype kept = 0; kept < blocks / 2; ++kept)
+        i += at(i) + 1;
+    return gif.left(i) + QByteArray("\x00\x3b", 2);
+}
+
+// Such a GIF is damaged as a cut one is: not drawn half, and told.
+TEST(FaultTable, AGifWithShortImageDataIsDamaged)
+{
+    Installation install;
+    ASSERT_TRUE(install.valid());
+    const QString gif = install.programDir() + QStringLiteral("/bgimaged.gif");
+    const QByteArray shortGif = GifWithShortImageData(Read(gif));
+    ASSERT_FALSE(shortGif.isEmpty());
+    ASSERT_TRUE(Write(gif, shortGif));
+    const PictureRead read = DecodePicture(shortGif);
+    EXPECT_TRUE(read.image.isNull());
+    EXPECT_FALSE(read.fault.isEmpty());
+    const QString out = install.root() + QStringLiteral("/made.png");
+    const QStringList before = Tree(install.root());
+    const ProgramOutcome run = RunProgram(
+        kCli, {"--install-dir", install.programDir(), "render", "--screen", "main", "--out", out});
+    EXPECT_TRUE(Read(out).startsWith("\x89PNG"));
+    QFile::remove(out);
+    CheckRun(run, kWarns, QStringLiteral("bgimaged.gif"), before, Tree(install.root()));
 }
 
 } // namespace

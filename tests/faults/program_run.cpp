@@ -47,6 +47,8 @@ struct ChildNames
     ::setpgid(0, 0);
     if (!names.workingDirectory.isEmpty() && ::chdir(names.workingDirectory.constData()) != 0)
         ::_exit(126);
+    if (setup.removeWorkingDirectory && ::rmdir(names.workingDirectory.constData()) != 0)
+        ::_exit(126);
     std::signal(SIGPIPE, SIG_DFL);
     std::signal(SIGXFSZ, SIG_DFL);
     ::dup2(errWrite, STDERR_FILENO);
@@ -79,6 +81,13 @@ struct ChildNames
         const rlimit limit {rlim_t(setup.fileSizeLimit), rlim_t(setup.fileSizeLimit)};
         ::setrlimit(RLIMIT_FSIZE, &limit);
     }
+    if (setup.addressSpaceLimit >= 0) {
+        const rlimit limit {rlim_t(setup.addressSpaceLimit), rlim_t(setup.addressSpaceLimit)};
+        ::setrlimit(RLIMIT_AS, &limit);
+    }
+    // A signal that dumps core (SIGQUIT, SIGXCPU) leaves no core file in the test's folder.
+    const rlimit noCore {0, 0};
+    ::setrlimit(RLIMIT_CORE, &noCore);
     // Root keeps no capability across exec, so permissions refuse it as any user.
     if (setup.obeyPermissions && ::geteuid() == 0)
         ::prctl(PR_SET_SECUREBITS, SECBIT_NOROOT | SECBIT_NOROOT_LOCKED);
@@ -149,6 +158,8 @@ ProgramOutcome RunProgram(
     std::vector<std::string> argv {QFile::encodeName(program).toStdString()};
     for (const QString& a : arguments)
         argv.push_back(QFile::encodeName(a).toStdString());
+    for (const QByteArray& a : setup.rawArguments)
+        argv.push_back(a.toStdString());
     const std::vector<std::string> env = ChildEnvironment(setup);
     const ChildNames names {
         setup.workingDirectoryBytes.isEmpty() ? QFile::encodeName(setup.workingDirectory)

@@ -22,11 +22,16 @@ struct ProgramSetup
     Output output = Output::Pipe;
     QString outputFile;
     long long fileSizeLimit = -1; // RLIMIT_FSIZE, as `ulimit -f` sets it, SIGXFSZ at its default
+    long long addressSpaceLimit = -1; // RLIMIT_AS in bytes, as `ulimit -v` sets it (in KiB)
     bool obeyPermissions = true; // root's capabilities gone, so that modes refuse as for others
     QString tmpDir; // TMPDIR; XDG_RUNTIME_DIR, DISPLAY and the session bus are always unset
     QStringList environment; // further NAME=value entries
+    QList<QByteArray> rawArguments; // after the arguments, as bytes that need not be UTF-8
     QString workingDirectory; // the test's own when empty
     QByteArray workingDirectoryBytes; // in place of workingDirectory: a name that may not be UTF-8
+    // The working directory is removed once the program is in it, as a shell's folder is removed
+    // by another one (it must be empty).
+    bool removeWorkingDirectory = false;
     // When a file appears in this folder, this signal is sent to the program (0: none).
     QString watchedFolder;
     int signalOnCreate = 0;

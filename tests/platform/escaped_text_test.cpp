@@ -24,6 +24,28 @@ TEST(EscapedText, EscapesWhatCanHideOrReorderText)
     EXPECT_EQ(EscapedText(QStringLiteral("\x1b[2J")), QStringLiteral("\\x1B[2J"));
 }
 
+// Characters a terminal shows as nothing or as a blank, though they are none.
+TEST(EscapedText, EscapesWhatShowsAsNothing)
+{
+    for (const char32_t c : {0x034F, 0x115F, 0x1160, 0x3164, 0xFFA0, 0xFE0F, 0xE0100, 0x2800}) {
+        const QString text = QStringLiteral("a") + QString::fromUcs4(&c, 1) + QStringLiteral("b");
+        EXPECT_EQ(EscapedText(text),
+            QStringLiteral("a\\u") + QString::number(c, 16).toUpper() + QStringLiteral("b"));
+    }
+}
+
+// A backslash is written as two, so that the text "\x1B" and ESC read differently; a byte kept
+// of a name that is not UTF-8 is written as its number, another lone surrogate as its code.
+TEST(EscapedText, TellsABackslashFromAnEscape)
+{
+    EXPECT_EQ(EscapedText(QStringLiteral("a\\x1Bb")), QStringLiteral("a\\\\x1Bb"));
+    EXPECT_EQ(EscapedText(QStringLiteral("a\x1B" "b")), QStringLiteral("a\\x1Bb"));
+    EXPECT_EQ(EscapedControls(QStringLiteral("a\\x1Bb\x1B")), QStringLiteral("a\\x1Bb\\x1B"));
+    EXPECT_EQ(EscapedText(QString(QChar(0xDC83))), QStringLiteral("\\x83"));
+    EXPECT_EQ(EscapedText(QString(QChar(0xD800))), QStringLiteral("\\uD800"));
+    EXPECT_EQ(EscapedBytes("a\x83\x5c"), QStringLiteral("a\\x83\\\\"));
+}
+
 TEST(EscapedText, EscapesControlCharacters)
 {
     EXPECT_EQ(

@@ -32,7 +32,7 @@ ChildResult RuntimeDirChosenIn(const QString& tmp)
     return RunInChild([&] {
         ::setenv("TMPDIR", QFile::encodeName(tmp).constData(), 1);
         ::unsetenv("XDG_RUNTIME_DIR");
-        const HeadlessQt headless;
+        const HeadlessQt headless(QStringLiteral("fatal"));
         const char* dir = std::getenv("XDG_RUNTIME_DIR");
         const QString path = QFile::decodeName(dir ? dir : "");
         return (path + QStringLiteral(" %1").arg(ModeOf(path), 0, 8)).toStdString();

@@ -1,5 +1,6 @@
 #include "platform/working_dir.h"
 
+#include "platform/escaped_text.h"
 #include "support/raw_folder.h"
 
 #include <QDir>
@@ -9,6 +10,8 @@
 namespace soramina {
 namespace {
 
+// Each byte that is not part of a UTF-8 character is kept, and escaped text writes it as its
+// number.
 TEST(ShownFileName, WritesEveryByteThatIsNotUtf8AsItsNumber)
 {
     const struct {
@@ -26,7 +29,7 @@ TEST(ShownFileName, WritesEveryByteThatIsNotUtf8AsItsNumber)
         {"\xf0\x9f\x93\x88", QString::fromUtf8("\xf0\x9f\x93\x88")}, // outside the BMP
     };
     for (const auto& c : cases)
-        EXPECT_EQ(ShownFileName(c.bytes), c.shown) << c.bytes.toHex().toStdString();
+        EXPECT_EQ(EscapedText(ShownFileName(c.bytes)), c.shown) << c.bytes.toHex().toStdString();
 }
 
 TEST(WorkingDir, AFolderNamedInUtf8IsNamedByItsPath)
@@ -52,10 +55,22 @@ TEST(WorkingDir, AFolderNamedInAnotherCodePageIsReachedAsDot)
     const WorkingDir working = CurrentWorkingDir();
     EXPECT_EQ(working.path, ".");
     EXPECT_EQ(working.shown, ShownFileName(QFile::encodeName(root.path()) + '/' + kShiftJisFolderName));
-    EXPECT_TRUE(working.shown.endsWith("/" + kShiftJisFolderShown));
+    EXPECT_TRUE(EscapedText(working.shown).endsWith("/" + kShiftJisFolderShown));
     // Relative names stay relative, so the system resolves them in the folder itself.
     EXPECT_EQ(PathBelow(working.path, "out.png"), "./out.png");
     EXPECT_EQ(PathBelow(working.path, "/tmp/out.png"), "/tmp/out.png");
+}
+
+// A working folder removed while the program is in it has no name: nothing is taken from it.
+TEST(WorkingDir, ARemovedFolderHasNoName)
+{
+    QTemporaryDir root;
+    ASSERT_TRUE(QDir(root.path()).mkdir("gone"));
+    const ScopedRawCurrentDir inside(QFile::encodeName(root.path() + "/gone"));
+    ASSERT_TRUE(inside.entered());
+    ASSERT_TRUE(QDir(root.path()).rmdir("gone"));
+    const WorkingDir working = CurrentWorkingDir();
+    EXPECT_EQ(working.path, QString());
 }
 
 } // namespace

@@ -13,8 +13,8 @@ namespace soramina {
 // A folder name as an archive made on a Japanese Windows unpacks it: ソラミナ in Shift_JIS,
 // bytes that are not UTF-8.
 inline const QByteArray kShiftJisFolderName("\x83\x5c\x83\x89\x83\x7e\x83\x69");
-// How messages and printed paths show it.
-inline const QString kShiftJisFolderShown("\\x83\\\\x83\\x89\\x83~\\x83i");
+// How messages and printed paths show it: its second byte is a backslash, written as two.
+inline const QString kShiftJisFolderShown("\\x83\\\\\\x83\\x89\\x83~\\x83i");
 
 // The folder under another name, given as bytes, for the test's scope: it gets its name back
 // at the end, so that Qt (which reads names as UTF-8) can remove it with its temporary parent.

@@ -1,0 +1,65 @@
+#include "platform/memory_shortage.h"
+
+#include "platform/file_contract.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <new>
+
+namespace soramina {
+
+void CheckAllocated(const QImage& image)
+{
+    if (image.isNull())
+        throw std::bad_alloc();
+}
+
+void CheckAllocated(const QPixmap& picture)
+{
+    if (picture.isNull())
+        throw std::bad_alloc();
+}
+
+namespace {
+
+// std::set_terminate takes a plain function: the handler before it lives beside it.
+std::terminate_handler& PreviousHandler()
+{
+    static std::terminate_handler previous = nullptr;
+    return previous;
+}
+
+[[noreturn]] void EndAfterLostException()
+{
+    try {
+        if (const std::exception_ptr lost = std::current_exception())
+            std::rethrow_exception(lost);
+    } catch (const std::bad_alloc&) {
+        TellOutOfMemory();
+        RemoveFolderOfRun();
+        std::_Exit(1);
+    } catch (...) {
+    }
+    if (PreviousHandler())
+        PreviousHandler()();
+    std::abort();
+}
+
+} // namespace
+
+void EndOnLostShortage()
+{
+    PreviousHandler() = std::set_terminate(EndAfterLostException);
+}
+
+int TellOutOfMemory()
+{
+    static constexpr char kLine[]
+        = "メモリが足りません。ほかのプログラムを閉じるか、使えるメモリを増やしてやり直してください。\n";
+    std::fwrite(kLine, 1, sizeof kLine - 1, stderr);
+    std::fflush(stderr);
+    return 1;
+}
+
+} // namespace soramina

@@ -29,7 +29,7 @@
 namespace soramina {
 namespace {
 
-const QSizeF kVga(9600, 7200); // 640 x 480 pixels, where the readout line is wider than its box
+const QSizeF kVga(9600, 7200); // 640 x 480 pixels
 
 // A router in the program directory of a demo-like host installation.
 class DesktopUse : public RouterTest
@@ -57,7 +57,8 @@ TEST_F(DesktopUse, MainReadoutShowsTheDateAfterEveryUpdate)
 {
     startAtMainScreen(kVga);
     QLineEdit& box = *main->readoutBox;
-    // The line is wider than the box on this screen, so the box has to choose what it shows.
+    // A box too narrow for the line even in its smallest font has to choose what it shows.
+    box.resize(box.width() / 4, box.height());
     ASSERT_GT(box.fontMetrics().horizontalAdvance(box.text()), box.width());
     EXPECT_EQ(box.cursorPosition(), 0) << "after the load";
 
@@ -86,6 +87,7 @@ TEST_F(DesktopUse, TrendReadoutShowsTheDateAfterEveryDisplay)
     TrendScreen* trend = router->trendScreen();
     ASSERT_NE(trend, nullptr);
     QLineEdit& box = trend->readout();
+    box.resize(box.width() / 4, box.height());
     ASSERT_GT(box.fontMetrics().horizontalAdvance(box.text()), box.width());
     EXPECT_EQ(box.cursorPosition(), 0) << "after the load";
     for (int option = 0; option < 3; ++option) {

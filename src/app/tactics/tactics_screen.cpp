@@ -8,6 +8,7 @@
 #include "chart/bar_pitch.h"
 #include "engine/checked_arithmetic.h"
 #include "engine/readout_text.h"
+#include "engine/weekly_engine.h"
 #include "platform/canvas.h"
 #include "platform/display.h"
 
@@ -194,9 +195,10 @@ void TacticsScreen::stepWeeks(int weeks)
 
 int TacticsScreen::earliestWeek() const
 {
+    // Weeks before the index is computed from the bars would show a placeholder as advice.
     const MarketData& market = state_.market;
-    const double firstBar = std::max(double(market.bars.firstBar), 1.0);
-    return int(std::max(double(market.savedLastBar) - firstBar, 0.0));
+    const double firstWeek = std::max(double(market.bars.firstBar), double(kFirstWeeklyIndexBar));
+    return int(std::max(double(market.savedLastBar) - firstWeek, 0.0));
 }
 
 void TacticsScreen::checkWeekOption()

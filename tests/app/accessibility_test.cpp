@@ -14,6 +14,7 @@
 #include "app/tactics/tactics_screen.h"
 #include "app/trend/trend_screen.h"
 #include "app/widgets/accessible_picture_box.h"
+#include "app/widgets/accessible_window.h"
 #include "app/widgets/picture_box.h"
 #include "app/widgets/picture_button.h"
 #include "engine/readout_text.h"
@@ -61,6 +62,7 @@ protected:
     void SetUp() override
     {
         InstallAccessiblePictureBoxes();
+        InstallAccessibleWindows();
         startAtMainScreen();
     }
 
@@ -199,6 +201,22 @@ TEST_F(Accessibility, TacticsScreenNamesItsControlsAndTheGaugeItsNumber)
     ASSERT_NE(tactics, nullptr);
     expectControl(tactics->chartBox, QAccessible::Chart, QStringLiteral("週足チャート"));
     expectControl(tactics->volumeBox, QAccessible::Chart, QStringLiteral("出来高チャート"));
+    // The volume chart reads the shown week's date and volume, as the candle chart its prices.
+    const BarSeries& bars = state.market.bars;
+    const int last = int(bars.lastBar);
+    const QString volume = QStringLiteral("の週  週出来高 ")
+        + VolumeText(bars.volume[std::size_t(last)]) + QStringLiteral("万株");
+    EXPECT_TRUE(Accessible(tactics->volumeBox)->text(QAccessible::Description).endsWith(volume));
+    EXPECT_EQ(Accessible(tactics->volumeBox)->text(QAccessible::Description)
+                  .section(QStringLiteral("の週"), 0, 0),
+        Accessible(tactics->chartBox)->text(QAccessible::Description)
+            .section(QStringLiteral("の週"), 0, 0));
+    tactics->showWeek(1);
+    EXPECT_TRUE(Accessible(tactics->volumeBox)
+                    ->text(QAccessible::Description)
+                    .endsWith(QStringLiteral("の週  週出来高 ")
+                        + VolumeText(bars.volume[std::size_t(last - 1)]) + QStringLiteral("万株")));
+    tactics->showWeek(0);
     expectControl(tactics->calendarBox, QAccessible::Graphic, QStringLiteral("日付目盛り"));
     expectControl(tactics->bannerLabel, QAccessible::Graphic, QStringLiteral("戦略・戦術指示画面"));
     expectControl(tactics->backButton, QAccessible::Button, QStringLiteral("戻る"));
@@ -286,6 +304,44 @@ TEST_F(StartupAccessibility, TheConfirmationScreensPortraitIsNamed)
     ASSERT_NE(confirmation, nullptr);
     EXPECT_EQ(Accessible(confirmation->portraitLabel)->text(QAccessible::Name),
         QStringLiteral("侍の肖像"));
+}
+
+// Top-level windows are frames to AT-SPI (a plain widget's role would make them fillers);
+// the locate screen stays a dialog.
+TEST_F(StartupAccessibility, EveryScreenIsAWindowAndTheLocateScreenADialog)
+{
+    InstallAccessibleWindows();
+    fixture.writeInstallation();
+    start();
+    std::vector<QWidget*> windows {router->splashScreen()};
+    router->splashScreen()->timerFired();
+    ConfirmationScreen* confirmation = router->confirmationScreen();
+    ASSERT_NE(confirmation, nullptr);
+    windows.push_back(confirmation);
+    QTest::mouseClick(confirmation->confirmButton, Qt::LeftButton);
+    MainScreen* main = router->mainScreen();
+    ASSERT_NE(main, nullptr);
+    windows.push_back(main);
+    main->pressMenuButton(kTacticsButton);
+    windows.push_back(router->tacticsScreen());
+    router->tacticsScreen()->returnRequested();
+    main->pressMenuButton(kTrendButton);
+    windows.push_back(router->trendScreen());
+    for (QWidget* window : windows) {
+        ASSERT_NE(window, nullptr);
+        EXPECT_EQ(Accessible(window)->role(), QAccessible::Window)
+            << window->metaObject()->className();
+        EXPECT_EQ(Accessible(window)->text(QAccessible::Name), window->windowTitle());
+    }
+    // A control inside a screen keeps its own role.
+    EXPECT_EQ(Accessible(main->readoutBox)->role(), QAccessible::EditableText);
+
+    HostFixture other;
+    other.writeInstallation();
+    QFile::remove(other.dataDir() + "COMTYPE.TBL");
+    StartedRouter locating(other.programDir());
+    ASSERT_NE(locating.router.locateScreen(), nullptr);
+    EXPECT_EQ(Accessible(locating.router.locateScreen())->role(), QAccessible::Dialog);
 }
 
 TEST_F(StartupAccessibility, TheLocateScreensPathIsNamedAndReadsThePath)

@@ -170,7 +170,9 @@ void TacticsScreen::drawWeek(int weeksBack)
         = soramina::DrawTacticsScreen(state_, boxes(), tacticsBarPitch_, weeksBack))
         gaugeBox->setReadout(QString::number(*index));
     const BarSeries& bars = state_.market.bars;
-    chartBox->setReadout(CandleReadout(bars, barNumber(bars.lastBar) - weeksBack));
+    const int shownBar = barNumber(bars.lastBar) - weeksBack;
+    chartBox->setReadout(CandleReadout(bars, shownBar));
+    volumeBox->setReadout(VolumeReadout(bars, shownBar));
 }
 
 void TacticsScreen::weekChoiceClicked(int index)

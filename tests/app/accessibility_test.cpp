@@ -192,6 +192,48 @@ TEST_F(Accessibility, TrendScreenChartsCarryTheirReadoutsAndTakeTheFocus)
     expectControl(&trend->printButton(), QAccessible::Button, QStringLiteral("印刷"));
 }
 
+// The keyboard alone reaches every chart of the trend screen with its reading, in each display,
+// and Tab into the display options lands on the one checked.
+TEST_F(Accessibility, TabReachesEveryTrendChartAndTheCheckedOption)
+{
+    QTest::mouseClick(main->menuButtons[kTrendButton], Qt::LeftButton);
+    TrendScreen* trend = router->trendScreen();
+    ASSERT_NE(trend, nullptr);
+    trend->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(trend));
+    struct Walk
+    {
+        int display;
+        std::vector<QWidget*> order;
+    };
+    QWidget* charts[2] = {&trend->chart(0), &trend->chart(1)};
+    QWidget* print = &trend->printButton();
+    QWidget* back = &trend->backButton();
+    const Walk walks[] = {
+        {3, {charts[0], charts[1], print, back, &trend->option(2), charts[0]}},
+        {1, {charts[0], print, back, &trend->option(0), charts[0]}},
+        {2, {charts[1], print, back, &trend->option(1), charts[1]}},
+    };
+    for (const Walk& walk : walks) {
+        SCOPED_TRACE(walk.display);
+        QTest::mouseClick(&trend->option(walk.display - 1), Qt::LeftButton);
+        walk.order.front()->setFocus(Qt::OtherFocusReason);
+        for (std::size_t k = 1; k < walk.order.size(); ++k) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            EXPECT_EQ(QApplication::focusWidget(), walk.order[k])
+                << k << ": " << (QApplication::focusWidget()
+                        ? Accessible(QApplication::focusWidget())
+                              ->text(QAccessible::Name)
+                              .toStdString()
+                        : std::string("nothing"));
+        }
+        for (QWidget* chart : walk.order) {
+            if (chart == charts[0] || chart == charts[1])
+                EXPECT_FALSE(Accessible(chart)->text(QAccessible::Description).isEmpty());
+        }
+    }
+}
+
 // The gauge reads as its number; it offers no Increase or Decrease (Qt's AT-SPI bridge offers
 // both on every object with a value interface, and nothing here can be set).
 TEST_F(Accessibility, TacticsScreenNamesItsControlsAndTheGaugeItsNumber)

@@ -401,6 +401,14 @@ TEST_F(StartupAccessibility, TheLocateScreensPathIsNamedAndReadsThePath)
         Accessible(locate->pathLabel)->text(QAccessible::Name), QStringLiteral("選んだファイル"));
     EXPECT_EQ(Accessible(locate->pathLabel)->text(QAccessible::Description),
         QStringLiteral("/nowhere/x.txt"));
+    // Shown again after a rejected folder: the emptied box describes no path, and the longer
+    // message is whole.
+    locate->askAgain(QStringLiteral("/nowhere/"));
+    EXPECT_TRUE(locate->pathLabel->text().isEmpty());
+    EXPECT_TRUE(Accessible(locate->pathLabel)->text(QAccessible::Description).isEmpty());
+    QLabel& message = *locate->messageLabel;
+    EXPECT_TRUE(message.text().endsWith(QStringLiteral("検索するには、右の検索ボタンを押してください。")));
+    EXPECT_LE(message.heightForWidth(message.contentsRect().width()), message.contentsRect().height());
 }
 
 // Under LANG=C, Xlib would write the Japanese window titles into WM_NAME as Latin-1.

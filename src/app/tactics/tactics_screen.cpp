@@ -3,6 +3,7 @@
 #include "app/tactics/index_gauge.h"
 #include "app/tactics/text_advice_box.h"
 #include "app/widgets/form_style.h"
+#include "app/widgets/option_group.h"
 #include "app/widgets/picture_box.h"
 #include "app/widgets/picture_button.h"
 #include "chart/bar_pitch.h"
@@ -214,6 +215,7 @@ void TacticsScreen::checkWeekOption()
         option->setChecked(weeksBack_ == k);
         option->setAutoExclusive(true);
     }
+    TabToCheckedOption({weekChoice[0], weekChoice[1]});
 }
 
 QString TacticsScreen::adviceText() const

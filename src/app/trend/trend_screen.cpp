@@ -3,6 +3,7 @@
 #include "app/menu/main_layout.h"
 #include "app/page_printer.h"
 #include "app/widgets/form_style.h"
+#include "app/widgets/option_group.h"
 #include "app/widgets/picture_box.h"
 #include "app/widgets/picture_button.h"
 #include "app/widgets/readout_box.h"
@@ -128,6 +129,7 @@ void TrendScreen::createControls()
         options_[0], options_[1], options_[2]};
     for (qsizetype k = 1; k < tabOrder.size(); ++k)
         setTabOrder(tabOrder[k - 1], tabOrder[k]);
+    KeepTabOnCheckedOption({options_[0], options_[1], options_[2]});
 }
 
 TrendBoxes TrendScreen::boxes() const

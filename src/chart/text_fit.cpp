@@ -7,8 +7,7 @@ namespace {
 
 constexpr double kFitStep = 0.25;
 
-template <typename TooLarge>
-void StepFontDown(Canvas& canvas, TooLarge tooLarge)
+template <typename TooLarge> void StepFontDown(Canvas& canvas, TooLarge tooLarge)
 {
     while (tooLarge() && canvas.font().pointSize - kFitStep >= kSmallestFittedPoints)
         canvas.setFontSize(canvas.font().pointSize - kFitStep);

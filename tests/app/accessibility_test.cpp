@@ -221,11 +221,11 @@ TEST_F(Accessibility, TabReachesEveryTrendChartAndTheCheckedOption)
         for (std::size_t k = 1; k < walk.order.size(); ++k) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             EXPECT_EQ(QApplication::focusWidget(), walk.order[k])
-                << k << ": " << (QApplication::focusWidget()
-                        ? Accessible(QApplication::focusWidget())
-                              ->text(QAccessible::Name)
-                              .toStdString()
-                        : std::string("nothing"));
+                << k << ": "
+                << (QApplication::focusWidget() ? Accessible(QApplication::focusWidget())
+                                                      ->text(QAccessible::Name)
+                                                      .toStdString()
+                                                : std::string("nothing"));
         }
         for (QWidget* chart : walk.order) {
             if (chart == charts[0] || chart == charts[1])
@@ -249,9 +249,11 @@ TEST_F(Accessibility, TacticsScreenNamesItsControlsAndTheGaugeItsNumber)
     const QString volume = QStringLiteral("の週  週出来高 ")
         + VolumeText(bars.volume[std::size_t(last)]) + QStringLiteral("万株");
     EXPECT_TRUE(Accessible(tactics->volumeBox)->text(QAccessible::Description).endsWith(volume));
-    EXPECT_EQ(Accessible(tactics->volumeBox)->text(QAccessible::Description)
+    EXPECT_EQ(Accessible(tactics->volumeBox)
+                  ->text(QAccessible::Description)
                   .section(QStringLiteral("の週"), 0, 0),
-        Accessible(tactics->chartBox)->text(QAccessible::Description)
+        Accessible(tactics->chartBox)
+            ->text(QAccessible::Description)
             .section(QStringLiteral("の週"), 0, 0));
     tactics->showWeek(1);
     EXPECT_TRUE(Accessible(tactics->volumeBox)
@@ -407,8 +409,10 @@ TEST_F(StartupAccessibility, TheLocateScreensPathIsNamedAndReadsThePath)
     EXPECT_TRUE(locate->pathLabel->text().isEmpty());
     EXPECT_TRUE(Accessible(locate->pathLabel)->text(QAccessible::Description).isEmpty());
     QLabel& message = *locate->messageLabel;
-    EXPECT_TRUE(message.text().endsWith(QStringLiteral("検索するには、右の検索ボタンを押してください。")));
-    EXPECT_LE(message.heightForWidth(message.contentsRect().width()), message.contentsRect().height());
+    EXPECT_TRUE(
+        message.text().endsWith(QStringLiteral("検索するには、右の検索ボタンを押してください。")));
+    EXPECT_LE(
+        message.heightForWidth(message.contentsRect().width()), message.contentsRect().height());
 }
 
 // Under LANG=C, Xlib would write the Japanese window titles into WM_NAME as Latin-1.

@@ -317,9 +317,8 @@ TEST_F(DesktopUse, TabWalksTheButtonsOfTheTrendAndTacticsScreens)
         }
     }
     // Into the week options, Tab lands on the week shown, on the first when neither is.
-    for (const auto& [weeksBack, landing] :
-        {std::pair {1, tactics->weekChoice[1]}, std::pair {2, tactics->weekChoice[0]},
-            std::pair {0, tactics->weekChoice[0]}}) {
+    for (const auto& [weeksBack, landing] : {std::pair {1, tactics->weekChoice[1]},
+             std::pair {2, tactics->weekChoice[0]}, std::pair {0, tactics->weekChoice[0]}}) {
         tactics->showWeek(weeksBack);
         tactics->backButton->setFocus(Qt::TabFocusReason);
         press(Qt::Key_Tab);

@@ -63,8 +63,7 @@ std::vector<std::string> TextsOutside(RecordingCanvas& canvas)
             = double(canvas.textHeight()) / std::abs(op.scale.height()) * size.height();
         const QRectF box(topLeft, QSizeF(width, height));
         if (box.left() < -kTolerance || box.top() < -kTolerance
-            || box.right() > size.width() + kTolerance
-            || box.bottom() > size.height() + kTolerance)
+            || box.right() > size.width() + kTolerance || box.bottom() > size.height() + kTolerance)
             outside.push_back(QStringLiteral("\"%1\" at %2,%3 size %4x%5 in %6x%7")
                                   .arg(text)
                                   .arg(box.left())
@@ -78,8 +77,8 @@ std::vector<std::string> TextsOutside(RecordingCanvas& canvas)
     return outside;
 }
 
-RecordingCanvas& CanvasLike(std::vector<std::unique_ptr<RecordingCanvas>>& canvases,
-    PictureBox& box)
+RecordingCanvas& CanvasLike(
+    std::vector<std::unique_ptr<RecordingCanvas>>& canvases, PictureBox& box)
 {
     canvases.push_back(std::make_unique<RecordingCanvas>(box.canvas().sizeTwips()));
     return *canvases.back();
@@ -90,9 +89,8 @@ void ExpectReadoutWhole(ReadoutBox& readout, const std::string& where)
 {
     const QString text = WithoutEndBlanks(readout.text());
     ASSERT_FALSE(text.isEmpty()) << where;
-    const auto cursorX = [&] {
-        return readout.inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x();
-    };
+    const auto cursorX
+        = [&] { return readout.inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x(); };
     readout.home(false);
     const int start = cursorX();
     readout.setCursorPosition(int(text.size()));
@@ -177,18 +175,19 @@ TEST_P(ScreenTextFit, TacticsScreenTextsAreWhole)
     }
 
     AppState& state = started->state;
-    TacticsState shared {state.surface, state.pitches, state.market,
-        state.calendarHeightFraction, state.paths.programDir};
+    TacticsState shared {state.surface, state.pitches, state.market, state.calendarHeightFraction,
+        state.paths.programDir};
     for (int weeksBack : {0, 1}) {
         tactics->showWeek(weeksBack);
-        ExpectAdviceWhole(*tactics->adviceBox, where + " advice, weeks back "
-                + std::to_string(weeksBack));
+        ExpectAdviceWhole(
+            *tactics->adviceBox, where + " advice, weeks back " + std::to_string(weeksBack));
 
         canvases.clear();
         AnyAdvice advice;
         const TacticsBoxes boxes {&CanvasLike(canvases, *tactics->chartBox),
-            &CanvasLike(canvases, *tactics->calendarBox), &CanvasLike(canvases, *tactics->volumeBox),
-            &CanvasLike(canvases, *tactics->gaugeBox), &advice};
+            &CanvasLike(canvases, *tactics->calendarBox),
+            &CanvasLike(canvases, *tactics->volumeBox), &CanvasLike(canvases, *tactics->gaugeBox),
+            &advice};
         const ChartSurface kept = state.surface;
         DrawTacticsScreen(shared, boxes, tactics->tacticsBarPitch(), weeksBack);
         state.surface = kept;
@@ -218,14 +217,14 @@ TEST_P(ScreenTextFit, TrendScreenTextsAreWhole)
         }
 
         canvases.clear();
-        const TrendBoxes boxes {{&CanvasLike(canvases, trend->chart(0)),
-                                    &CanvasLike(canvases, trend->chart(1))},
+        const TrendBoxes boxes {
+            {&CanvasLike(canvases, trend->chart(0)), &CanvasLike(canvases, trend->chart(1))},
             {&CanvasLike(canvases, trend->calendar(0)), &CanvasLike(canvases, trend->calendar(1))}};
         const ChartSurface kept = state.surface;
         RedrawTrendCharts(drawing, boxes, mode);
         state.surface = kept;
-        const char* const names[] = {"index chart", "trend chart", "index calendar strip",
-            "trend calendar strip"};
+        const char* const names[]
+            = {"index chart", "trend chart", "index calendar strip", "trend calendar strip"};
         for (std::size_t k = 0; k < canvases.size(); ++k)
             expectWhole(*canvases[k], display + " " + names[k]);
     }

@@ -81,8 +81,8 @@ TEST(GoldenScreens, DemoScreensLookAsStored)
         QString errText;
         QTextStream outStream(&outText);
         QTextStream errStream(&errText);
-        const int status = RunCli(QStringList {"--install-dir", demo, "render"}
-                + screen->arguments + QStringList {"--screen-size", size, "--out", out},
+        const int status = RunCli(QStringList {"--install-dir", demo, "render"} + screen->arguments
+                + QStringList {"--screen-size", size, "--out", out},
             outStream, errStream);
         errStream.flush();
         ASSERT_EQ(status, 0) << file.toStdString() << ": " << errText.toStdString();

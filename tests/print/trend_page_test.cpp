@@ -152,8 +152,7 @@ TEST_F(TrendPageTest, GuideLabelsStayInsideTheChartAndClearOfTheTitle)
         for (const CanvasOp& op : printer.ops(CanvasOp::Kind::Text)) {
             if (op.text.contains(QStringLiteral("最終日付"))) {
                 printer.setFont(op.font);
-                titles.emplace_back(
-                    op.x1, op.y1, printer.textWidth(op.text), printer.textHeight());
+                titles.emplace_back(op.x1, op.y1, printer.textWidth(op.text), printer.textHeight());
             }
         }
         ASSERT_EQ(titles.size(), 2u);

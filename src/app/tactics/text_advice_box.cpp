@@ -46,8 +46,8 @@ void TextAdviceBox::fitFont()
     // The text box keeps its frame and the document's margin on every side free of text.
     const QRect room = textBox_.contentsRect();
     const int margin = int(std::ceil(textBox_.document()->documentMargin()));
-    textBox_.setFont(FontFittingLines(designedFont_, LabelText(text_),
-        room.width() - 2 * margin, room.height() - 2 * margin));
+    textBox_.setFont(FontFittingLines(
+        designedFont_, LabelText(text_), room.width() - 2 * margin, room.height() - 2 * margin));
 }
 
 } // namespace soramina

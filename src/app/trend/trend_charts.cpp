@@ -38,8 +38,8 @@ void PrintTitle(Canvas& chart, float x, float y, double pointSize, const QString
     chart.setCurrentPosition(x, y);
     chart.setFontFace(kTitleFace);
     chart.setFontSize(pointSize);
-    FitFontToWidth(chart, text + QLatin1Char(' '),
-        float(double(chart.scaleLeft()) + chart.scaleWidth() - x));
+    FitFontToWidth(
+        chart, text + QLatin1Char(' '), float(double(chart.scaleLeft()) + chart.scaleWidth() - x));
     chart.print(text);
 }
 

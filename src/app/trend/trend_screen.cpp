@@ -125,8 +125,8 @@ void TrendScreen::createControls()
     // options, and back to the charts.
     for (PictureBox* chart : charts_)
         chart->setFocusPolicy(Qt::StrongFocus);
-    const QList<QWidget*> tabOrder = {charts_[0], charts_[1], printButton_, backButton_,
-        options_[0], options_[1], options_[2]};
+    const QList<QWidget*> tabOrder = {
+        charts_[0], charts_[1], printButton_, backButton_, options_[0], options_[1], options_[2]};
     for (qsizetype k = 1; k < tabOrder.size(); ++k)
         setTabOrder(tabOrder[k - 1], tabOrder[k]);
     KeepTabOnCheckedOption({options_[0], options_[1], options_[2]});

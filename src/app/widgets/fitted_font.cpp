@@ -10,8 +10,7 @@ namespace {
 constexpr double kFitStep = 0.25;
 constexpr double kSmallestPoints = 5;
 
-template <typename Fits>
-QFont StepDown(const QFont& designed, Fits fits)
+template <typename Fits> QFont StepDown(const QFont& designed, Fits fits)
 {
     QFont font = designed;
     while (!fits(font) && font.pointSizeF() - kFitStep >= kSmallestPoints)
@@ -41,9 +40,8 @@ double WrappedHeight(const QFont& font, const QString& paragraph, int width)
 
 QFont FontFittingLine(const QFont& designed, const QString& text, int width)
 {
-    return StepDown(designed, [&](const QFont& font) {
-        return QFontMetricsF(font).horizontalAdvance(text) <= width;
-    });
+    return StepDown(designed,
+        [&](const QFont& font) { return QFontMetricsF(font).horizontalAdvance(text) <= width; });
 }
 
 QFont FontFittingLines(const QFont& designed, const QString& text, int width, int height)

@@ -10,8 +10,8 @@ void TabToCheckedOption(const QList<QRadioButton*>& options)
 {
     if (options.isEmpty())
         return;
-    const auto checked = std::find_if(
-        options.begin(), options.end(), [](const QRadioButton* option) { return option->isChecked(); });
+    const auto checked = std::find_if(options.begin(), options.end(),
+        [](const QRadioButton* option) { return option->isChecked(); });
     const QRadioButton* stop = checked != options.end() ? *checked : options.front();
     for (QRadioButton* option : options)
         option->setFocusPolicy(option == stop ? Qt::StrongFocus : Qt::ClickFocus);
@@ -21,8 +21,8 @@ void KeepTabOnCheckedOption(const QList<QRadioButton*>& options)
 {
     TabToCheckedOption(options);
     for (QRadioButton* option : options)
-        QObject::connect(option, &QAbstractButton::toggled, option,
-            [options] { TabToCheckedOption(options); });
+        QObject::connect(
+            option, &QAbstractButton::toggled, option, [options] { TabToCheckedOption(options); });
 }
 
 } // namespace soramina

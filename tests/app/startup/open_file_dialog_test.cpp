@@ -127,8 +127,10 @@ TEST_F(OpenFileDialog, ShowsTypesAndDatesInJapanese)
     EXPECT_EQ(ShownText(*tree, "read me.txt", 2), QString("平文テキストドキュメント"));
     const QDateTime changed = QFileInfo(dir.filePath(QStringLiteral("read me.txt"))).lastModified();
     const QString date = ShownText(*tree, "read me.txt", 3);
-    EXPECT_EQ(date, QLocale(QLocale::Japanese, QLocale::Japan).toString(changed, QLocale::ShortFormat));
-    EXPECT_TRUE(date.startsWith(QString::number(changed.date().year()) + '/')) << date.toStdString();
+    EXPECT_EQ(
+        date, QLocale(QLocale::Japanese, QLocale::Japan).toString(changed, QLocale::ShortFormat));
+    EXPECT_TRUE(date.startsWith(QString::number(changed.date().year()) + '/'))
+        << date.toStdString();
 }
 
 // Sizes and the type of a folder in Japanese too, whatever the system's locale, in the model a

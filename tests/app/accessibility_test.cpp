@@ -228,8 +228,9 @@ TEST_F(Accessibility, TabReachesEveryTrendChartAndTheCheckedOption)
                                                 : std::string("nothing"));
         }
         for (QWidget* chart : walk.order) {
-            if (chart == charts[0] || chart == charts[1])
+            if (chart == charts[0] || chart == charts[1]) {
                 EXPECT_FALSE(Accessible(chart)->text(QAccessible::Description).isEmpty());
+            }
         }
     }
 }

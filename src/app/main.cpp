@@ -6,6 +6,7 @@
 #include "app/start_options.h"
 #include "app/startup/file_chooser.h"
 #include "app/widgets/accessible_picture_box.h"
+#include "app/widgets/accessible_window.h"
 #include "app/widgets/display_start.h"
 #include "app/widgets/messenger.h"
 #include "app/widgets/qt_japanese.h"
@@ -73,6 +74,7 @@ int RunViewer(char* programName, bool demo)
     UseUtf8CharacterType();
     InstallQtJapanese(app);
     InstallAccessiblePictureBoxes();
+    InstallAccessibleWindows();
     // Every end of the program is explicit: a hidden screen must not end it, nor a closed message
     // box.
     QApplication::setQuitOnLastWindowClosed(false);

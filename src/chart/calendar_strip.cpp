@@ -4,9 +4,11 @@
 #include "chart/dotted_lines.h"
 #include "chart/palette.h"
 #include "chart/scales.h"
+#include "chart/text_fit.h"
 #include "platform/canvas.h"
 #include "platform/numtext.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace soramina {
@@ -27,16 +29,16 @@ YearMonth SplitDate(float yymmdd)
 }
 
 // A label cut at the strip's right edge would read as another number ("26" as "2"): one whose
-// digits do not fit whole is left out (the blank after a number may reach past the edge).
+// digits would reach past the edge ends at the edge instead (the blank after a number may reach
+// past it).
 void PrintLabel(
     Canvas& calendar, const ChartSurface& surface, float x, float y, const QString& text)
 {
     QString shown = text;
     while (shown.endsWith(QLatin1Char(' ')))
         shown.chop(1);
-    if (double(x) + calendar.textWidth(shown) > surface.scaleWidth)
-        return;
-    calendar.setCurrentPosition(x, y);
+    const double right = double(surface.scaleWidth) - calendar.textWidth(shown);
+    calendar.setCurrentPosition(float(std::min(double(x), right)), y);
     calendar.print(text);
 }
 
@@ -57,6 +59,10 @@ void DrawCalendar(const ChartSurface& surface, const BarSeries& bars, DataPeriod
     Canvas& chart = *surface.chart;
     ScaleCalendar(surface, 0, 20, surface.scaleWidth, 0);
     ScaleChartPercent(surface);
+    // Month labels fill the strip's upper half and year labels its lower half: on a low strip
+    // the font steps down so that both stay whole.
+    const CanvasFont designedFont = calendar.font();
+    FitFontToHeight(calendar, 10);
     YearMonth current = SplitDate(SlotAt(bars.dateShort, surface.firstShownBar));
     calendar.setLineStyle(LineStyle::Dotted);
     chart.setLineStyle(LineStyle::Dotted);
@@ -87,6 +93,7 @@ void DrawCalendar(const ChartSurface& surface, const BarSeries& bars, DataPeriod
         }
     }
     calendar.setLineStyle(LineStyle::Solid);
+    calendar.setFont(designedFont);
 }
 
 } // namespace

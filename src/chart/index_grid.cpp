@@ -5,6 +5,8 @@
 #include "platform/canvas.h"
 #include "platform/numtext.h"
 
+#include <algorithm>
+
 namespace soramina {
 
 namespace {
@@ -32,10 +34,13 @@ void MainIndexGrid(
     const double margin = GridMargin(step);
     ScaleIndexChart(surface, step);
     chart.setLineStyle(LineStyle::Dotted);
+    // The lowest label stands on the chart's bottom edge where the margin below its level is
+    // lower than the label.
+    const double lowestTop = double(surface.valueBottom) - margin + chart.textHeight();
     for (int k = 0; k <= 10; ++k) {
         const float level = float(double(bottomLevel) + k * double(step));
         DottedHLine(surface, bars, surface.plotLeft, surface.scaleWidth, level, QColor(0, 64, 0));
-        chart.setCurrentPosition(0, float(double(level) + margin));
+        chart.setCurrentPosition(0, float(std::max(double(level) + margin, lowestTop)));
         chart.print(NumberText(level));
     }
     chart.setLineStyle(LineStyle::Solid);

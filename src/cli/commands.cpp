@@ -73,7 +73,10 @@ std::span<const CliCommand> Commands()
             "                header line carries BAR's date. No bar after BAR is read. The bars\n"
             "                are those loaded today, split-adjusted as the screens show them, so\n"
             "                a split found later applies to earlier weeks too. --week with the\n"
-            "                last bar less 1 is --last-week.\n"},
+            "                last bar less 1 is --last-week.\n"
+            "The weekly index is computed from the bars from slot 31 on: at an earlier bar x=,\n"
+            "x1=, y= and y1= hold the placeholder the engine starts from (100) and the advice is\n"
+            "chosen from it, not from the market; the tactics screen does not show those weeks.\n"},
         {"history", runHistory, "", "the advice of every week as CSV",
             "Prints a CSV header and one row for every bar p from the first loaded bar to the\n"
             "last (see info: firstBar, lastBar):\n"
@@ -84,7 +87,11 @@ std::span<const CliCommand> Commands()
             "and position= (file and position are empty for index codes 1003 to 1300). Each\n"
             "week is computed on its own, reading no bar after p, on the bars as loaded today:\n"
             "split-adjusted as the screens show them, so a split found later applies to earlier\n"
-            "weeks too, and the rows may differ from what the tactics screen said at the time.\n"},
+            "weeks too, and the rows may differ from what the tactics screen said at the time.\n"
+            "The rows of slots 1 to 30 are placeholders: the weekly index is computed from the\n"
+            "bars from slot 31 on, and before it x and y hold the value the engine starts from\n"
+            "(100), with file and position chosen from it; the tactics screen does not show\n"
+            "those weeks.\n"},
         {"readout", runReadout, "[--bar N]", "the readout line of a bar",
             "Prints the readout line the main screen shows above its chart. Without --bar the\n"
             "last bar's line (date, prices, volume and strategy index); with --bar N the line\n"

@@ -77,6 +77,12 @@ QString CandleReadout(const BarSeries& bars, int bar)
     return LongDateText(bars, bar) + QStringLiteral("の週  ") + PricesText(bars, bar);
 }
 
+QString VolumeReadout(const BarSeries& bars, int bar)
+{
+    return LongDateText(bars, bar) + QStringLiteral("の週  週出来高 ")
+        + VolumeText(bars.volume[SlotOf(bar)]) + QStringLiteral("万株");
+}
+
 QString TrendReadout(const BarSeries& bars, int bar, float trend)
 {
     return LongDateText(bars, bar) + QStringLiteral("   大勢曲線 ") + IndexText(trend);

@@ -27,6 +27,10 @@ QString CursorReadout(const BarSeries& bars, int bar, float index, float smoothe
 // candle's prices ("2023年1月5日の週  始値15012.5円  高値15230円  安値14980.25円  終値15101円").
 QString CandleReadout(const BarSeries& bars, int bar);
 
+// What a screen reader reads of the weekly volume chart: the week of its last bar and that
+// bar's volume as the readout line gives it ("2023年1月5日の週  週出来高 2431.万株").
+QString VolumeReadout(const BarSeries& bars, int bar);
+
 // What a screen reader reads of the trend curve chart: the bar's date and the curve's value
 // there, cut as the index is ("2023年1月5日   大勢曲線 -3.4").
 QString TrendReadout(const BarSeries& bars, int bar, float trend);

@@ -4,6 +4,7 @@
 #include "platform/canvas.h"
 #include "platform/numtext.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace soramina {
@@ -12,6 +13,7 @@ namespace {
 
 constexpr float kLabelIndent = 50;
 constexpr float kLabelRaise = 100;
+constexpr double kLabelClearance = 30; // between a label and a frame line or the title
 constexpr int kTrendGuideColor = 2; // dark green
 
 void SetValueScale(PrintState& state, float p, float q)
@@ -21,19 +23,29 @@ void SetValueScale(PrintState& state, float p, float q)
     layout.plotLeft = float(PageX(layout, state.surface, state.surface.plotLeft));
 }
 
-// A guide across the plot and its label in the left margin; the label in the current font.
-void PrintGuide(
-    Canvas& printer, const PrintLayout& layout, double y, float level, const QColor& color)
+// A guide across the plot and its label in the left margin; the label in the current font,
+// kept inside the chart's frame lines and clear of the title.
+void PrintGuide(Canvas& printer, const PrintLayout& layout, double y, float level,
+    const QColor& color, const std::optional<QRectF>& title)
 {
     printer.line(
         layout.plotLeft, float(y), float(double(layout.left) + layout.width), float(y), color);
-    printer.setCurrentPosition(float(double(layout.left) + kLabelIndent), float(y - kLabelRaise));
-    printer.print(GeneralNumberText(level));
+    const QString text = GeneralNumberText(level);
+    const double height = printer.textHeight();
+    const double lowest = double(layout.top) + layout.height - height - kLabelClearance;
+    const double top
+        = std::max(std::min(y - kLabelRaise, lowest), double(layout.top) + kLabelClearance);
+    double left = double(layout.left) + kLabelIndent;
+    if (title && title->intersects(QRectF(left, top, printer.textWidth(text), height)))
+        left = title->right() + kLabelClearance;
+    printer.setCurrentPosition(float(left), float(top));
+    printer.print(text);
 }
 
 } // namespace
 
-void PrintIndexGrid(Canvas& printer, PrintState& state, float p, float q, float r)
+void PrintIndexGrid(Canvas& printer, PrintState& state, float p, float q, float r,
+    const std::optional<QRectF>& title)
 {
     SetValueScale(state, p, q);
     printer.setLineWidth(1);
@@ -44,11 +56,12 @@ void PrintIndexGrid(Canvas& printer, PrintState& state, float p, float q, float 
             continue;
         const double y = PageY(state.layout, q, level);
         printer.setFontSize(11);
-        PrintGuide(printer, state.layout, y, level, printer.foreColor());
+        PrintGuide(printer, state.layout, y, level, printer.foreColor(), title);
     }
 }
 
-void PrintTrendGrid(Canvas& printer, PrintState& state, float p, float q)
+void PrintTrendGrid(
+    Canvas& printer, PrintState& state, float p, float q, const std::optional<QRectF>& title)
 {
     SetValueScale(state, p, q);
     printer.setLineWidth(1);
@@ -60,7 +73,7 @@ void PrintTrendGrid(Canvas& printer, PrintState& state, float p, float q)
         if (!(p < level && level < q))
             continue;
         PrintGuide(printer, state.layout, PageY(state.layout, q, level), level,
-            PaletteColor(kTrendGuideColor));
+            PaletteColor(kTrendGuideColor), title);
     }
 }
 

@@ -14,12 +14,30 @@ namespace {
 
 constexpr int kDarkBlue = 1;
 
+const QString kTitleFace = QStringLiteral("ＭＳ ゴシック");
+constexpr double kTitlePoints = 11;
+constexpr double kTitleIndent = 100;
+constexpr double kTitleDrop = 75;
+
 void PrintChartTitle(Canvas& printer, const PrintLayout& layout, const QString& title)
 {
-    printer.setCurrentPosition(float(double(layout.left) + 100), float(double(layout.top) + 75));
-    printer.setFontFace(QStringLiteral("ＭＳ ゴシック"));
-    printer.setFontSize(11);
+    printer.setCurrentPosition(
+        float(double(layout.left) + kTitleIndent), float(double(layout.top) + kTitleDrop));
+    printer.setFontFace(kTitleFace);
+    printer.setFontSize(kTitlePoints);
     printer.print(title);
+}
+
+// Where PrintChartTitle puts the title, measured without changing the printer's font.
+QRectF ChartTitleRect(Canvas& printer, const PrintLayout& layout, const QString& title)
+{
+    const CanvasFont font = printer.font();
+    printer.setFontFace(kTitleFace);
+    printer.setFontSize(kTitlePoints);
+    const QRectF rect(double(layout.left) + kTitleIndent, double(layout.top) + kTitleDrop,
+        printer.textWidth(title), printer.textHeight());
+    printer.setFont(font);
+    return rect;
 }
 
 } // namespace
@@ -48,13 +66,15 @@ void PrintTrendPage(Canvas& printer, PrintState& state, const HeaderPictures& pi
     layout.pitch = float(double(state.pitches.mainBarPitch) * layout.width / surface.width);
 
     const float indexTop = float(double(surface.valueTop) * 1.15);
+    const QString indexTitle = ChartTitle(QStringLiteral("戦略指数"), 3, state.dates);
     {
         const PenGuard pen(printer);
         printer.setForeColor(Qt::black);
-        PrintIndexGrid(printer, state, float(double(surface.valueBottom) - 5), indexTop, 20);
+        PrintIndexGrid(printer, state, float(double(surface.valueBottom) - 5), indexTop, 20,
+            ChartTitleRect(printer, layout, indexTitle));
     }
 
-    PrintChartTitle(printer, layout, ChartTitle(QStringLiteral("戦略指数"), 3, state.dates));
+    PrintChartTitle(printer, layout, indexTitle);
     printer.setLineWidth(2);
     surface.lineColor = kDarkBlue;
     PrintLinePlot(printer, state, 31, state.index, indexTop, LineStyle::Solid);
@@ -68,8 +88,10 @@ void PrintTrendPage(Canvas& printer, PrintState& state, const HeaderPictures& pi
     {
         const PenGuard pen(printer);
         printer.setForeColor(Qt::black);
-        PrintTrendGrid(printer, state, float(double(state.trendBottom) * 1.05), trendTop);
-        PrintChartTitle(printer, layout, ChartTitle(QStringLiteral("大勢曲線"), 3, state.dates));
+        const QString trendTitle = ChartTitle(QStringLiteral("大勢曲線"), 3, state.dates);
+        PrintTrendGrid(printer, state, float(double(state.trendBottom) * 1.05), trendTop,
+            ChartTitleRect(printer, layout, trendTitle));
+        PrintChartTitle(printer, layout, trendTitle);
     }
 
     printer.setLineWidth(2);

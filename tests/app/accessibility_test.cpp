@@ -14,6 +14,7 @@
 #include "app/tactics/tactics_screen.h"
 #include "app/trend/trend_screen.h"
 #include "app/widgets/accessible_picture_box.h"
+#include "app/widgets/accessible_window.h"
 #include "app/widgets/picture_box.h"
 #include "app/widgets/picture_button.h"
 #include "engine/readout_text.h"
@@ -61,6 +62,7 @@ protected:
     void SetUp() override
     {
         InstallAccessiblePictureBoxes();
+        InstallAccessibleWindows();
         startAtMainScreen();
     }
 
@@ -190,6 +192,49 @@ TEST_F(Accessibility, TrendScreenChartsCarryTheirReadoutsAndTakeTheFocus)
     expectControl(&trend->printButton(), QAccessible::Button, QStringLiteral("印刷"));
 }
 
+// The keyboard alone reaches every chart of the trend screen with its reading, in each display,
+// and Tab into the display options lands on the one checked.
+TEST_F(Accessibility, TabReachesEveryTrendChartAndTheCheckedOption)
+{
+    QTest::mouseClick(main->menuButtons[kTrendButton], Qt::LeftButton);
+    TrendScreen* trend = router->trendScreen();
+    ASSERT_NE(trend, nullptr);
+    trend->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(trend));
+    struct Walk
+    {
+        int display;
+        std::vector<QWidget*> order;
+    };
+    QWidget* charts[2] = {&trend->chart(0), &trend->chart(1)};
+    QWidget* print = &trend->printButton();
+    QWidget* back = &trend->backButton();
+    const Walk walks[] = {
+        {3, {charts[0], charts[1], print, back, &trend->option(2), charts[0]}},
+        {1, {charts[0], print, back, &trend->option(0), charts[0]}},
+        {2, {charts[1], print, back, &trend->option(1), charts[1]}},
+    };
+    for (const Walk& walk : walks) {
+        SCOPED_TRACE(walk.display);
+        QTest::mouseClick(&trend->option(walk.display - 1), Qt::LeftButton);
+        walk.order.front()->setFocus(Qt::OtherFocusReason);
+        for (std::size_t k = 1; k < walk.order.size(); ++k) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            EXPECT_EQ(QApplication::focusWidget(), walk.order[k])
+                << k << ": "
+                << (QApplication::focusWidget() ? Accessible(QApplication::focusWidget())
+                                                      ->text(QAccessible::Name)
+                                                      .toStdString()
+                                                : std::string("nothing"));
+        }
+        for (QWidget* chart : walk.order) {
+            if (chart == charts[0] || chart == charts[1]) {
+                EXPECT_FALSE(Accessible(chart)->text(QAccessible::Description).isEmpty());
+            }
+        }
+    }
+}
+
 // The gauge reads as its number; it offers no Increase or Decrease (Qt's AT-SPI bridge offers
 // both on every object with a value interface, and nothing here can be set).
 TEST_F(Accessibility, TacticsScreenNamesItsControlsAndTheGaugeItsNumber)
@@ -199,6 +244,24 @@ TEST_F(Accessibility, TacticsScreenNamesItsControlsAndTheGaugeItsNumber)
     ASSERT_NE(tactics, nullptr);
     expectControl(tactics->chartBox, QAccessible::Chart, QStringLiteral("週足チャート"));
     expectControl(tactics->volumeBox, QAccessible::Chart, QStringLiteral("出来高チャート"));
+    // The volume chart reads the shown week's date and volume, as the candle chart its prices.
+    const BarSeries& bars = state.market.bars;
+    const int last = int(bars.lastBar);
+    const QString volume = QStringLiteral("の週  週出来高 ")
+        + VolumeText(bars.volume[std::size_t(last)]) + QStringLiteral("万株");
+    EXPECT_TRUE(Accessible(tactics->volumeBox)->text(QAccessible::Description).endsWith(volume));
+    EXPECT_EQ(Accessible(tactics->volumeBox)
+                  ->text(QAccessible::Description)
+                  .section(QStringLiteral("の週"), 0, 0),
+        Accessible(tactics->chartBox)
+            ->text(QAccessible::Description)
+            .section(QStringLiteral("の週"), 0, 0));
+    tactics->showWeek(1);
+    EXPECT_TRUE(Accessible(tactics->volumeBox)
+                    ->text(QAccessible::Description)
+                    .endsWith(QStringLiteral("の週  週出来高 ")
+                        + VolumeText(bars.volume[std::size_t(last - 1)]) + QStringLiteral("万株")));
+    tactics->showWeek(0);
     expectControl(tactics->calendarBox, QAccessible::Graphic, QStringLiteral("日付目盛り"));
     expectControl(tactics->bannerLabel, QAccessible::Graphic, QStringLiteral("戦略・戦術指示画面"));
     expectControl(tactics->backButton, QAccessible::Button, QStringLiteral("戻る"));
@@ -288,6 +351,44 @@ TEST_F(StartupAccessibility, TheConfirmationScreensPortraitIsNamed)
         QStringLiteral("侍の肖像"));
 }
 
+// Top-level windows are frames to AT-SPI (a plain widget's role would make them fillers);
+// the locate screen stays a dialog.
+TEST_F(StartupAccessibility, EveryScreenIsAWindowAndTheLocateScreenADialog)
+{
+    InstallAccessibleWindows();
+    fixture.writeInstallation();
+    start();
+    std::vector<QWidget*> windows {router->splashScreen()};
+    router->splashScreen()->timerFired();
+    ConfirmationScreen* confirmation = router->confirmationScreen();
+    ASSERT_NE(confirmation, nullptr);
+    windows.push_back(confirmation);
+    QTest::mouseClick(confirmation->confirmButton, Qt::LeftButton);
+    MainScreen* main = router->mainScreen();
+    ASSERT_NE(main, nullptr);
+    windows.push_back(main);
+    main->pressMenuButton(kTacticsButton);
+    windows.push_back(router->tacticsScreen());
+    router->tacticsScreen()->returnRequested();
+    main->pressMenuButton(kTrendButton);
+    windows.push_back(router->trendScreen());
+    for (QWidget* window : windows) {
+        ASSERT_NE(window, nullptr);
+        EXPECT_EQ(Accessible(window)->role(), QAccessible::Window)
+            << window->metaObject()->className();
+        EXPECT_EQ(Accessible(window)->text(QAccessible::Name), window->windowTitle());
+    }
+    // A control inside a screen keeps its own role.
+    EXPECT_EQ(Accessible(main->readoutBox)->role(), QAccessible::EditableText);
+
+    HostFixture other;
+    other.writeInstallation();
+    QFile::remove(other.dataDir() + "COMTYPE.TBL");
+    StartedRouter locating(other.programDir());
+    ASSERT_NE(locating.router.locateScreen(), nullptr);
+    EXPECT_EQ(Accessible(locating.router.locateScreen())->role(), QAccessible::Dialog);
+}
+
 TEST_F(StartupAccessibility, TheLocateScreensPathIsNamedAndReadsThePath)
 {
     fixture.writeInstallation();
@@ -303,6 +404,16 @@ TEST_F(StartupAccessibility, TheLocateScreensPathIsNamedAndReadsThePath)
         Accessible(locate->pathLabel)->text(QAccessible::Name), QStringLiteral("選んだファイル"));
     EXPECT_EQ(Accessible(locate->pathLabel)->text(QAccessible::Description),
         QStringLiteral("/nowhere/x.txt"));
+    // Shown again after a rejected folder: the emptied box describes no path, and the longer
+    // message is whole.
+    locate->askAgain(QStringLiteral("/nowhere/"));
+    EXPECT_TRUE(locate->pathLabel->text().isEmpty());
+    EXPECT_TRUE(Accessible(locate->pathLabel)->text(QAccessible::Description).isEmpty());
+    QLabel& message = *locate->messageLabel;
+    EXPECT_TRUE(
+        message.text().endsWith(QStringLiteral("検索するには、右の検索ボタンを押してください。")));
+    EXPECT_LE(
+        message.heightForWidth(message.contentsRect().width()), message.contentsRect().height());
 }
 
 // Under LANG=C, Xlib would write the Japanese window titles into WM_NAME as Latin-1.

@@ -29,7 +29,7 @@
 namespace soramina {
 namespace {
 
-const QSizeF kVga(9600, 7200); // 640 x 480 pixels, where the readout line is wider than its box
+const QSizeF kVga(9600, 7200); // 640 x 480 pixels
 
 // A router in the program directory of a demo-like host installation.
 class DesktopUse : public RouterTest
@@ -57,7 +57,8 @@ TEST_F(DesktopUse, MainReadoutShowsTheDateAfterEveryUpdate)
 {
     startAtMainScreen(kVga);
     QLineEdit& box = *main->readoutBox;
-    // The line is wider than the box on this screen, so the box has to choose what it shows.
+    // A box too narrow for the line even in its smallest font has to choose what it shows.
+    box.resize(box.width() / 4, box.height());
     ASSERT_GT(box.fontMetrics().horizontalAdvance(box.text()), box.width());
     EXPECT_EQ(box.cursorPosition(), 0) << "after the load";
 
@@ -86,6 +87,7 @@ TEST_F(DesktopUse, TrendReadoutShowsTheDateAfterEveryDisplay)
     TrendScreen* trend = router->trendScreen();
     ASSERT_NE(trend, nullptr);
     QLineEdit& box = trend->readout();
+    box.resize(box.width() / 4, box.height());
     ASSERT_GT(box.fontMetrics().horizontalAdvance(box.text()), box.width());
     EXPECT_EQ(box.cursorPosition(), 0) << "after the load";
     for (int option = 0; option < 3; ++option) {
@@ -274,10 +276,11 @@ TEST_F(DesktopUse, TabWalksTheButtonsOfTheTrendAndTacticsScreens)
     TrendScreen* trend = router->trendScreen();
     activate(*trend);
     trend->printButton().setFocus(Qt::TabFocusReason);
-    // The readout box is passed by; the display options are one stop, as a group of option
-    // buttons is on the desktop (the arrow keys choose within it).
-    const QList<QWidget*> trendChain {
-        &trend->backButton(), &trend->option(0), &trend->printButton()};
+    // The readout box is passed by; the display options are one stop, the option checked, as a
+    // group of option buttons is on the desktop (the arrow keys choose within it); then the
+    // charts, each with its reading.
+    const QList<QWidget*> trendChain {&trend->backButton(), &trend->option(2), &trend->chart(0),
+        &trend->chart(1), &trend->printButton()};
     for (QWidget* next : trendChain) {
         press(Qt::Key_Tab);
         EXPECT_EQ(QApplication::focusWidget(), next)
@@ -313,6 +316,18 @@ TEST_F(DesktopUse, TabWalksTheButtonsOfTheTrendAndTacticsScreens)
             EXPECT_EQ(advice->text(QAccessible::Name), QStringLiteral("アドバイス"));
         }
     }
+    // Into the week options, Tab lands on the week shown, on the first when neither is.
+    for (const auto& [weeksBack, landing] : {std::pair {1, tactics->weekChoice[1]},
+             std::pair {2, tactics->weekChoice[0]}, std::pair {0, tactics->weekChoice[0]}}) {
+        tactics->showWeek(weeksBack);
+        tactics->backButton->setFocus(Qt::TabFocusReason);
+        press(Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), landing) << weeksBack << " weeks back";
+        press(Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), tactics->adviceBox) << weeksBack << " weeks back";
+    }
+    tactics->backButton->setFocus(Qt::TabFocusReason);
+    press(Qt::Key_Tab);
     press(Qt::Key_Backtab);
     ASSERT_EQ(QApplication::focusWidget(), tactics->backButton);
     press(Qt::Key_Space);

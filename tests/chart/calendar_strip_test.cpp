@@ -143,9 +143,9 @@ TEST_F(Calendar, TrendCalendarMarksQuarterStartsWithLines)
         std::vector<float>({slotX(274) + 67.5f, slotX(265 + 22) + 67.5f, slotX(300) + 67.5f}));
 }
 
-// A label cut at the strip's right edge would read as another number (the year 24 as 2): a
-// label that does not fit whole is left out.
-TEST_F(Calendar, ALabelThatDoesNotFitInsideTheStripIsLeftOut)
+// A label cut at the strip's right edge would read as another number (the year 24 as 2), and
+// a label left out would leave its month or year unnamed: it ends at the edge, whole.
+TEST_F(Calendar, ALabelReachingPastTheStripEndsAtItsEdge)
 {
     weeklyDates(151, 300, QDate(2024, 1, 5)); // a new year at the last slot
     surface.firstShownBar = 151;
@@ -157,10 +157,12 @@ TEST_F(Calendar, ALabelThatDoesNotFitInsideTheStripIsLeftOut)
     const auto found = marks();
     ASSERT_FALSE(found.empty());
     for (const Mark& mark : found) {
-        EXPECT_NE(mark.text, QStringLiteral(" 24 "));
         EXPECT_LE(mark.x + calendar.textWidth(mark.text.trimmed()), surface.scaleWidth)
             << mark.text.toStdString();
     }
+    EXPECT_EQ(std::count_if(found.begin(), found.end(),
+                  [](const Mark& mark) { return mark.text == QStringLiteral(" 24 "); }),
+        1);
     // The year before still has its label.
     EXPECT_EQ(std::count_if(found.begin(), found.end(),
                   [](const Mark& mark) { return mark.text == QStringLiteral(" 23 "); }),

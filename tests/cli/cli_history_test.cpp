@@ -316,8 +316,11 @@ TEST(CliHistory, HelpTellsTheWeeksAndTheRows)
         = RunIn(nowhere, {QStringLiteral("history"), QStringLiteral("--help")}).out;
     EXPECT_TRUE(history.contains(QStringLiteral("slot,date,x,y,file,position")));
     EXPECT_TRUE(history.contains(QStringLiteral("advice --week p")));
-    for (const QString& text : {advice, history})
+    for (const QString& text : {advice, history}) {
         EXPECT_TRUE(text.contains(QStringLiteral("a split found later applies to earlier")));
+        EXPECT_TRUE(text.contains(QStringLiteral("from slot 31 on"))) << text.toStdString();
+    }
+    EXPECT_TRUE(history.contains(QStringLiteral("The rows of slots 1 to 30 are placeholders")));
 }
 
 } // namespace

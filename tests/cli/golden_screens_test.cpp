@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
+#include <vector>
 
 namespace soramina {
 namespace {
@@ -30,6 +32,13 @@ const GoldenScreen kScreens[] = {
 };
 
 const char* const kSizes[] = {"1920x1080", "1280x720"};
+// The smallest screen the viewer supports, once per screen.
+const GoldenScreen kSmallScreens[] = {
+    {"main", {"--screen", "main"}},
+    {"tactics", {"--screen", "tactics"}},
+    {"trend_mode3", {"--screen", "trend", "--mode", "3"}},
+};
+const char* const kSmallSize = "800x600";
 
 // Root mean square of the channel differences, 0..255; a different size counts as 255.
 double RmsDifference(const QImage& a, const QImage& b)
@@ -58,29 +67,34 @@ TEST(GoldenScreens, DemoScreensLookAsStored)
     const QDir golden(QStringLiteral(SORAMINA_SOURCE_DIR "/tests/cli/golden"));
     const bool update = qEnvironmentVariableIsSet("SORAMINA_UPDATE_GOLDEN");
     QTemporaryDir dir;
+    std::vector<std::pair<const GoldenScreen*, const char*>> pictures;
     for (const GoldenScreen& screen : kScreens) {
-        for (const char* size : kSizes) {
-            const QString file = QStringLiteral("%1_%2.png").arg(screen.name, size);
-            const QString out = dir.filePath(file);
-            QString outText;
-            QString errText;
-            QTextStream outStream(&outText);
-            QTextStream errStream(&errText);
-            const int status = RunCli(QStringList {"--install-dir", demo, "render"}
-                    + screen.arguments + QStringList {"--screen-size", size, "--out", out},
-                outStream, errStream);
-            errStream.flush();
-            ASSERT_EQ(status, 0) << file.toStdString() << ": " << errText.toStdString();
-            const QImage rendered(out);
-            ASSERT_FALSE(rendered.isNull()) << file.toStdString();
-            if (update) {
-                ASSERT_TRUE(rendered.save(golden.filePath(file), "PNG")) << file.toStdString();
-                continue;
-            }
-            const QImage stored(golden.filePath(file));
-            ASSERT_FALSE(stored.isNull()) << "no stored picture " << file.toStdString();
-            EXPECT_LT(RmsDifference(rendered, stored), 2.0) << file.toStdString();
+        for (const char* size : kSizes)
+            pictures.emplace_back(&screen, size);
+    }
+    for (const GoldenScreen& screen : kSmallScreens)
+        pictures.emplace_back(&screen, kSmallSize);
+    for (const auto& [screen, size] : pictures) {
+        const QString file = QStringLiteral("%1_%2.png").arg(screen->name, size);
+        const QString out = dir.filePath(file);
+        QString outText;
+        QString errText;
+        QTextStream outStream(&outText);
+        QTextStream errStream(&errText);
+        const int status = RunCli(QStringList {"--install-dir", demo, "render"} + screen->arguments
+                + QStringList {"--screen-size", size, "--out", out},
+            outStream, errStream);
+        errStream.flush();
+        ASSERT_EQ(status, 0) << file.toStdString() << ": " << errText.toStdString();
+        const QImage rendered(out);
+        ASSERT_FALSE(rendered.isNull()) << file.toStdString();
+        if (update) {
+            ASSERT_TRUE(rendered.save(golden.filePath(file), "PNG")) << file.toStdString();
+            continue;
         }
+        const QImage stored(golden.filePath(file));
+        ASSERT_FALSE(stored.isNull()) << "no stored picture " << file.toStdString();
+        EXPECT_LT(RmsDifference(rendered, stored), 2.0) << file.toStdString();
     }
 }
 

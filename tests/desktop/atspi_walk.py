@@ -5,8 +5,9 @@
   Ctrl, a letter) announce nothing; the smoothing switch reads as on after its toggle action;
 - the trend screen opens with its chart focused (a Return must not print), its trend chart reads
   the trend curve's value, and a toggle of チャート１ shows the index chart alone;
+- every window the viewer shows is a frame (a dialog for the locate screen), never a filler;
 - the tactics screen: each week option toggled through its action changes the chart's
-  description, the gauge and the advice; Tab walks options, advice (whose text is heard), gauge,
+  description, the gauge and the advice; the volume chart reads the week's date and volume; Tab walks options, advice (whose text is heard), gauge,
   charts and 戻る; PageUp steps back through the weeks (the gauge, the advice and the week
   options follow) and Home returns to this week.
 Prints what it read; exits 1 at the first thing missing."""
@@ -127,9 +128,24 @@ def heard_from(node, kind):
     return [t for (t, source) in heard if source == node and t.startswith(kind)]
 
 
+def windows_are_frames(where):
+    """Every window of the viewer that shows is a frame, as top-level windows are to AT-SPI."""
+    shown = [w for w in viewer() if w is not None
+             and fresh(w).getState().contains(pyatspi.STATE_SHOWING)]
+    if not shown:
+        fail("no window showing on the " + where)
+    for window in shown:
+        if window.getRole() not in (pyatspi.ROLE_FRAME, pyatspi.ROLE_DIALOG):
+            fail("the window %r on the %s is a %s, not a frame" % (
+                window.name, where, window.getRoleName()))
+    print("windows on the %s:" % where, ", ".join(
+        "%s (%s)" % (bare(w.name), w.getRoleName()) for w in shown))
+
+
 # ---- Confirmation and main screen.
 app = wait_for("the viewer's application", viewer)
 confirm = wait_for("確認", lambda: find(viewer(), pyatspi.ROLE_PUSH_BUTTON, "確認"))
+windows_are_frames("confirmation screen")
 press(confirm)
 
 chart = wait_for("戦略指数チャート",
@@ -137,6 +153,7 @@ chart = wait_for("戦略指数チャート",
 before = wait_for("the chart's readout", lambda: description(chart) or None)
 print("chart before:", before)
 readout = wait_for("読み取り値", lambda: find(viewer(), pyatspi.ROLE_TEXT, "読み取り値"))
+windows_are_frames("main screen")
 if text_of(readout) != before:
     fail("the readout box reads %r, the chart %r" % (text_of(readout), before))
 
@@ -186,6 +203,7 @@ print("trend screen opens focused on:", first.name)
 if bare(first.name) != "戦略指数チャート":
     fail("the trend screen opens with the focus on %r" % first.name)
 trend_chart = wait_for("大勢曲線チャート", lambda: find(viewer(), pyatspi.ROLE_CHART, "大勢曲線チャート"))
+windows_are_frames("trend screen")
 trend_value = description(trend_chart)
 print("trend chart:", trend_value)
 if not re.fullmatch(r"\d+年\d+月\d+日   大勢曲線 -?[\d.]+", trend_value):
@@ -224,6 +242,12 @@ if not this_week[2].startswith(this_week[0] + "の週"):
     fail("the weekly chart reads %r for the week of %s" % (this_week[2], this_week[0]))
 if not this_week[2].endswith("円"):
     fail("the weekly chart reads no prices: %r" % this_week[2])
+volume = wait_for("出来高チャート", lambda: find(viewer(), pyatspi.ROLE_CHART, "出来高チャート"))
+volume_heard = description(volume)
+print("volume chart:", volume_heard)
+if not re.fullmatch(re.escape(this_week[0]) + r"の週  週出来高 [\d.]+万株", volume_heard):
+    fail("the volume chart reads %r for the week of %s" % (volume_heard, this_week[0]))
+windows_are_frames("tactics screen")
 
 toggle(wait_for("前週チャート", lambda: find(viewer(), pyatspi.ROLE_RADIO_BUTTON, "前週チャート")))
 last_week = wait_for("last week's advice", lambda: week_heard()

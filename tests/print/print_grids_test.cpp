@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace soramina {
 namespace {
 
@@ -42,7 +44,10 @@ TEST(PrintTrendGridTest, StepFollowsTheBoundOfLargerMagnitudeTheBottomOnATie)
                 = f.textsNamed(c.levels[i] < 0 ? text : QLatin1Char(' ') + text);
             ASSERT_EQ(label.size(), 1u) << c.levels[i];
             EXPECT_FLOAT_EQ(label[0].x1, 1300);
-            EXPECT_NEAR(label[0].y1, y - 100, 0.01);
+            // Above its guide, kept 30 twips inside the frame lines at the top and bottom.
+            f.printer.setFont(label[0].font);
+            const double lowest = 4000 - double(f.printer.textHeight()) - 30;
+            EXPECT_NEAR(label[0].y1, std::clamp(y - 100, 1030.0, lowest), 0.01);
         }
     }
 }

@@ -118,5 +118,66 @@ TEST_F(TrendPageTest, HeaderKeepsThePrintersFace)
     EXPECT_FLOAT_EQ(name[0].y1, 1700);
 }
 
+// Each guide's label stands inside its chart's frame lines and clear of the chart's title, also
+// where a guide lies at the top or the bottom of the chart, on the shapes of a wide and of a small
+// screen's chart.
+TEST_F(TrendPageTest, GuideLabelsStayInsideTheChartAndClearOfTheTitle)
+{
+    struct Case
+    {
+        float chartHeight; // the screen chart's height in twips, which shapes the page's
+        float trendTop;
+        float trendBottom;
+    };
+    const Case cases[] = {
+        {8262, 15, -15}, // guides well inside
+        {8262, 17.5f, -19.5f}, // 20 at the top, -20 at the bottom (the demo's curve)
+        {3060, 17.5f, -19.5f}, // the same on an 800 x 600 screen
+        {3060, 8.5f, -4.9f}, // step 5: 10 at the top, -5 at the bottom
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.chartHeight);
+        SCOPED_TRACE(c.trendTop);
+        PrintFixture fixture;
+        fixture.surface.height = c.chartHeight;
+        fixture.trendTop = c.trendTop;
+        fixture.trendBottom = c.trendBottom;
+        PrintState state = fixture.state();
+        PrintTrendPage(fixture.printer, state, {});
+
+        RecordingCanvas& printer = fixture.printer;
+        const double height = fixture.layout.height;
+        const double chartTops[2] = {double(fixture.layout.top) - height - 400, fixture.layout.top};
+        std::vector<QRectF> titles;
+        for (const CanvasOp& op : printer.ops(CanvasOp::Kind::Text)) {
+            if (op.text.contains(QStringLiteral("最終日付"))) {
+                printer.setFont(op.font);
+                titles.emplace_back(op.x1, op.y1, printer.textWidth(op.text), printer.textHeight());
+            }
+        }
+        ASSERT_EQ(titles.size(), 2u);
+
+        // A guide is a dotted line of width 1 followed by its label.
+        const std::vector<CanvasOp>& ops = printer.ops();
+        int labels = 0;
+        for (std::size_t k = 0; k + 1 < ops.size(); ++k) {
+            const CanvasOp& guide = ops[k];
+            const CanvasOp& label = ops[k + 1];
+            if (guide.kind != CanvasOp::Kind::Line || guide.lineStyle != LineStyle::Dotted
+                || guide.x1 == guide.x2 || label.kind != CanvasOp::Kind::Text)
+                continue;
+            ++labels;
+            const std::size_t chart = guide.y1 < chartTops[1] ? 0 : 1;
+            printer.setFont(label.font);
+            const QRectF box(
+                label.x1, label.y1, printer.textWidth(label.text), printer.textHeight());
+            EXPECT_GT(box.top(), chartTops[chart]) << label.text.toStdString();
+            EXPECT_LT(box.bottom(), chartTops[chart] + height) << label.text.toStdString();
+            EXPECT_FALSE(box.intersects(titles[chart])) << label.text.toStdString();
+        }
+        EXPECT_GE(labels, 8);
+    }
+}
+
 } // namespace
 } // namespace soramina

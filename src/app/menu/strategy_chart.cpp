@@ -5,6 +5,7 @@
 #include "chart/index_grid.h"
 #include "chart/line_plot.h"
 #include "chart/pen_guard.h"
+#include "chart/text_fit.h"
 #include "engine/readout_text.h"
 #include "engine/strategy_index.h"
 #include "platform/canvas.h"
@@ -47,14 +48,21 @@ void DrawTitle(const AppState& state, Canvas& chart)
     chart.setFontBold(false);
 }
 
+// A text that would reach past the chart's right edge on a narrow chart is drawn in a smaller
+// font, whole.
 void DrawAdviceTexts(const AppState& state, Canvas& chart)
 {
     const double chartWidth = state.surface.width;
+    const CanvasFont designedFont = chart.font();
     for (const AdviceText& advice : kMainAdviceTexts) {
-        chart.setCurrentPosition(
-            float(state.surface.plotLeft + advice.widthFraction * chartWidth), advice.level);
-        chart.print(QString::fromUtf16(advice.text));
+        const double x = state.surface.plotLeft + advice.widthFraction * chartWidth;
+        const QString text = QString::fromUtf16(advice.text);
+        chart.setFont(designedFont);
+        FitFontToWidth(chart, text, float(double(chart.scaleLeft()) + chart.scaleWidth() - x));
+        chart.setCurrentPosition(float(x), advice.level);
+        chart.print(text);
     }
+    chart.setFont(designedFont);
 }
 
 } // namespace

@@ -1,7 +1,6 @@
 #include "app/startup/file_chooser.h"
 
 #include "app/startup/file_columns.h"
-#include "app/startup/file_dates.h"
 #include "app/startup/system_file_dialog.h"
 
 #include <QFileDialog>
@@ -16,11 +15,6 @@
 
 namespace soramina {
 namespace {
-
-// The columns of sizes, type names and the dates a file was last changed in Qt's file model.
-constexpr int kSizeColumn = 1;
-constexpr int kTypeColumn = 2;
-constexpr int kDateColumn = 3;
 
 // Widest item of the dialog's side bar of places.
 int SideBarWidth(const QListView& sideBar)
@@ -45,9 +39,6 @@ void FitColumns(QFileDialog& dialog)
     header->setStretchLastSection(false);
     header->setSectionResizeMode(QHeaderView::ResizeToContents);
     header->setSectionResizeMode(0, QHeaderView::Stretch);
-    files->setItemDelegateForColumn(kSizeColumn, new FileSizeDelegate(files));
-    files->setItemDelegateForColumn(kTypeColumn, new FileTypeDelegate(files));
-    files->setItemDelegateForColumn(kDateColumn, new FileDateDelegate(files));
 
     const QFontMetrics metrics(files->font());
     const int em = metrics.horizontalAdvance(QChar(0x6F22)); // a full-width character
@@ -76,6 +67,7 @@ std::unique_ptr<QFileDialog> NewOpenFileDialog(
     dialog->setFileMode(QFileDialog::ExistingFile);
     dialog->setAcceptMode(QFileDialog::AcceptOpen);
     dialog->setViewMode(QFileDialog::Detail);
+    dialog->setProxyModel(new JapaneseFileColumns(dialog.get()));
     dialog->setNameFilters(nameFilters);
     dialog->selectNameFilter(nameFilters.value(0));
     FitColumns(*dialog);

@@ -4,6 +4,14 @@
 #include <QLocale>
 
 namespace soramina {
+namespace {
+
+// The columns of sizes, type names and the dates a file was last changed in Qt's file model.
+constexpr int kSizeColumn = 1;
+constexpr int kTypeColumn = 2;
+constexpr int kDateColumn = 3;
+
+} // namespace
 
 QString FileSizeText(qint64 bytes)
 {
@@ -13,20 +21,27 @@ QString FileSizeText(qint64 bytes)
     return japanese.formattedDataSize(bytes, 1, QLocale::DataSizeTraditionalFormat);
 }
 
-void FileSizeDelegate::initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const
+QVariant JapaneseFileColumns::data(const QModelIndex& index, int role) const
 {
-    QStyledItemDelegate::initStyleOption(option, index);
-    const auto* files = qobject_cast<const QFileSystemModel*>(index.model());
-    if (files && !files->isDir(index))
-        option->text = FileSizeText(files->size(index));
-}
-
-void FileTypeDelegate::initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const
-{
-    QStyledItemDelegate::initStyleOption(option, index);
-    const auto* files = qobject_cast<const QFileSystemModel*>(index.model());
-    if (files && files->isDir(index))
-        option->text = QStringLiteral("フォルダー");
+    const auto* files = qobject_cast<const QFileSystemModel*>(sourceModel());
+    if (!files || (role != Qt::DisplayRole && role != Qt::AccessibleTextRole))
+        return QIdentityProxyModel::data(index, role);
+    const QModelIndex file = mapToSource(index);
+    switch (index.column()) {
+    case kSizeColumn:
+        if (!files->isDir(file))
+            return FileSizeText(files->size(file));
+        break;
+    case kTypeColumn:
+        if (files->isDir(file))
+            return QStringLiteral("フォルダー");
+        break;
+    case kDateColumn:
+        return QLocale().toString(files->lastModified(file), QLocale::ShortFormat);
+    default:
+        break;
+    }
+    return QIdentityProxyModel::data(index, role);
 }
 
 } // namespace soramina

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QStyledItemDelegate>
+#include <QIdentityProxyModel>
 
 namespace soramina {
 
@@ -8,27 +8,18 @@ namespace soramina {
 // bytes), numbers in the Japanese form.
 QString FileSizeText(qint64 bytes);
 
-// Shows the sizes of a file dialog's list in Japanese: Qt's file model writes them in the
-// system's locale ("3 bytes", "1.50 KiB").
-class FileSizeDelegate : public QStyledItemDelegate
+// The file dialog's model with its own texts in Japanese whatever the system's locale, for the
+// eye and for a screen reader alike: sizes ("3 バイト", "11.3 KB"; Qt's file model writes
+// "3 bytes", "11.26 KiB"), the type of a folder ("フォルダー", for which Qt's Japanese texts have
+// no word on Linux) and the dates in the program's locale. Files keep the names of their types,
+// which follow the program's locale.
+class JapaneseFileColumns final : public QIdentityProxyModel
 {
     Q_OBJECT
 public:
-    using QStyledItemDelegate::QStyledItemDelegate;
+    using QIdentityProxyModel::QIdentityProxyModel;
 
-    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override;
-};
-
-// Shows the type of a folder in a file dialog's list in Japanese ("フォルダー"): Qt's Japanese
-// texts have no word for it on Linux. Files keep the names of their types, which follow the
-// program's locale.
-class FileTypeDelegate : public QStyledItemDelegate
-{
-    Q_OBJECT
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-
-    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
 };
 
 } // namespace soramina

@@ -1,6 +1,7 @@
 #include "app/startup/locate_screen.h"
 
 #include "app/startup/file_chooser.h"
+#include "app/widgets/fitted_font.h"
 #include "app/widgets/form_style.h"
 #include "app/widgets/messenger.h"
 #include "app/widgets/twips_rect.h"
@@ -14,7 +15,8 @@ namespace {
 
 constexpr float kFormWidth = 5085;
 constexpr float kFormHeight = 2415;
-constexpr TwipsRect kMessageRect {360, 120, 3840, 735};
+// Down to just above the path box: a message of four lines stays whole at 1x.
+constexpr TwipsRect kMessageRect {360, 120, 3840, 900};
 constexpr TwipsRect kSearchRect {4320, 480, 600, 285};
 constexpr TwipsRect kPathRect {360, 1080, 4575, 255};
 constexpr TwipsRect kFinishRect {1920, 1680, 1335, 375};
@@ -37,10 +39,12 @@ LocateScreen::LocateScreen(QSizeF screenTwips, const QString& programDir, const 
     setFixedSize(place.size());
     move(place.topLeft());
 
-    messageLabel = new QLabel(LabelText(notFoundText()), this);
+    messageLabel = new QLabel(this);
     messageLabel->setGeometry(PixelRect(kMessageRect));
     messageLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     messageLabel->setWordWrap(true);
+    messageFont_ = messageLabel->font();
+    showMessage(notFoundText());
 
     searchButton = new QPushButton(QStringLiteral("検索"), this);
     searchButton->setGeometry(PixelRect(kSearchRect));
@@ -78,7 +82,8 @@ QString LocateScreen::notFoundText()
 
 QString LocateScreen::askAgainText()
 {
-    return QStringLiteral("別のデータフォルダの ComType.TBL ファイルを選んでください。\r\n\r\n"
+    // Broken at a phrase's end: the box would break inside 選んで.
+    return QStringLiteral("別のデータフォルダの ComType.TBL ファイルを\r\n選んでください。\r\n\r\n"
                           "検索するには、右の検索ボタンを押してください。");
 }
 
@@ -99,16 +104,31 @@ QString LocateScreen::unusableCancelText(const QString& folder)
 
 void LocateScreen::askAgain(const QString& unusableFolder)
 {
-    messageLabel->setText(LabelText(askAgainText()));
-    pathLabel->clear();
+    showMessage(askAgainText());
+    showPath(QString());
     cancelMessage_ = unusableCancelText(unusableFolder);
+}
+
+void LocateScreen::showMessage(const QString& crlfText)
+{
+    // A message longer than its box steps its font down rather than lose its last line.
+    const QString text = LabelText(crlfText);
+    const QRect room = messageLabel->contentsRect();
+    messageLabel->setFont(FontFittingLines(messageFont_, text, room.width(), room.height()));
+    messageLabel->setText(text);
+}
+
+void LocateScreen::showPath(const QString& path)
+{
+    pathLabel->setText(path);
+    // The name stays; a screen reader reads the path as the description, and nothing once the
+    // box is emptied.
+    pathLabel->setAccessibleDescription(path);
 }
 
 void LocateScreen::search()
 {
-    pathLabel->setText(fileChooser_.chooseOpenFile(this, nameFilters(), QDir::currentPath()));
-    // The name stays; a screen reader reads the path as the description.
-    pathLabel->setAccessibleDescription(pathLabel->text());
+    showPath(fileChooser_.chooseOpenFile(this, nameFilters(), QDir::currentPath()));
 }
 
 void LocateScreen::finish()

@@ -3,6 +3,7 @@
 #include "app/startup/host_locator.h"
 
 #include <QDialog>
+#include <QFont>
 #include <QSizeF>
 #include <QStringList>
 
@@ -58,12 +59,15 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    void showMessage(const QString& crlfText);
+    void showPath(const QString& path);
     void search();
     void finish();
     void cancel();
 
     QString programDir_;
     QString cancelMessage_;
+    QFont messageFont_; // as designed, before a long message steps it down
     Messenger& messenger_;
     FileChooser& fileChooser_;
 };

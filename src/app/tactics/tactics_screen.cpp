@@ -3,11 +3,13 @@
 #include "app/tactics/index_gauge.h"
 #include "app/tactics/text_advice_box.h"
 #include "app/widgets/form_style.h"
+#include "app/widgets/option_group.h"
 #include "app/widgets/picture_box.h"
 #include "app/widgets/picture_button.h"
 #include "chart/bar_pitch.h"
 #include "engine/checked_arithmetic.h"
 #include "engine/readout_text.h"
+#include "engine/weekly_engine.h"
 #include "platform/canvas.h"
 #include "platform/display.h"
 
@@ -169,7 +171,9 @@ void TacticsScreen::drawWeek(int weeksBack)
         = soramina::DrawTacticsScreen(state_, boxes(), tacticsBarPitch_, weeksBack))
         gaugeBox->setReadout(QString::number(*index));
     const BarSeries& bars = state_.market.bars;
-    chartBox->setReadout(CandleReadout(bars, barNumber(bars.lastBar) - weeksBack));
+    const int shownBar = barNumber(bars.lastBar) - weeksBack;
+    chartBox->setReadout(CandleReadout(bars, shownBar));
+    volumeBox->setReadout(VolumeReadout(bars, shownBar));
 }
 
 void TacticsScreen::weekChoiceClicked(int index)
@@ -194,9 +198,10 @@ void TacticsScreen::stepWeeks(int weeks)
 
 int TacticsScreen::earliestWeek() const
 {
+    // Weeks before the index is computed from the bars would show a placeholder as advice.
     const MarketData& market = state_.market;
-    const double firstBar = std::max(double(market.bars.firstBar), 1.0);
-    return int(std::max(double(market.savedLastBar) - firstBar, 0.0));
+    const double firstWeek = std::max(double(market.bars.firstBar), double(kFirstWeeklyIndexBar));
+    return int(std::max(double(market.savedLastBar) - firstWeek, 0.0));
 }
 
 void TacticsScreen::checkWeekOption()
@@ -210,6 +215,7 @@ void TacticsScreen::checkWeekOption()
         option->setChecked(weeksBack_ == k);
         option->setAutoExclusive(true);
     }
+    TabToCheckedOption({weekChoice[0], weekChoice[1]});
 }
 
 QString TacticsScreen::adviceText() const

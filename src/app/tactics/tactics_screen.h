@@ -50,7 +50,8 @@ public:
 
     // The week shown: 0 this week, 1 last week, up to earliestWeek().
     int weeksBack() const { return weeksBack_; }
-    // How many weeks back the first loaded bar lies: the earliest week there is to show.
+    // How many weeks back the first week with a computed index lies (the later of the first
+    // loaded bar and the first bar of the weekly index): the earliest week there is to show.
     int earliestWeek() const;
     bool showLastWeek() const { return weeksBack_ == 1; }
     float tacticsBarPitch() const { return tacticsBarPitch_; }

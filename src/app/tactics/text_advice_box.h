@@ -2,11 +2,14 @@
 
 #include "app/tactics/advice_box.h"
 
+#include <QFont>
+
 class QPlainTextEdit;
 
 namespace soramina {
 
-// The advice box as a read-only multi-line text box on a form.
+// The advice box as a read-only multi-line text box on a form; a text taller than the box is
+// shown whole in a smaller font.
 class TextAdviceBox final : public AdviceBox
 {
 public:
@@ -19,8 +22,12 @@ public:
     // The text as last set, lines separated by CR LF.
     const QString& text() const { return text_; }
 
+    // Steps the font down from its designed size until the whole text fits the box.
+    void fitFont();
+
 private:
     QPlainTextEdit& textBox_;
+    QFont designedFont_;
     QString text_;
 };
 

@@ -4,6 +4,7 @@
 #include "chart/chart_title.h"
 #include "chart/line_plot.h"
 #include "chart/series_range.h"
+#include "chart/text_fit.h"
 #include "chart/trend_screen_grids.h"
 #include "platform/canvas.h"
 
@@ -31,11 +32,14 @@ void StartChart(Canvas& chart)
     chart.clear();
 }
 
+// A title longer than its chart is wide steps its font down to end a blank inside the chart.
 void PrintTitle(Canvas& chart, float x, float y, double pointSize, const QString& text)
 {
     chart.setCurrentPosition(x, y);
     chart.setFontFace(kTitleFace);
     chart.setFontSize(pointSize);
+    FitFontToWidth(
+        chart, text + QLatin1Char(' '), float(double(chart.scaleLeft()) + chart.scaleWidth() - x));
     chart.print(text);
 }
 

@@ -3,6 +3,7 @@
 #include "app/menu/main_layout.h"
 #include "app/page_printer.h"
 #include "app/widgets/form_style.h"
+#include "app/widgets/option_group.h"
 #include "app/widgets/picture_box.h"
 #include "app/widgets/picture_button.h"
 #include "app/widgets/readout_box.h"
@@ -118,6 +119,16 @@ void TrendScreen::createControls()
         });
         options_[k] = option;
     }
+
+    // Tab leads through the charts shown (each with its reading), the buttons and the display
+    // options, and back to the charts.
+    for (PictureBox* chart : charts_)
+        chart->setFocusPolicy(Qt::StrongFocus);
+    const QList<QWidget*> tabOrder = {
+        charts_[0], charts_[1], printButton_, backButton_, options_[0], options_[1], options_[2]};
+    for (qsizetype k = 1; k < tabOrder.size(); ++k)
+        setTabOrder(tabOrder[k - 1], tabOrder[k]);
+    KeepTabOnCheckedOption({options_[0], options_[1], options_[2]});
 }
 
 TrendBoxes TrendScreen::boxes() const

@@ -1,5 +1,6 @@
 #include "app/widgets/picture_box.h"
 
+#include "app/widgets/focus_frame.h"
 #include "platform/display.h"
 
 #include <QKeyEvent>
@@ -102,6 +103,8 @@ void PictureBox::paintEvent(QPaintEvent*)
         painter.setPen(QPen(kCursorColor, kCursorWidth));
         painter.drawLine(line->translated(inner.topLeft()));
     }
+    if (hasFocus())
+        DrawFocusFrame(painter, rect());
 }
 
 void PictureBox::mousePressEvent(QMouseEvent* event)

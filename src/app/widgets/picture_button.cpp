@@ -1,9 +1,9 @@
 #include "app/widgets/picture_button.h"
 
+#include "app/widgets/focus_frame.h"
+
 #include <QKeyEvent>
 #include <QPainter>
-#include <QStyle>
-#include <QStyleOptionFocusRect>
 
 namespace soramina {
 
@@ -53,12 +53,8 @@ void PictureButton::paintEvent(QPaintEvent*)
         faceRect.adjust(1, 1, -1, -1);
     }
     painter.drawPixmap(faceRect, picture);
-    if (hasFocus()) {
-        QStyleOptionFocusRect option;
-        option.initFrom(this);
-        option.rect = rect().adjusted(4, 4, -4, -4);
-        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
-    }
+    if (hasFocus())
+        DrawFocusFrame(painter, rect());
 }
 
 void PictureButton::keyPressEvent(QKeyEvent* event)

@@ -1,6 +1,5 @@
 #include "app/startup/file_chooser.h"
 #include "app/startup/file_columns.h"
-#include "app/startup/file_dates.h"
 #include "app/startup/locate_screen.h"
 #include "app/startup/system_file_dialog.h"
 #include "app/widgets/qt_japanese.h"
@@ -103,29 +102,8 @@ TEST_F(OpenFileDialog, SpeaksJapanese)
     EXPECT_EQ(tree->header()->model()->headerData(0, Qt::Horizontal).toString(), QString("名前"));
 }
 
-// Type names and dates in Japanese whatever the system's locale (LANG=C in a plain session).
-TEST_F(OpenFileDialog, ShowsTypesAndDatesInJapanese)
-{
-    shownNames({"read me.txt"});
-    const QModelIndex root = tree->rootIndex();
-    ASSERT_EQ(tree->model()->rowCount(root), 1);
-    EXPECT_EQ(
-        tree->model()->index(0, 2, root).data().toString(), QString("平文テキストドキュメント"));
-
-    const QModelIndex date = tree->model()->index(0, 3, root);
-    auto* delegate = qobject_cast<FileDateDelegate*>(tree->itemDelegateForIndex(date));
-    ASSERT_NE(delegate, nullptr);
-    QStyleOptionViewItem shown;
-    delegate->initStyleOption(&shown, date);
-    const QDateTime changed = QFileInfo(dir.filePath(QStringLiteral("read me.txt"))).lastModified();
-    EXPECT_EQ(shown.text,
-        QLocale(QLocale::Japanese, QLocale::Japan).toString(changed, QLocale::ShortFormat));
-    EXPECT_TRUE(shown.text.startsWith(QString::number(changed.date().year()) + '/'))
-        << shown.text.toStdString();
-}
-
-// The text a column's delegate (of the given class) shows for the row of the name.
-template <typename Delegate>
+// The text the list shows and a screen reader hears for a column of the row of the name: both
+// come from the list's model.
 QString ShownText(const QTreeView& tree, const QString& name, int column)
 {
     const QModelIndex root = tree.rootIndex();
@@ -133,26 +111,43 @@ QString ShownText(const QTreeView& tree, const QString& name, int column)
         if (tree.model()->index(row, 0, root).data().toString() != name)
             continue;
         const QModelIndex index = tree.model()->index(row, column, root);
-        auto* delegate = qobject_cast<Delegate*>(tree.itemDelegateForIndex(index));
-        if (!delegate)
-            return QStringLiteral("(another delegate)");
-        QStyleOptionViewItem shown;
-        delegate->initStyleOption(&shown, index);
-        return shown.text;
+        const QString shown = index.data(Qt::DisplayRole).toString();
+        const QVariant heard = index.data(Qt::AccessibleTextRole);
+        if (heard.isValid() && heard.toString() != shown)
+            return QStringLiteral("(shown %1, heard %2)").arg(shown, heard.toString());
+        return shown;
     }
     return QStringLiteral("(not listed)");
 }
 
-// Sizes and the type of a folder in Japanese too, whatever the system's locale.
+// Type names and dates in Japanese whatever the system's locale (LANG=C in a plain session).
+TEST_F(OpenFileDialog, ShowsTypesAndDatesInJapanese)
+{
+    shownNames({"read me.txt"});
+    EXPECT_EQ(ShownText(*tree, "read me.txt", 2), QString("平文テキストドキュメント"));
+    const QDateTime changed = QFileInfo(dir.filePath(QStringLiteral("read me.txt"))).lastModified();
+    const QString date = ShownText(*tree, "read me.txt", 3);
+    EXPECT_EQ(
+        date, QLocale(QLocale::Japanese, QLocale::Japan).toString(changed, QLocale::ShortFormat));
+    EXPECT_TRUE(date.startsWith(QString::number(changed.date().year()) + '/'))
+        << date.toStdString();
+}
+
+// Sizes and the type of a folder in Japanese too, whatever the system's locale, in the model a
+// screen reader reads (Qt's own would say "3 bytes", "11.26 KiB" and "Folder").
 TEST_F(OpenFileDialog, ShowsSizesAndFoldersInJapanese)
 {
     ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("資料")));
+    QFile large(dir.filePath(QStringLiteral("large.txt")));
+    ASSERT_TRUE(large.open(QIODevice::WriteOnly));
+    large.write(QByteArray(11571, 'x'));
+    large.close();
     dialog->selectNameFilter(LocateScreen::nameFilters().value(2));
-    shownNames({"COMTYPE.TBL", "date.wek", "read me.txt", "title5.BMP", "資料"});
-    EXPECT_EQ(ShownText<FileSizeDelegate>(*tree, "read me.txt", 1), QString("3 バイト"));
-    EXPECT_EQ(ShownText<FileTypeDelegate>(*tree, "資料", 2), QString("フォルダー"));
-    EXPECT_EQ(
-        ShownText<FileTypeDelegate>(*tree, "read me.txt", 2), QString("平文テキストドキュメント"));
+    shownNames({"COMTYPE.TBL", "date.wek", "large.txt", "read me.txt", "title5.BMP", "資料"});
+    EXPECT_EQ(ShownText(*tree, "read me.txt", 1), QString("3 バイト"));
+    EXPECT_EQ(ShownText(*tree, "large.txt", 1), QString("11.3 KB"));
+    EXPECT_EQ(ShownText(*tree, "資料", 2), QString("フォルダー"));
+    EXPECT_EQ(ShownText(*tree, "read me.txt", 2), QString("平文テキストドキュメント"));
 }
 
 TEST(FileSizeText, BytesBelowOneKilobyteElseKilobytesAndMegabytes)

@@ -279,20 +279,23 @@ TEST_F(TacticsScreenTest, PageUpAndPageDownStepThroughTheWeeksAndHomeReturns)
     EXPECT_TRUE(drawingOf(*screen) == thisWeek);
 }
 
-TEST_F(TacticsScreenTest, TheFirstLoadedWeekIsTheEarliest)
+// Before slot 31 the weekly index is a placeholder, whose advice would read as real advice.
+TEST_F(TacticsScreenTest, TheFirstWeekWithAnIndexIsTheEarliest)
 {
     const auto screen = open();
-    EXPECT_EQ(screen->earliestWeek(), 299);
+    EXPECT_EQ(screen->earliestWeek(), 269);
     screen->showWeek(1000);
-    EXPECT_EQ(screen->weeksBack(), 299);
+    EXPECT_EQ(screen->weeksBack(), 269);
     EXPECT_TRUE(AdviceLine(screen->adviceText(), 0)
-                    .startsWith(QStringLiteral(" 最終日付  2018年3月2日　")));
+                    .startsWith(QStringLiteral(" 最終日付  2018年9月28日　")))
+        << AdviceLine(screen->adviceText(), 0).toStdString();
+    EXPECT_NE(screen->gaugeBox->readout(), QStringLiteral("100"));
     const Drawing first = drawingOf(*screen);
     QTest::keyClick(screen.get(), Qt::Key_PageUp);
-    EXPECT_EQ(screen->weeksBack(), 299);
+    EXPECT_EQ(screen->weeksBack(), 269);
     EXPECT_TRUE(drawingOf(*screen) == first);
     QTest::keyClick(screen.get(), Qt::Key_PageDown);
-    EXPECT_EQ(screen->weeksBack(), 298);
+    EXPECT_EQ(screen->weeksBack(), 268);
     EXPECT_FLOAT_EQ(market.bars.lastBar, market.savedLastBar);
 }
 
@@ -318,7 +321,7 @@ TEST_F(TacticsScreenTest, TheWeekKeysWorkWhereverTheFocusIs)
 TEST(TacticsScreenWeeks, AWeekBackIsThatWeekAsTheLastOne)
 {
     OpenedScreen today(300);
-    for (const int weeksBack : {1, 2, 37, 150, 299}) {
+    for (const int weeksBack : {1, 2, 37, 150, 269}) {
         SCOPED_TRACE(weeksBack);
         today.screen->showWeek(weeksBack);
         OpenedScreen then(300 - weeksBack);

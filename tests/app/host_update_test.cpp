@@ -200,6 +200,8 @@ TEST(HostUpdate, F5WithFilesThatCannotBeReadWholeLeavesTheScreenAsItWas)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Viewer viewer;
+        // Active before the picture is taken, so that the focus frame is in both.
+        QApplication::setActiveWindow(viewer.main);
         QTest::keyClick(viewer.main->chartBox, Qt::Key_Left);
         const QImage before = viewer.main->grab().toImage();
         const QString readout = viewer.main->readoutBox->text();
@@ -207,7 +209,6 @@ TEST(HostUpdate, F5WithFilesThatCannotBeReadWholeLeavesTheScreenAsItWas)
 
         c.spoil(viewer.fixture);
         viewer.settle();
-        QApplication::setActiveWindow(viewer.main);
         QTest::keyClick(viewer.main, Qt::Key_F5);
 
         ASSERT_EQ(viewer.errors().size(), 1);

@@ -258,7 +258,7 @@ TEST_F(StartDirTest, AUserFolderNameThatIsNotUtf8IsRefusedAndNothingIsMade)
         ASSERT_TRUE(child.finished);
         const std::string expected = std::string(c.variable) + " のフォルダ名 "
             + userBase.path().toStdString()
-            + "/data\\x83\\ は UTF-8 ではないため、ソラミナのフォルダを用意できません。"
+            + "/data\\x83\\\\ は UTF-8 ではないため、ソラミナのフォルダを用意できません。"
               "XDG_DATA_HOME に UTF-8 の名前のフォルダを指定してください。";
         EXPECT_EQ(child.output, expected);
         EXPECT_TRUE(QDir(userBase.path()).isEmpty());

@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QByteArray>
+#include <QStringList>
 #include <QIODevice>
 #include <QTextStream>
 
@@ -19,7 +20,21 @@ namespace {
 int Run(int argc, char** argv, int closedOutput)
 {
     using namespace soramina;
+#ifdef Q_OS_WIN
+    // The arguments as UTF-16, read by the application from the command line: a byte argv
+    // cannot hold every name there.
     QApplication app(argc, argv);
+    const QStringList arguments = QCoreApplication::arguments().mid(1);
+#else
+    // Qt is given the program's name alone, so that none of the tool's arguments is taken for
+    // one of Qt's own options (-platform, -stylesheet …) and silently removed.
+    int qtArgc = 1;
+    char* qtArgv[] = {argv[0], nullptr};
+    QApplication app(qtArgc, qtArgv);
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments << QString::fromUtf8(argv[i]);
+#endif
     // The result is written at the end and checked to the last byte, so that a lost or cut
     // output is never reported as success.
     QByteArray result;
@@ -48,7 +63,7 @@ int Run(int argc, char** argv, int closedOutput)
         out.seek(0);
         return failure;
     };
-    const int status = RunCli(QCoreApplication::arguments().mid(1), out, err, flushOutput);
+    const int status = RunCli(arguments, out, err, flushOutput);
     out.flush();
     return FinishOutput(status, result, closedOutput, err);
 }

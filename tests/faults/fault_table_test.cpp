@@ -905,6 +905,9 @@ TEST(FaultTable, ArgumentsAreRefusedInJapanese)
         {"no command", {}, kRefused},
         {"an unknown command", {"chart"}, kRefused},
         {"a command's unknown argument", {"render", "--screen", "main", "--wide"}, kRefused},
+        // Qt's own options are not the tool's: refused as any unknown argument, never taken.
+        {"Qt's style sheet option", {"info", "-stylesheet", "/nonexistent"}, kRefused},
+        {"Qt's platform option", {"info", "-platform", "xcb"}, kRefused},
         // Numbers are decimal digits alone, as --week takes them.
         {"a bar with a sign", {"readout", "--bar", "+7"}, kRefused, "「+7」"},
         {"a bar after a blank", {"readout", "--bar", " 7"}, kRefused, "「 7」"},

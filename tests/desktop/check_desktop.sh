@@ -13,7 +13,9 @@ source=$2
 here=$(cd "$(dirname "$0")" && pwd)
 
 work=$(mktemp -d)
-Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
+# -noreset: the server would reset when the first viewer leaves, refusing the second viewer and
+# xdotool while it does.
+Xvfb -displayfd 3 -noreset -screen 0 1920x1080x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
 xvfb=$!
 trap 'kill "$xvfb" 2>/dev/null || true; rm -rf "$work"' EXIT
 for _ in $(seq 100); do
@@ -80,8 +82,8 @@ dbus-run-session -- bash -c '
     env -u LC_ALL -u LC_CTYPE -u LANGUAGE LANG=C "$1/soramina" 2>"$3" &
     viewer=$!
     trap "kill $viewer 2>/dev/null || true" EXIT
-    # The viewer first on the bus, as in the walk above: a reader that starts the accessibility
-    # bus while the viewer starts may never see it.
+    # The reader starts once the locate screen shows, as the walk above once the confirmation
+    # screen does.
     timeout 30 xdotool search --sync --onlyvisible --name "ﾀﾞｲｱﾛｸﾞを表示するｻﾝﾌﾟﾙ" >/dev/null
     /usr/bin/python3 "$2/atspi_file_dialog.py"
 ' locate "$build" "$here" "$work/locate.log"

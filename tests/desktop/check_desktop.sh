@@ -4,7 +4,8 @@
 # icon (_NET_WM_ICON) and title (WM_NAME reads as _NET_WM_NAME does, with the viewer in the C
 # locale), read with xprop, and a screen reader's walk over AT-SPI (atspi_walk.py beside this
 # script) in a D-Bus session of its own, after which the viewer has warned of no accessibility
-# event that its bridge had to drop.
+# event that its bridge had to drop; then, on a copy of the demo without COMTYPE.TBL, the locate
+# screen's file dialog over AT-SPI (atspi_file_dialog.py).
 # Usage: check_desktop.sh BUILD_DIR SOURCE_DIR
 set -euo pipefail
 build=$1
@@ -12,7 +13,9 @@ source=$2
 here=$(cd "$(dirname "$0")" && pwd)
 
 work=$(mktemp -d)
-Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
+# -noreset: the server would reset when the first viewer leaves, refusing the second viewer and
+# xdotool while it does.
+Xvfb -displayfd 3 -noreset -screen 0 1920x1080x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
 xvfb=$!
 trap 'kill "$xvfb" 2>/dev/null || true; rm -rf "$work"' EXIT
 for _ in $(seq 100); do
@@ -67,4 +70,21 @@ dbus-run-session -- bash -c '
         exit 1
     fi
 ' walk "$build" "$here" "$wm_class" "$work/viewer.log"
-echo "desktop check: class, icon and screen-reader walk as expected"
+
+# The locate screen's file dialog, as a screen reader hears it: the viewer again, on a copy of the
+# demo whose driver names a data folder without COMTYPE.TBL.
+cp -r "$build/demo" "$work/no-host"
+mkdir "$work/no-host/empty"
+printf '%s\r\n' "$work/no-host/empty/" >"$work/no-host/driver"
+cd "$work/no-host"
+dbus-run-session -- bash -c '
+    set -euo pipefail
+    env -u LC_ALL -u LC_CTYPE -u LANGUAGE LANG=C "$1/soramina" 2>"$3" &
+    viewer=$!
+    trap "kill $viewer 2>/dev/null || true" EXIT
+    # The reader starts once the locate screen shows, as the walk above once the confirmation
+    # screen does.
+    timeout 30 xdotool search --sync --onlyvisible --name "ﾀﾞｲｱﾛｸﾞを表示するｻﾝﾌﾟﾙ" >/dev/null
+    /usr/bin/python3 "$2/atspi_file_dialog.py"
+' locate "$build" "$here" "$work/locate.log"
+echo "desktop check: class, icon, screen-reader walk and file dialog as expected"

@@ -35,12 +35,13 @@ HostUpdateWatcher::HostUpdateWatcher(
     connect(&notifier_, &QFileSystemWatcher::directoryChanged, this, &HostUpdateWatcher::check);
 }
 
-void HostUpdateWatcher::start()
+void HostUpdateWatcher::start(const HostFilesIdentity& loaded)
 {
-    lastSeen_ = IdentifyHostFiles(currentDataDir_, shown_);
-    lastRead_ = lastSeen_;
+    lastSeen_ = loaded;
+    lastRead_ = loaded;
     watchPaths();
     checkTimer_.start();
+    check();
 }
 
 void HostUpdateWatcher::watchPaths()

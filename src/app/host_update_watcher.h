@@ -29,8 +29,9 @@ class HostUpdateWatcher : public QObject
 public:
     HostUpdateWatcher(QString currentDataDir, const MarketData& shown, WatchTiming timing = {});
 
-    // Starts watching; the files as they are now count as the ones shown.
-    void start();
+    // Starts watching from `loaded`, the files as they were taken just before the bars shown
+    // were loaded: a change during or after that load is read as any other.
+    void start(const HostFilesIdentity& loaded);
     // Looks at both files now (a notification, the regular check).
     void check();
     // Reads both files now, for a reload the user asked for: offers an accepted update as

@@ -168,7 +168,7 @@ void ScreenRouter::startWatching()
 {
     watcher_ = std::make_unique<HostUpdateWatcher>(state_.paths.currentDataDir, state_.market);
     connect(watcher_.get(), &HostUpdateWatcher::updated, this, &ScreenRouter::applyUpdate);
-    watcher_->start();
+    watcher_->start(main_->loadedFiles());
 }
 
 void ScreenRouter::addReloadKey(QWidget& screen)

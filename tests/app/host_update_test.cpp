@@ -37,6 +37,20 @@ void Settle(const QString& path)
     ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), past, 0), 0);
 }
 
+// The host's week closed: the 300-week window moved on by one, the new week higher.
+void MoveWindowOn(HostFixture& fixture)
+{
+    std::vector<float> dates = HostFixture::WeeklyDates();
+    dates.erase(dates.begin());
+    dates.push_back(231201);
+    fixture.writeDates(dates);
+    std::vector<PriceRecord> bars = HostFixture::SteadyBars(300);
+    bars.erase(bars.begin());
+    bars.push_back(bars.back());
+    bars.back().close += 40;
+    fixture.writePrices(1004, bars);
+}
+
 // The viewer on a host installation of 300 weeks, at its main screen.
 class Viewer
 {
@@ -56,18 +70,9 @@ public:
     QString datePath() const { return fixture.dataDir() + QStringLiteral("date.wek"); }
     QString pricePath() const { return fixture.dataDir() + QStringLiteral("w/1/w1004"); }
 
-    // The host's week closed: the 300-week window moved on by one, the new week higher.
     void moveWindowOn()
     {
-        std::vector<float> dates = HostFixture::WeeklyDates();
-        dates.erase(dates.begin());
-        dates.push_back(231201);
-        fixture.writeDates(dates);
-        std::vector<PriceRecord> bars = HostFixture::SteadyBars(300);
-        bars.erase(bars.begin());
-        bars.push_back(bars.back());
-        bars.back().close += 40;
-        fixture.writePrices(1004, bars);
+        MoveWindowOn(fixture);
         settle();
     }
 
@@ -119,6 +124,31 @@ TEST(HostUpdate, ACursorOnTheLastBarGoesToTheNewWeek)
     EXPECT_EQ(state.cursorBar, 300.0f);
     EXPECT_EQ(viewer.main->readoutBox->text(), state.lastBarReadout);
     EXPECT_TRUE(state.lastBarReadout.contains(QStringLiteral("2023")));
+}
+
+// A host that writes its update while the viewer starts: the files taken before the load are
+// the ones the watch starts from, so an update between the load and the watch's start is read.
+TEST(HostUpdate, AnUpdateBetweenTheLoadAndTheWatchIsRead)
+{
+    HostFixture fixture;
+    fixture.writeInstallation();
+    MarketData shown;
+    shown.indexCode = 1004;
+    const HostFilesIdentity loaded = IdentifyHostFiles(fixture.dataDir(), shown);
+    ASSERT_TRUE(LoadMarketData(fixture.dataDir(), shown).ok);
+    MoveWindowOn(fixture);
+
+    HostUpdateWatcher watcher(fixture.dataDir(), shown, {50, 60000});
+    std::optional<MarketData> offered;
+    QObject::connect(&watcher, &HostUpdateWatcher::updated,
+        [&](const MarketData& market) { offered = market; });
+    watcher.start(loaded);
+    // A bound for a hang only: the update is offered after the quiet time.
+    const QDeadlineTimer deadline(30000);
+    while (!offered && !deadline.hasExpired())
+        QTest::qWait(20);
+    ASSERT_TRUE(offered);
+    EXPECT_EQ(offered->bars.dateLong[std::size_t(offered->savedLastBar)], 20231201);
 }
 
 // The week shown is kept by its date, whether the screen is shown at the update or brought up

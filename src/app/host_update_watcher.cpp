@@ -51,7 +51,9 @@ void HostUpdateWatcher::watchPaths()
         PriceFilePath(currentDataDir_, shown_.dataPeriod, shown_.indexCode));
     const QStringList watched = notifier_.files() + notifier_.directories();
     for (const QString& path : {dates, prices, FolderOf(dates), FolderOf(prices)}) {
-        if (!watched.contains(path) && QFileInfo::exists(path))
+        // The system refuses to notify of what the user cannot read (and Qt says so on standard
+        // error): such a path is left to the regular check until it is readable.
+        if (!watched.contains(path) && QFileInfo(path).isReadable())
             notifier_.addPath(path);
     }
 }

@@ -46,7 +46,8 @@ signals:
 private:
     void quietElapsed();
     // The files and folders to be told about; a file renamed or deleted drops out of the
-    // notification and is added again once it is back.
+    // notification and is added again once it is back, one the user cannot read once it is
+    // readable.
     void watchPaths();
     // The path of a file written within the quiet time, or nothing.
     QString recentlyModified(const HostFilesIdentity& identity) const;

@@ -30,10 +30,11 @@
 namespace soramina {
 namespace {
 
-// The host's files as a host leaves them once its write is long done: older than the quiet time.
+// The host's files as a host leaves them once its write is long done: older than the quiet and
+// the grace time.
 void Settle(const QString& path)
 {
-    const timespec past[2] = {{0, UTIME_OMIT}, {::time(nullptr) - 60, 0}};
+    const timespec past[2] = {{0, UTIME_OMIT}, {::time(nullptr) - 120, 0}};
     ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), past, 0), 0);
 }
 

@@ -267,8 +267,9 @@ TEST(CliWatch, PrintsEveryWholeUpdateOnceAndNeverAMixOfTwo)
 }
 
 // The files in every passing state a host or a machine leaves them in, each kept longer than
-// the quiet time so that it is read: nothing is printed for any of them, nothing on standard
-// error either, and the whole update that follows is printed.
+// the quiet time so that it is read (or, where one file alone changed, held for the grace
+// time): nothing is printed for any of them, nothing on standard error either, and the whole
+// update that follows is printed.
 TEST(CliWatch, StatesThatAreNotWholeUpdatesPrintNothing)
 {
     QTemporaryDir root;
@@ -318,6 +319,9 @@ TEST(CliWatch, StatesThatAreNotWholeUpdatesPrintNothing)
                     QIODevice::WriteOnly | QIODevice::Truncate);
             }},
         {"the old week again", [&] { writer.write(older, ByRename); }},
+        // A host pausing between its two files for longer than the quiet time: the next
+        // week's dates beside this week's prices would shift every price by a week.
+        {"the next week's date file alone", [&] { ByRename(dates, next.dates); }},
     };
 
     Watch watch(dataDir, 1);

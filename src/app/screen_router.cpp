@@ -198,6 +198,9 @@ void ScreenRouter::reloadNow()
         return;
     if (snapshot.status == SnapshotStatus::Unchanged)
         ShowUpdateNotice(*screen, UpToDateNotice(state_.market));
+    else if (snapshot.status == SnapshotStatus::Changing)
+        // A host still writing is a passing state: told in the tip, never in a message box.
+        ShowUpdateNotice(*screen, OneLineMessage(snapshot.message));
     else
         services_.messenger.showError(screen, OneLineMessage(snapshot.message));
 }

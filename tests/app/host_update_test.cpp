@@ -240,6 +240,29 @@ TEST(HostUpdate, F5WithFilesThatCannotBeReadWholeLeavesTheScreenAsItWas)
     }
 }
 
+// F5 while the host writes: a passing state, told in the tip and not in a message box; the
+// screen's own description is back once the tips (this one and the update's) have ended.
+TEST(HostUpdate, F5WhileTheHostWritesTellsItInTheTip)
+{
+    Viewer viewer;
+    const QString own = viewer.main->accessibleDescription();
+    const float lastBar = viewer.state().market.savedLastBar;
+    MoveWindowOn(viewer.fixture);
+    QApplication::setActiveWindow(viewer.main);
+    QTest::keyClick(viewer.main, Qt::Key_F5);
+
+    EXPECT_TRUE(viewer.errors().isEmpty());
+    EXPECT_EQ(viewer.state().market.savedLastBar, lastBar);
+    EXPECT_TRUE(viewer.main->accessibleDescription().contains(QStringLiteral("書き込まれています")))
+        << viewer.main->accessibleDescription().toStdString();
+    // A bound for a hang only: the update follows after the quiet time, its tip after it.
+    const QDeadlineTimer deadline(60000);
+    while (viewer.main->accessibleDescription() != own && !deadline.hasExpired())
+        QTest::qWait(100);
+    EXPECT_EQ(viewer.main->accessibleDescription(), own);
+    EXPECT_EQ(viewer.dateAt(viewer.state().market.savedLastBar), 20231201);
+}
+
 // The trend screen shown at an update draws the new bars at once.
 TEST(HostUpdate, TheTrendScreenShownDrawsTheNewBars)
 {

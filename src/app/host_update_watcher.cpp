@@ -29,18 +29,23 @@ HostUpdateWatcher::HostUpdateWatcher(
     checkTimer_.setInterval(timing_.checkMs);
     quietTimer_.setSingleShot(true);
     quietTimer_.setInterval(timing_.quietMs);
+    graceTimer_.setSingleShot(true);
     connect(&checkTimer_, &QTimer::timeout, this, &HostUpdateWatcher::check);
     connect(&quietTimer_, &QTimer::timeout, this, &HostUpdateWatcher::quietElapsed);
+    connect(&graceTimer_, &QTimer::timeout, this, &HostUpdateWatcher::quietElapsed);
     connect(&notifier_, &QFileSystemWatcher::fileChanged, this, &HostUpdateWatcher::check);
     connect(&notifier_, &QFileSystemWatcher::directoryChanged, this, &HostUpdateWatcher::check);
 }
 
-void HostUpdateWatcher::start()
+void HostUpdateWatcher::start(const HostFilesIdentity& loaded)
 {
-    lastSeen_ = IdentifyHostFiles(currentDataDir_, shown_);
-    lastRead_ = lastSeen_;
+    lastSeen_ = loaded;
+    lastRead_ = loaded;
+    shownFiles_ = loaded;
+    sinceChange_.start();
     watchPaths();
     checkTimer_.start();
+    check();
 }
 
 void HostUpdateWatcher::watchPaths()
@@ -50,7 +55,9 @@ void HostUpdateWatcher::watchPaths()
         PriceFilePath(currentDataDir_, shown_.dataPeriod, shown_.indexCode));
     const QStringList watched = notifier_.files() + notifier_.directories();
     for (const QString& path : {dates, prices, FolderOf(dates), FolderOf(prices)}) {
-        if (!watched.contains(path) && QFileInfo::exists(path))
+        // The system refuses to notify of what the user cannot read (and Qt says so on standard
+        // error): such a path is left to the regular check until it is readable.
+        if (!watched.contains(path) && QFileInfo(path).isReadable())
             notifier_.addPath(path);
     }
 }
@@ -58,39 +65,56 @@ void HostUpdateWatcher::watchPaths()
 void HostUpdateWatcher::check()
 {
     watchPaths();
-    const HostFilesIdentity now = IdentifyHostFiles(currentDataDir_, shown_);
-    if (now != lastSeen_) {
-        lastSeen_ = now;
-        quietTimer_.start();
-    }
+    noteChange(IdentifyHostFiles(currentDataDir_, shown_));
+}
+
+void HostUpdateWatcher::noteChange(const HostFilesIdentity& now)
+{
+    if (now == lastSeen_)
+        return;
+    lastSeen_ = now;
+    sinceChange_.start();
+    graceTimer_.stop();
+    quietTimer_.start();
+}
+
+bool HostUpdateWatcher::oneFileChanged(const HostFilesIdentity& now) const
+{
+    return (now.dates != shownFiles_.dates) != (now.prices != shownFiles_.prices);
 }
 
 void HostUpdateWatcher::quietElapsed()
 {
     const HostFilesIdentity now = IdentifyHostFiles(currentDataDir_, shown_);
     if (now != lastSeen_) {
-        lastSeen_ = now;
-        quietTimer_.start();
+        noteChange(now);
         return;
     }
     // Read once per state of the files: a refused one waits for the next change.
     if (now == lastRead_)
         return;
+    if (oneFileChanged(now) && sinceChange_.elapsed() < timing_.graceMs) {
+        graceTimer_.start(int(timing_.graceMs - sinceChange_.elapsed()));
+        return;
+    }
     take(ReadMarketSnapshot(currentDataDir_, shown_, &now));
 }
 
 MarketSnapshot HostUpdateWatcher::reloadNow()
 {
     const HostFilesIdentity now = IdentifyHostFiles(currentDataDir_, shown_);
-    const QString recent = recentlyModified(now);
+    const bool oneFile = oneFileChanged(now);
+    const QString recent = recentlyModified(now, oneFile ? timing_.graceMs : timing_.quietMs);
     if (!recent.isEmpty()) {
-        lastSeen_ = now;
+        noteChange(now);
         quietTimer_.start();
         MarketSnapshot waiting;
         waiting.status = SnapshotStatus::Changing;
-        waiting.message = FileMessage(
-            QStringLiteral(
-                "ファイルはいま書き込まれています。書き込みが終われば自動で更新されます。"),
+        waiting.message = FileMessage(oneFile
+                ? QStringLiteral("日付ファイルと株価ファイルの一方だけが書き換えられています。"
+                                 "ホストの更新が終わるのを待って自動で更新されます。")
+                : QStringLiteral(
+                    "ファイルはいま書き込まれています。書き込みが終われば自動で更新されます。"),
             recent);
         waiting.identity = now;
         return waiting;
@@ -102,17 +126,20 @@ MarketSnapshot HostUpdateWatcher::reloadNow()
 
 void HostUpdateWatcher::take(const MarketSnapshot& snapshot)
 {
-    lastSeen_ = snapshot.identity;
     if (snapshot.status == SnapshotStatus::Changing) {
+        noteChange(snapshot.identity);
         quietTimer_.start();
         return;
     }
+    lastSeen_ = snapshot.identity;
     lastRead_ = snapshot.identity;
+    if (snapshot.status == SnapshotStatus::Accepted || snapshot.status == SnapshotStatus::Unchanged)
+        shownFiles_ = snapshot.identity;
     if (snapshot.status == SnapshotStatus::Accepted)
         emit updated(snapshot.market);
 }
 
-QString HostUpdateWatcher::recentlyModified(const HostFilesIdentity& identity) const
+QString HostUpdateWatcher::recentlyModified(const HostFilesIdentity& identity, int withinMs) const
 {
     const std::int64_t now = QDateTime::currentMSecsSinceEpoch();
     const std::pair<const FileIdentity&, QString> files[] = {
@@ -122,7 +149,7 @@ QString HostUpdateWatcher::recentlyModified(const HostFilesIdentity& identity) c
     for (const auto& [file, path] : files) {
         // A file time a little ahead of the clock (a file server's) counts as recent too.
         if (file.kind == FileIdentity::Kind::Regular
-            && std::llabs(now - file.modifiedMs()) < timing_.quietMs)
+            && std::llabs(now - file.modifiedMs()) < withinMs)
             return path;
     }
     return {};

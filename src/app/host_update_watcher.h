@@ -2,6 +2,7 @@
 
 #include "data/market_snapshot.h"
 
+#include <QElapsedTimer>
 #include <QFileSystemWatcher>
 #include <QObject>
 #include <QString>
@@ -10,11 +11,15 @@
 namespace soramina {
 
 // How long the host files must stay unchanged before they are read, and how often they are
-// looked at where change notification does not reach (network drives, some mounts, wine).
+// looked at where change notification does not reach (network drives, some mounts, wine). A
+// weekly update changes both files: when only one of them differs from the files of the bars
+// shown, the host may be pausing between the two, and the files must stay unchanged for the
+// longer grace time.
 struct WatchTiming
 {
     int quietMs = 2000;
     int checkMs = 3000;
+    int graceMs = 60000;
 };
 
 // Watches the host's date and price files of the shown index for the host's weekly update and
@@ -29,14 +34,15 @@ class HostUpdateWatcher : public QObject
 public:
     HostUpdateWatcher(QString currentDataDir, const MarketData& shown, WatchTiming timing = {});
 
-    // Starts watching; the files as they are now count as the ones shown.
-    void start();
+    // Starts watching from `loaded`, the files as they were taken just before the bars shown
+    // were loaded: a change during or after that load is read as any other.
+    void start(const HostFilesIdentity& loaded);
     // Looks at both files now (a notification, the regular check).
     void check();
     // Reads both files now, for a reload the user asked for: offers an accepted update as
-    // `updated` does and returns the reading. Files changed within the quiet time are not read
-    // (a host may be between its two files): the reading is Changing and the watch reads them
-    // once they are quiet.
+    // `updated` does and returns the reading. Files written within the quiet time, or one file
+    // alone written within the grace time, are not read (a host may be between its two files):
+    // the reading is Changing and the watch reads them once they are quiet.
     MarketSnapshot reloadNow();
 
 signals:
@@ -44,11 +50,16 @@ signals:
 
 private:
     void quietElapsed();
+    // Takes `now` as the files' latest state; a change starts the quiet time again.
+    void noteChange(const HostFilesIdentity& now);
+    // Whether only one of the files differs from those of the bars shown.
+    bool oneFileChanged(const HostFilesIdentity& now) const;
     // The files and folders to be told about; a file renamed or deleted drops out of the
-    // notification and is added again once it is back.
+    // notification and is added again once it is back, one the user cannot read once it is
+    // readable.
     void watchPaths();
-    // The path of a file written within the quiet time, or nothing.
-    QString recentlyModified(const HostFilesIdentity& identity) const;
+    // The path of a file written within `withinMs`, or nothing.
+    QString recentlyModified(const HostFilesIdentity& identity, int withinMs) const;
     void take(const MarketSnapshot& snapshot);
 
     QString currentDataDir_;
@@ -57,8 +68,11 @@ private:
     QFileSystemWatcher notifier_;
     QTimer checkTimer_;
     QTimer quietTimer_;
+    QTimer graceTimer_;
+    QElapsedTimer sinceChange_; // since the latest change seen
     HostFilesIdentity lastSeen_; // at the latest look
     HostFilesIdentity lastRead_; // of the latest reading, accepted or refused
+    HostFilesIdentity shownFiles_; // of the bars shown
 };
 
 } // namespace soramina

@@ -168,7 +168,7 @@ void ScreenRouter::startWatching()
 {
     watcher_ = std::make_unique<HostUpdateWatcher>(state_.paths.currentDataDir, state_.market);
     connect(watcher_.get(), &HostUpdateWatcher::updated, this, &ScreenRouter::applyUpdate);
-    watcher_->start();
+    watcher_->start(main_->loadedFiles());
 }
 
 void ScreenRouter::addReloadKey(QWidget& screen)
@@ -198,6 +198,9 @@ void ScreenRouter::reloadNow()
         return;
     if (snapshot.status == SnapshotStatus::Unchanged)
         ShowUpdateNotice(*screen, UpToDateNotice(state_.market));
+    else if (snapshot.status == SnapshotStatus::Changing)
+        // A host still writing is a passing state: told in the tip, never in a message box.
+        ShowUpdateNotice(*screen, OneLineMessage(snapshot.message));
     else
         services_.messenger.showError(screen, OneLineMessage(snapshot.message));
 }

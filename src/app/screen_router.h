@@ -66,7 +66,8 @@ public:
     void printMainPage();
     void endProgram(int exitStatus);
     // F5 on a screen: the host's files read now; an update is applied, bars that cannot be
-    // read whole are told in one line and the bars shown stay.
+    // read whole are told in one line and the bars shown stay; files still being written are
+    // told in the update tip.
     void reloadNow();
     // Puts an accepted update of the host in place of the shown bars: the screen shown is drawn
     // again (the main screen's cursor and the tactics screen's week kept by their dates), the

@@ -105,6 +105,7 @@ std::optional<QString> LoadCliContext(const CliOptions& options, CliContext& con
     MarketData& market = context.market;
     market.indexCode = options.indexCode.value_or(IndexCodeForHostType(paths.hostType));
     market.dataPeriod = DataPeriod::Week;
+    context.loadedFiles = IdentifyHostFiles(paths.currentDataDir, market);
     const LoadResult loaded = LoadMarketData(paths.currentDataDir, market);
     if (!loaded.ok)
         return loaded.message;

@@ -2,6 +2,7 @@
 
 #include "data/install_paths.h"
 #include "data/market_data.h"
+#include "data/market_snapshot.h"
 
 #include <QString>
 #include <QTextStream>
@@ -24,6 +25,8 @@ struct CliContext
 {
     InstallPaths paths;
     MarketData market;
+    // The host files as they were just before `market` was loaded: a watch reads any change since.
+    HostFilesIdentity loadedFiles;
     QTextStream* out = nullptr; // the command's result
     QTextStream* err = nullptr; // one line when the command fails
     // Writes what `out` holds to standard output now, for a command that goes on running

@@ -117,7 +117,7 @@ int runWatch(CliContext& context, const QStringList& args)
     QObject::connect(&deadline, &QTimer::timeout, &loop, &QEventLoop::quit);
     if (timeout)
         deadline.start(*timeout * 1000);
-    watcher.start();
+    watcher.start(context.loadedFiles);
     loop.exec();
     return status;
 }

@@ -26,6 +26,9 @@ FileIdentity IdentifyFoundFile(const QString& foundPath)
     identity.size = info.st_size;
     identity.modifiedNs
         = std::int64_t(info.st_mtim.tv_sec) * 1000000000 + std::int64_t(info.st_mtim.tv_nsec);
+    identity.changedNs
+        = std::int64_t(info.st_ctim.tv_sec) * 1000000000 + std::int64_t(info.st_ctim.tv_nsec);
+    identity.access = std::uint32_t(info.st_mode);
     identity.volume = std::uint64_t(info.st_dev);
     identity.file = std::uint64_t(info.st_ino);
     return identity;

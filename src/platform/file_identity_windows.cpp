@@ -28,6 +28,12 @@ FileIdentity IdentifyFoundFile(const QString& foundPath)
         identity.kind = FileIdentity::Kind::Other;
         return identity;
     }
+    // The change time (attributes and security too) is only in the basic information.
+    FILE_BASIC_INFO basic {};
+    if (!::GetFileInformationByHandleEx(file.get(), FileBasicInfo, &basic, sizeof basic)) {
+        identity.kind = FileIdentity::Kind::Other;
+        return identity;
+    }
     identity.kind = FileIdentity::Kind::Regular;
     identity.size = std::int64_t((std::uint64_t(info.nFileSizeHigh) << 32) | info.nFileSizeLow);
     const std::uint64_t ticks = (std::uint64_t(info.ftLastWriteTime.dwHighDateTime) << 32)
@@ -35,6 +41,8 @@ FileIdentity IdentifyFoundFile(const QString& foundPath)
     // File times count 100 ns steps from 1601; the Unix epoch is 11644473600 s later.
     constexpr std::int64_t kUnixEpochTicks = 116444736000000000;
     identity.modifiedNs = (std::int64_t(ticks) - kUnixEpochTicks) * 100;
+    identity.changedNs = (std::int64_t(basic.ChangeTime.QuadPart) - kUnixEpochTicks) * 100;
+    identity.access = info.dwFileAttributes;
     identity.volume = info.dwVolumeSerialNumber;
     identity.file = (std::uint64_t(info.nFileIndexHigh) << 32) | info.nFileIndexLow;
     return identity;

@@ -30,11 +30,26 @@
 namespace soramina {
 namespace {
 
-// The host's files as a host leaves them once its write is long done: older than the quiet time.
+// The host's files as a host leaves them once its write is long done: older than the quiet and
+// the grace time.
 void Settle(const QString& path)
 {
-    const timespec past[2] = {{0, UTIME_OMIT}, {::time(nullptr) - 60, 0}};
+    const timespec past[2] = {{0, UTIME_OMIT}, {::time(nullptr) - 120, 0}};
     ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), past, 0), 0);
+}
+
+// The host's week closed: the 300-week window moved on by one, the new week higher.
+void MoveWindowOn(HostFixture& fixture)
+{
+    std::vector<float> dates = HostFixture::WeeklyDates();
+    dates.erase(dates.begin());
+    dates.push_back(231201);
+    fixture.writeDates(dates);
+    std::vector<PriceRecord> bars = HostFixture::SteadyBars(300);
+    bars.erase(bars.begin());
+    bars.push_back(bars.back());
+    bars.back().close += 40;
+    fixture.writePrices(1004, bars);
 }
 
 // The viewer on a host installation of 300 weeks, at its main screen.
@@ -56,18 +71,9 @@ public:
     QString datePath() const { return fixture.dataDir() + QStringLiteral("date.wek"); }
     QString pricePath() const { return fixture.dataDir() + QStringLiteral("w/1/w1004"); }
 
-    // The host's week closed: the 300-week window moved on by one, the new week higher.
     void moveWindowOn()
     {
-        std::vector<float> dates = HostFixture::WeeklyDates();
-        dates.erase(dates.begin());
-        dates.push_back(231201);
-        fixture.writeDates(dates);
-        std::vector<PriceRecord> bars = HostFixture::SteadyBars(300);
-        bars.erase(bars.begin());
-        bars.push_back(bars.back());
-        bars.back().close += 40;
-        fixture.writePrices(1004, bars);
+        MoveWindowOn(fixture);
         settle();
     }
 
@@ -130,6 +136,31 @@ TEST(HostUpdate, TheCursorStaysOnItsWeekOrGoesToTheLastBar)
     ASSERT_EQ(leaving.reload().status, SnapshotStatus::Accepted);
     EXPECT_EQ(leavingState.cursorBar, 300.0f);
     EXPECT_EQ(leaving.main->readoutBox->text(), leavingState.lastBarReadout);
+}
+
+// A host that writes its update while the viewer starts: the files taken before the load are
+// the ones the watch starts from, so an update between the load and the watch's start is read.
+TEST(HostUpdate, AnUpdateBetweenTheLoadAndTheWatchIsRead)
+{
+    HostFixture fixture;
+    fixture.writeInstallation();
+    MarketData shown;
+    shown.indexCode = 1004;
+    const HostFilesIdentity loaded = IdentifyHostFiles(fixture.dataDir(), shown);
+    ASSERT_TRUE(LoadMarketData(fixture.dataDir(), shown).ok);
+    MoveWindowOn(fixture);
+
+    HostUpdateWatcher watcher(fixture.dataDir(), shown, {50, 60000});
+    std::optional<MarketData> offered;
+    QObject::connect(&watcher, &HostUpdateWatcher::updated,
+        [&](const MarketData& market) { offered = market; });
+    watcher.start(loaded);
+    // A bound for a hang only: the update is offered after the quiet time.
+    const QDeadlineTimer deadline(30000);
+    while (!offered && !deadline.hasExpired())
+        QTest::qWait(20);
+    ASSERT_TRUE(offered);
+    EXPECT_EQ(offered->bars.dateLong[std::size_t(offered->savedLastBar)], 20231201);
 }
 
 // The week shown is kept by its date, whether the screen is shown at the update or brought up
@@ -219,6 +250,29 @@ TEST(HostUpdate, F5WithFilesThatCannotBeReadWholeLeavesTheScreenAsItWas)
         EXPECT_EQ(viewer.main->readoutBox->text(), readout);
         EXPECT_EQ(viewer.main->grab().toImage(), before);
     }
+}
+
+// F5 while the host writes: a passing state, told in the tip and not in a message box; the
+// screen's own description is back once the tips (this one and the update's) have ended.
+TEST(HostUpdate, F5WhileTheHostWritesTellsItInTheTip)
+{
+    Viewer viewer;
+    const QString own = viewer.main->accessibleDescription();
+    const float lastBar = viewer.state().market.savedLastBar;
+    MoveWindowOn(viewer.fixture);
+    QApplication::setActiveWindow(viewer.main);
+    QTest::keyClick(viewer.main, Qt::Key_F5);
+
+    EXPECT_TRUE(viewer.errors().isEmpty());
+    EXPECT_EQ(viewer.state().market.savedLastBar, lastBar);
+    EXPECT_TRUE(viewer.main->accessibleDescription().contains(QStringLiteral("書き込まれています")))
+        << viewer.main->accessibleDescription().toStdString();
+    // A bound for a hang only: the update follows after the quiet time, its tip after it.
+    const QDeadlineTimer deadline(60000);
+    while (viewer.main->accessibleDescription() != own && !deadline.hasExpired())
+        QTest::qWait(100);
+    EXPECT_EQ(viewer.main->accessibleDescription(), own);
+    EXPECT_EQ(viewer.dateAt(viewer.state().market.savedLastBar), 20231201);
 }
 
 // The trend screen shown at an update draws the new bars at once.

@@ -17,6 +17,8 @@
 #include <functional>
 #include <thread>
 
+#include <linux/securebits.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -166,7 +168,8 @@ private:
     QString prices_;
 };
 
-// The running watch command, read line by line.
+// The running watch command, read line by line; run by root, it keeps no capability, so that
+// file modes refuse it as they refuse an ordinary user.
 class Watch
 {
 public:
@@ -175,6 +178,10 @@ public:
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.remove(QStringLiteral("DISPLAY"));
         process_.setProcessEnvironment(environment);
+        process_.setChildProcessModifier([] {
+            if (::geteuid() == 0)
+                ::prctl(PR_SET_SECUREBITS, SECBIT_NOROOT | SECBIT_NOROOT_LOCKED);
+        });
         process_.start(QStringLiteral(SORAMINA_BUILD_DIR "/soramina-cli"),
             {QStringLiteral("--install-dir"), kDemo, QStringLiteral("--data-dir"), dataDir,
                 QStringLiteral("watch"), QStringLiteral("--count"), QString::number(count),
@@ -260,8 +267,9 @@ TEST(CliWatch, PrintsEveryWholeUpdateOnceAndNeverAMixOfTwo)
 }
 
 // The files in every passing state a host or a machine leaves them in, each kept longer than
-// the quiet time so that it is read: nothing is printed for any of them, nothing on standard
-// error either, and the whole update that follows is printed.
+// the quiet time so that it is read (or, where one file alone changed, held for the grace
+// time): nothing is printed for any of them, nothing on standard error either, and the whole
+// update that follows is printed.
 TEST(CliWatch, StatesThatAreNotWholeUpdatesPrintNothing)
 {
     QTemporaryDir root;
@@ -311,6 +319,9 @@ TEST(CliWatch, StatesThatAreNotWholeUpdatesPrintNothing)
                     QIODevice::WriteOnly | QIODevice::Truncate);
             }},
         {"the old week again", [&] { writer.write(older, ByRename); }},
+        // A host pausing between its two files for longer than the quiet time: the next
+        // week's dates beside this week's prices would shift every price by a week.
+        {"the next week's date file alone", [&] { ByRename(dates, next.dates); }},
     };
 
     Watch watch(dataDir, 1);
@@ -324,6 +335,36 @@ TEST(CliWatch, StatesThatAreNotWholeUpdatesPrintNothing)
         ASSERT_EQ(watch.process().state(), QProcess::Running);
     }
     writer.write(next, ByRename);
+    EXPECT_EQ(watch.nextLine(), ExpectedLine(next));
+    ASSERT_TRUE(watch.process().waitForFinished(60000));
+    EXPECT_EQ(watch.process().exitCode(), 0);
+    EXPECT_EQ(watch.process().readAllStandardError(), QByteArray());
+}
+
+// A host that leaves its new price file unreadable for a while (mode 000): nothing is printed
+// while it cannot be read, and the update is printed once it is readable again, though its
+// size, time and identity are as they were.
+TEST(CliWatch, AFileMadeReadableAgainIsRead)
+{
+    QTemporaryDir root;
+    const QString dataDir = root.path() + QStringLiteral("/hostdata");
+    ASSERT_TRUE(QDir().mkpath(dataDir + QStringLiteral("/w/1")));
+    const Snapshot demo {ReadAll(kDemo + QStringLiteral("/hostdata/date.wek")),
+        ReadAll(kDemo + QStringLiteral("/hostdata/w/1/w1004"))};
+    HostWriter writer(dataDir);
+    writer.write(demo, ByRename);
+    WriteFile(dataDir + QStringLiteral("/COMTYPE.TBL"), "4\r\n", QIODevice::WriteOnly);
+    const QByteArray prices = QFile::encodeName(dataDir + QStringLiteral("/w/1/w1004"));
+
+    Watch watch(dataDir, 1);
+    ASSERT_EQ(watch.nextLine(), ExpectedLine(demo));
+    const Snapshot next = LaterSnapshot(demo, 1);
+    writer.write(next, ByRename);
+    ASSERT_EQ(::chmod(prices.constData(), 0), 0);
+    // Longer than the quiet time and a check: the unreadable state is read and refused.
+    EXPECT_FALSE(watch.process().waitForReadyRead(3500))
+        << watch.process().readAll().toStdString();
+    ASSERT_EQ(::chmod(prices.constData(), 0644), 0);
     EXPECT_EQ(watch.nextLine(), ExpectedLine(next));
     ASSERT_TRUE(watch.process().waitForFinished(60000));
     EXPECT_EQ(watch.process().exitCode(), 0);

@@ -439,8 +439,8 @@ TEST(FaultTable, TheWatchedFilesUnderEveryFaultOnReload)
             ASSERT_TRUE(LoadMarketData(install.dataDir(), shown).ok);
             const MarketData before = shown;
             ASSERT_TRUE(fault.spoil(install.dataDir() + QLatin1String(input->file)));
-            // No quiet time: the file just spoiled is read at once.
-            HostUpdateWatcher watcher(install.dataDir(), shown, {0, 60000});
+            // No quiet or grace time: the file just spoiled is read at once.
+            HostUpdateWatcher watcher(install.dataDir(), shown, {0, 60000, 0});
             bool offered = false;
             QObject::connect(&watcher, &HostUpdateWatcher::updated, [&] { offered = true; });
             const MarketSnapshot snapshot = watcher.reloadNow();

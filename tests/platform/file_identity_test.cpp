@@ -56,7 +56,8 @@ TEST(IdentifyFile, KindsOfWhatLiesAtThePath)
 }
 
 // A file renamed over the name with the same size and time is another file; one rewritten in
-// place with the same bytes and size has another time.
+// place with the same bytes and size has another time; one made unreadable and readable again
+// (its size and times as they were) has changed too.
 TEST(IdentifyFile, TellsEveryWayAHostReplacesAFile)
 {
     QTemporaryDir dir;
@@ -78,6 +79,14 @@ TEST(IdentifyFile, TellsEveryWayAHostReplacesAFile)
     const FileIdentity old = IdentifyFile(file);
     ASSERT_TRUE(Write(file, "other"));
     EXPECT_NE(IdentifyFile(file), old);
+
+    const QByteArray name = QFile::encodeName(file);
+    const FileIdentity readable = IdentifyFile(file);
+    ASSERT_EQ(::chmod(name.constData(), 0), 0);
+    const FileIdentity unreadable = IdentifyFile(file);
+    EXPECT_NE(unreadable, readable);
+    ASSERT_EQ(::chmod(name.constData(), 0644), 0);
+    EXPECT_NE(IdentifyFile(file), unreadable);
 }
 
 } // namespace

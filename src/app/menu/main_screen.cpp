@@ -147,6 +147,7 @@ LoadResult MainScreen::load()
     state_.smoothShown = 0;
     chartBox->show();
 
+    loadedFiles_ = IdentifyHostFiles(state_.paths.currentDataDir, state_.market);
     const LoadResult loaded = LoadMarketData(state_.paths.currentDataDir, state_.market);
     if (!loaded.ok)
         return loaded;

@@ -2,6 +2,7 @@
 
 #include "app/menu/main_layout.h"
 #include "app/widgets/readout_box.h"
+#include "data/market_snapshot.h"
 
 #include <QImage>
 #include <QSizeF>
@@ -29,6 +30,8 @@ public:
     // The load: index code, data, layout, pitches and the first drawing. Fails (and draws nothing)
     // when the data cannot be loaded or hold fewer bars than the chart shows.
     LoadResult load();
+    // The host files as they were just before the load read them: the watch starts from them.
+    const HostFilesIdentity& loadedFiles() const { return loadedFiles_; }
     // Procedure SenryakuChart: redraws the chart over its background picture (with the smoothed
     // line once that has been drawn), the calendar strip, the cursor and the readout from the bars.
     void redrawChart();
@@ -72,6 +75,7 @@ private:
     AppState& state_;
     QSizeF screenTwips_;
     QImage backgroundPicture_; // bgimaged.gif, read at the load
+    HostFilesIdentity loadedFiles_;
     QImage chartBackground_; // the chart painted with it, for the next drawings to start from
 };
 

@@ -1,6 +1,5 @@
 #include "launcher/own_folder.h"
 
-#include "platform/bounded_read.h"
 #include "platform/file_contract.h"
 #include "platform/file_replace.h"
 #include "platform/posix_descriptor.h"
@@ -209,27 +208,9 @@ FileRead OwnFolder::read(const QString& exactName, qsizetype maxBytes) const
     // followed or waited on.
     const Descriptor fd(::openat(
         dirFd, name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
-    struct stat info
-    {
-    };
-    if (fd.get() < 0 || ::fstat(fd.get(), &info) != 0)
+    if (fd.get() < 0)
         return {FileReadStatus::Unreadable, {}, SystemErrorText(errno)};
-    if (!S_ISREG(info.st_mode))
-        return {FileReadStatus::Unreadable, {}, NotRegularFileText()};
-    int readError = 0;
-    const std::optional<QByteArray> bytes
-        = ReadBounded(info.st_size, maxBytes, [&](char* into, qsizetype size) -> qsizetype {
-              for (;;) {
-                  const ssize_t got = ::read(fd.get(), into, static_cast<std::size_t>(size));
-                  if (got < 0 && errno == EINTR)
-                      continue;
-                  readError = got < 0 ? errno : 0;
-                  return got;
-              }
-          });
-    if (!bytes)
-        return {FileReadStatus::Unreadable, {}, SystemErrorText(readError)};
-    return {FileReadStatus::Ok, *bytes, {}};
+    return ReadOpenRegularFile(fd.get(), maxBytes);
 }
 
 std::optional<QString> OwnFolder::replace(const QString& exactName, const QByteArray& bytes) const

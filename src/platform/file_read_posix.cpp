@@ -46,15 +46,23 @@ FileRead ReadRegularFile(const QString& foundPath, qsizetype maxBytes)
     Descriptor fd(::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
     if (fd.get() < 0)
         return ErrorRead(errno);
-    if (::fstat(fd.get(), &info) != 0)
-        return ErrorRead(errno);
+    return ReadOpenRegularFile(fd.get(), maxBytes);
+}
+
+FileRead ReadOpenRegularFile(int fd, qsizetype maxBytes)
+{
+    struct stat info
+    {
+    };
+    if (::fstat(fd, &info) != 0)
+        return Unreadable(SystemErrorText(errno));
     if (!S_ISREG(info.st_mode))
         return Unreadable(NotRegularFileText());
     int readError = 0;
     const std::optional<QByteArray> bytes
         = ReadBounded(info.st_size, maxBytes, [&](char* into, qsizetype size) -> qsizetype {
               for (;;) {
-                  const ssize_t got = ::read(fd.get(), into, static_cast<std::size_t>(size));
+                  const ssize_t got = ::read(fd, into, static_cast<std::size_t>(size));
                   if (got < 0 && errno == EINTR)
                       continue;
                   readError = got < 0 ? errno : 0;
@@ -62,7 +70,7 @@ FileRead ReadRegularFile(const QString& foundPath, qsizetype maxBytes)
               }
           });
     if (!bytes)
-        return ErrorRead(readError);
+        return Unreadable(SystemErrorText(readError));
     return {FileReadStatus::Ok, *bytes, {}};
 }
 

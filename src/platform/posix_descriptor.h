@@ -4,6 +4,8 @@
 
 #ifndef _WIN32
 
+#include "platform/file_read.h"
+
 #include <QByteArray>
 
 namespace soramina {
@@ -25,6 +27,10 @@ public:
 private:
     int fd_;
 };
+
+// Reads an open descriptor whole when it is a regular file of at most maxBytes (bounded_read's
+// rules); anything else, or a failed read, is Unreadable with the system's reason.
+FileRead ReadOpenRegularFile(int fd, qsizetype maxBytes);
 
 // Writes everything, retrying partial writes and waiting for a non-blocking stream that is
 // full; false (errno set) on failure.

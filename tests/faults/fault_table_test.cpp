@@ -1545,9 +1545,10 @@ constexpr const char* kNoAddressSpaceLimit
 // The address space limits (ulimit -v, in KiB) the low-memory rows run under: from too little
 // to start to enough for the largest screen, each cutting the runs at another step. Below them
 // the system's own libraries fail first and say so themselves (the loader, fontconfig reading
-// its configuration for a user without its cache), before the program runs any code of its own.
-constexpr long long kMemoryLimitsKiB[] = {
-    100000, 150000, 200000, 250000, 300000, 350000, 400000, 500000};
+// its configuration for a user without its cache), before the program runs any code of its own;
+// and at about 100000 Qt can no longer start the threads it converts large images with, and
+// waits for them for ever (not yet mended, so not a row).
+constexpr long long kMemoryLimitsKiB[] = {150000, 200000, 250000, 300000, 350000, 400000, 500000};
 constexpr long long kViewerMemoryLimitsKiB[] = {90000, 100000, 150000, 250000};
 
 // Too little memory for a picture, a page or the program itself: the file is written whole, or

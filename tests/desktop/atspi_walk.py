@@ -3,8 +3,9 @@
 - the confirmation screen's button pressed through its action, then on the main screen the
   chart's readout before and after a key moves the cursor; keys that change nothing (Shift,
   Ctrl, a letter) announce nothing; the smoothing switch reads as on after its toggle action;
-- the trend screen opens with its chart focused (a Return must not print), its trend chart reads
-  the trend curve's value, and a toggle of チャート１ shows the index chart alone;
+- the trend screen opens with its chart focused (a Return must not print), Tab leads to the trend
+  chart and round the buttons and options back to the charts, its trend chart reads the trend
+  curve's value, and a toggle of チャート１ shows the index chart alone;
 - every window the viewer shows is a frame (a dialog for the locate screen), never a filler;
 - the tactics screen: each week option toggled through its action changes the chart's
   description, the gauge and the advice; the volume chart reads the week's date and volume; Tab walks options, advice (whose text is heard), gauge,
@@ -146,6 +147,21 @@ trend_value = description(trend_chart)
 print("trend chart:", trend_value)
 if not re.fullmatch(r"\d+年\d+月\d+日   大勢曲線 -?[\d.]+", trend_value):
     fail("the trend chart reads %r, not the trend curve's value" % trend_value)
+# Tab reaches the trend chart from the index chart, and after the buttons and the options comes
+# back to the charts.
+focus_window("大勢曲線・戦略指数の表示")
+trend_walk = [bare(first.name)]
+for _ in range(8):
+    before = focused()
+    key("Tab")
+    now = wait_for("the focus after Tab on the trend screen",
+                   lambda: focused() if focused() != before else None, seconds=10)
+    trend_walk.append(bare(now.name))
+    if trend_walk[-1] == "戦略指数チャート":
+        break
+print("trend Tab order:", " → ".join(trend_walk))
+if trend_walk[1:2] != ["大勢曲線チャート"] or trend_walk[-1] != "戦略指数チャート":
+    fail("Tab on the trend screen walks %s" % " → ".join(trend_walk))
 toggle(wait_for("チャート１", lambda: find(viewer(), pyatspi.ROLE_RADIO_BUTTON, "チャート１\n戦略指数")))
 wait_for("the trend chart hidden by チャート１", lambda: not fresh(trend_chart).getState().contains(
     pyatspi.STATE_SHOWING), seconds=10)

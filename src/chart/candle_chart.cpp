@@ -80,7 +80,7 @@ void DrawCandles(const ChartSurface& surface, const BarSeries& bars)
         const float close = SlotAt(bars.close, b);
         if (high != 0 || low != 0) {
             const bool rising = open < close;
-            const QColor color = PaletteColor(rising ? 12 : 0);
+            const QColor color = PaletteColor(rising ? palette::kRed : palette::kBlack);
             const float left = float(x);
             const float right = float(x + pitch);
             const float centre = float(x + pitch / 2);

@@ -111,7 +111,7 @@ void DrawVolumeBox(ChartSurface& surface, const BarSeries& bars)
     double x = surface.plotLeft;
     const int last = barNumber(bars.lastBar);
     for (int b = surface.firstShownBar; b <= last; ++b) {
-        box.box(float(x), 0, float(x + pitch), float(SlotAt(bars.volume, b)), PaletteColor(9));
+        box.box(float(x), 0, float(x + pitch), float(SlotAt(bars.volume, b)), PaletteColor(palette::kBlue));
         x += pitch;
     }
 }

@@ -52,7 +52,7 @@ void assignPercentDeviation(float& target, double a, double b)
 constexpr int kFirstRelativeStrengthBar = 15;
 constexpr int kFirstPsychologicalBar = 13;
 constexpr int kFirstDeviationBar = 13;
-constexpr int kFirstPercentRangeBar = kFirstWeeklyIndexBar;
+constexpr int kFirstPercentRangeBar = kFirstIndexBar;
 constexpr int kFirstRankBar = 10;
 constexpr int kFirstCandleBar = 7;
 

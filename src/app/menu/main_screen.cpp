@@ -25,9 +25,7 @@ namespace {
 
 constexpr float kCalendarHeightFraction = 0.05f;
 constexpr std::int16_t kDefaultShownBars = 150;
-constexpr std::int16_t kPlotLeft = 800;
 constexpr int kLargestPitch = 301;
-constexpr float kSubPlotLeft = 600;
 constexpr float kPrintLeft = 1250;
 constexpr float kPrintWidth = 9130;
 constexpr float kPrintTop = 4000;

@@ -62,11 +62,11 @@ TrendScreen::TrendScreen(TrendScreenState state, PagePrinter& printer, Messenger
     surface.fullWidth = surface.width;
     surface.subWidth = float(double(surface.width) * kSubChartFraction);
     surface.shownBars = pitches.defaultShownBars;
-    surface.plotLeft = kTrendPlotLeft;
+    surface.plotLeft = kPlotLeft;
     chartMode_ = kBothChartsMode;
-    FindBarPitch(surface.fullWidth, kTrendPlotLeft, kTrendLargestPitch, surface.shownBars,
+    FindBarPitch(surface.fullWidth, kPlotLeft, kTrendLargestPitch, surface.shownBars,
         pitches.mainBarPitch);
-    FindBarPitch(surface.subWidth, kTrendHalfPlotLeft, kTrendLargestPitch, surface.shownBars,
+    FindBarPitch(surface.subWidth, kSubPlotLeft, kTrendLargestPitch, surface.shownBars,
         pitches.subBarPitch);
 
     redrawCharts();

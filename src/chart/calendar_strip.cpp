@@ -68,7 +68,7 @@ void DrawCalendar(const ChartSurface& surface, const BarSeries& bars, DataPeriod
     chart.setLineStyle(LineStyle::Dotted);
     const bool weekly = dataPeriod == DataPeriod::Week;
     const double pitch = surface.barPitch;
-    const int last = barNumber(bars.lastBar);
+    const int last = BarNumber(bars.lastBar);
     for (int i = surface.firstShownBar; i <= last; ++i) {
         const float date = SlotAt(bars.dateShort, i);
         if (date == 0)

@@ -72,7 +72,7 @@ void DrawCandles(const ChartSurface& surface, const BarSeries& bars)
     Canvas& chart = *surface.chart;
     const double pitch = surface.barPitch;
     double x = surface.plotLeft;
-    const int last = barNumber(bars.lastBar);
+    const int last = BarNumber(bars.lastBar);
     for (int b = surface.firstShownBar; b <= last; ++b) {
         const float open = SlotAt(bars.open, b);
         const float high = SlotAt(bars.high, b);

@@ -72,7 +72,7 @@ void ComposeStrategyIndex(
 void SmoothAndCompose(std::span<const ConvexSmoothing> smoothings, int smoothingLast,
     BarArray& index, BarArray& smoothed, const StrategyComponents& components, float lastBar)
 {
-    const int last = barNumber(lastBar);
+    const int last = BarNumber(lastBar);
     if (!smoothings.empty() && (smoothingLast != last || last > kBarSlots)) {
         SmoothTogether(smoothings, smoothingLast);
         smoothings = {};

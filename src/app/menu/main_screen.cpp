@@ -37,7 +37,7 @@ struct ButtonFace
 };
 
 constexpr ButtonFace kButtonFaces[kMainButtonCount] = {
-    {u"ソラミナ呼び出し", "btn_oramain"},
+    {u"ソラミナ呼び出し", "btn_host"},
     {u"大勢曲線表示", "btn_trend"},
     {u"戦略指数スムージング表示", "btn_smooth"},
     {u"戦略指示画面表示", "btn_tactics"},

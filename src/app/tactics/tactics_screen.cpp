@@ -171,7 +171,7 @@ void TacticsScreen::drawWeek(int weeksBack)
         = soramina::DrawTacticsScreen(state_, boxes(), tacticsBarPitch_, weeksBack))
         gaugeBox->setReadout(QString::number(*index));
     const BarSeries& bars = state_.market.bars;
-    const int shownBar = barNumber(bars.lastBar) - weeksBack;
+    const int shownBar = BarNumber(bars.lastBar) - weeksBack;
     chartBox->setReadout(CandleReadout(bars, shownBar));
     volumeBox->setReadout(VolumeReadout(bars, shownBar));
 }

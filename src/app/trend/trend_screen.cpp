@@ -161,7 +161,7 @@ void TrendScreen::redrawCharts()
     readout_->showReadout(state_.lastBarReadout);
     charts_[0]->setReadout(state_.lastBarReadout);
     const BarSeries& bars = state_.drawing.market.bars;
-    const int last = barNumber(bars.lastBar);
+    const int last = BarNumber(bars.lastBar);
     charts_[1]->setReadout(TrendReadout(bars, last, SlotAt(state_.drawing.series.trend, last)));
 }
 

@@ -111,7 +111,8 @@ void DrawVolumeBox(ChartSurface& surface, const BarSeries& bars)
     double x = surface.plotLeft;
     const int last = BarNumber(bars.lastBar);
     for (int b = surface.firstShownBar; b <= last; ++b) {
-        box.box(float(x), 0, float(x + pitch), float(SlotAt(bars.volume, b)), PaletteColor(palette::kBlue));
+        box.box(float(x), 0, float(x + pitch), float(SlotAt(bars.volume, b)),
+            PaletteColor(palette::kBlue));
         x += pitch;
     }
 }

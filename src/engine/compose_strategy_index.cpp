@@ -88,16 +88,17 @@ void SmoothAndCompose(std::span<const ConvexSmoothing> smoothings, int smoothing
     for (int number = 1; number <= StrategyComponents::kCount; ++number)
         series[std::size_t(number - 1)] = &components.component(number);
 
-    // Before kFirstIndexBar the mean stays 0, so the smoothing, seeded with it at bar 13, stays 0 too;
-    // both invert to 100. Scores lie between 0 and 100, so no statement can overflow.
+    // Before kFirstIndexBar the mean stays 0, so the smoothing, seeded with it at bar 13, stays 0
+    // too; both invert to 100. Scores lie between 0 and 100, so no statement can overflow.
     for (int i = 1; i <= std::min(last, kFirstIndexBar - 1); ++i) {
         if (i >= side.firstStep())
             side.step(i);
         index[std::size_t(i)] = 100;
         smoothed[std::size_t(i)] = 100;
     }
-    // From kFirstIndexBar on the mean of the scores (added in component order), its smoothing by 1/3 and
-    // the inversion are done bar by bar; scoring the next bars overlaps the smoothing's chain.
+    // From kFirstIndexBar on the mean of the scores (added in component order), its smoothing by
+    // 1/3 and the inversion are done bar by bar; scoring the next bars overlaps the smoothing's
+    // chain.
     float previous = 0;
     for (int i = kFirstIndexBar; i <= last; ++i) {
         if (i >= side.firstStep())

@@ -12,8 +12,8 @@ namespace soramina {
 // (100), a placeholder that says nothing about the market; the charts draw from this bar on.
 inline constexpr int kFirstIndexBar = 31;
 
-// The strategy index (0..100, meaningful from kFirstIndexBar; earlier bars hold 100), its copy smoothed
-// with the factor 1/3, and the major trend curve (a percentage around 0).
+// The strategy index (0..100, meaningful from kFirstIndexBar; earlier bars hold 100), its copy
+// smoothed with the factor 1/3, and the major trend curve (a percentage around 0).
 struct StrategyIndexSeries
 {
     BarArray index {};

@@ -97,8 +97,8 @@ void WeeklyPsychologicalLine(const BarArray& close, int p, BarArray& out)
 // bars `window` .. p, with double-precision window sums; stored as singles or doubles as the
 // outputs hold them. Several windows run side by side.
 template <typename Cell, std::size_t Count, typename Value, typename Weight>
-void WeeklyRollingAverages(const std::array<std::pair<int, SlotArray<Cell>*>, Count>& averages, int p,
-    Value value, Weight weight)
+void WeeklyRollingAverages(const std::array<std::pair<int, SlotArray<Cell>*>, Count>& averages,
+    int p, Value value, Weight weight)
 {
     std::array<double, Count> weighted {};
     std::array<double, Count> weights {};
@@ -126,7 +126,8 @@ void WeeklyRollingAverages(const std::array<std::pair<int, SlotArray<Cell>*>, Co
 
 constexpr auto unitWeight = [](int) { return 1.0; };
 
-void WeeklyVolumeWeightedAverages(const BarSeries& bars, int p, BarArray& average4, BarArray& average13)
+void WeeklyVolumeWeightedAverages(
+    const BarSeries& bars, int p, BarArray& average4, BarArray& average13)
 {
     WeeklyRollingAverages(
         std::array {std::pair {4, &average4}, std::pair {13, &average13}}, p,
@@ -156,7 +157,8 @@ void WeeklyShortLongDeviation(
     }
 }
 
-void WeeklyExtremeDeviation(const BarSeries& bars, const BarArray& average13, int p, BarArray& deviation)
+void WeeklyExtremeDeviation(
+    const BarSeries& bars, const BarArray& average13, int p, BarArray& deviation)
 {
     // Every bar of the loop lies after slot 1, so an empty bar always carries the one before.
     for (int i = kFirstDeviationBar; i <= p; ++i) {

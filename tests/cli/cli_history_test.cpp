@@ -44,8 +44,8 @@ QStringList Lines(const QString& text)
 }
 
 // An installation of `bars` wave bars of index `code` whose price records `change` shapes.
-std::unique_ptr<HostFixture> Installation(int bars,
-    const std::function<void(std::vector<PriceRecord>&)>& change = {}, int code = 1004)
+std::unique_ptr<HostFixture> Installation(
+    int bars, const std::function<void(std::vector<PriceRecord>&)>& change = {}, int code = 1004)
 {
     auto host = std::make_unique<HostFixture>();
     host->writeDriver();

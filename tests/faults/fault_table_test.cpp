@@ -800,8 +800,7 @@ TEST(FaultTable, EveryOutputOnAFullDisk)
         QTemporaryDir probeDir;
         ASSERT_TRUE(probeDir.isValid());
         const ChildResult probe = RunInChild([&] {
-            const std::string failed
-                = MountSmallTmpfs(probeDir.path(), QStringLiteral("size=16k"));
+            const std::string failed = MountSmallTmpfs(probeDir.path(), QStringLiteral("size=16k"));
             if (failed.empty())
                 UnmountSmallTmpfs(probeDir.path());
             return failed;

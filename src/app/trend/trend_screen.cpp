@@ -64,10 +64,10 @@ TrendScreen::TrendScreen(TrendScreenState state, PagePrinter& printer, Messenger
     surface.shownBars = pitches.defaultShownBars;
     surface.plotLeft = kPlotLeft;
     chartMode_ = kBothChartsMode;
-    FindBarPitch(surface.fullWidth, kPlotLeft, kTrendLargestPitch, surface.shownBars,
-        pitches.mainBarPitch);
-    FindBarPitch(surface.subWidth, kSubPlotLeft, kTrendLargestPitch, surface.shownBars,
-        pitches.subBarPitch);
+    FindBarPitch(
+        surface.fullWidth, kPlotLeft, kTrendLargestPitch, surface.shownBars, pitches.mainBarPitch);
+    FindBarPitch(
+        surface.subWidth, kSubPlotLeft, kTrendLargestPitch, surface.shownBars, pitches.subBarPitch);
 
     redrawCharts();
     selectDisplay(2);

@@ -202,8 +202,7 @@ struct OpenedScreen : WaveInputs
     explicit OpenedScreen(int bars)
         : WaveInputs(bars)
         , screen(open(kFullHdTwips))
-    {
-    }
+    { }
 
     std::unique_ptr<TacticsScreen> screen;
 };

@@ -2,7 +2,7 @@
 // with its averages and calendar, the volume, the weekly engine, the gauge and the advice read
 // from the demo installation's advice files, for this week and for last week; and one step of
 // PageUp to the week before, with the window painted.
-#include "app/menu/main_layout.h"
+#include "app/support/tactics_inputs.h"
 #include "app/tactics/tactics_screen.h"
 #include "bench_support.h"
 
@@ -21,12 +21,8 @@ constexpr QSizeF kFullHdTwips {1920 * 15, 1080 * 15};
 
 // The demo's bars and the chart surface as the main screen leaves it, and the tactics screen
 // drawn on them.
-struct TacticsFixture
+struct TacticsFixture : TacticsInputs
 {
-    MarketData market;
-    ChartSurface surface;
-    ChartPitches pitches;
-    float calendarHeightFraction = 0.05f;
     std::unique_ptr<TacticsScreen> screen;
 
     bool load(benchmark::State& state)
@@ -36,12 +32,9 @@ struct TacticsFixture
             state.SkipWithError("the demo installation is missing");
             return false;
         }
-        const MainLayout main = LayOutMainScreen(kFullHdTwips, calendarHeightFraction);
-        surface.width = surface.fullWidth = surface.scaleWidth = main.chart.width;
-        surface.height = main.chart.height;
-        screen = std::make_unique<TacticsScreen>(
-            TacticsState {surface, pitches, market, calendarHeightFraction, kDemoDir},
-            kFullHdTwips);
+        adviceDir = kDemoDir;
+        placeMainChart(kFullHdTwips);
+        screen = open(kFullHdTwips);
         return true;
     }
 };

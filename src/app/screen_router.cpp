@@ -313,7 +313,7 @@ void ScreenRouter::handBackFromTrend()
 {
     ChartSurface& surface = state_.surface;
     surface.scaleWidth = surface.fullWidth;
-    surface.plotLeft = 800;
+    surface.plotLeft = kPlotLeft;
     state_.readoutBox = main_->readoutBox;
     returnToMain(*trend_);
 }
@@ -323,7 +323,7 @@ void ScreenRouter::handBackFromTactics()
     ChartSurface& surface = state_.surface;
     surface.scaleWidth = surface.fullWidth;
     surface.shownBars = state_.pitches.defaultShownBars;
-    surface.plotLeft = 800;
+    surface.plotLeft = kPlotLeft;
     surface.chart = &main_->chartBox->canvas();
     returnToMain(*tactics_);
 }

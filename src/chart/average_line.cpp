@@ -14,10 +14,10 @@ void DrawAverageLine(ChartSurface& surface, const BarSeries& bars, int period, c
         return;
     // An overflow of the running sum ends the average where it happened; the rest stays 0.
     BarArray average {};
-    endOnArithmeticFault([&] { SimpleAverage(bars.close, period, average); });
+    EndOnArithmeticFault([&] { SimpleAverage(bars.close, period, average); });
     const int firstUsable = FirstSlotWithClose(bars) + period - 1;
     const double pitch = surface.barPitch;
-    const int last = barNumber(bars.lastBar);
+    const int last = BarNumber(bars.lastBar);
     for (int i = surface.firstShownBar; i <= last - 1; ++i) {
         if (SlotAt(bars.close, i) != 0 && i >= firstUsable) {
             const double right = surface.plotLeft + double(i - surface.firstShownBar + 1) * pitch;

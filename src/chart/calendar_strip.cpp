@@ -68,7 +68,7 @@ void DrawCalendar(const ChartSurface& surface, const BarSeries& bars, DataPeriod
     chart.setLineStyle(LineStyle::Dotted);
     const bool weekly = dataPeriod == DataPeriod::Week;
     const double pitch = surface.barPitch;
-    const int last = barNumber(bars.lastBar);
+    const int last = BarNumber(bars.lastBar);
     for (int i = surface.firstShownBar; i <= last; ++i) {
         const float date = SlotAt(bars.dateShort, i);
         if (date == 0)
@@ -86,7 +86,7 @@ void DrawCalendar(const ChartSurface& surface, const BarSeries& bars, DataPeriod
         }
         if (bar.year != current.year) {
             current.year = bar.year;
-            calendar.setForeColor(PaletteColor(8));
+            calendar.setForeColor(PaletteColor(palette::kGrey));
             PrintLabel(calendar, surface, float(x), 10,
                 bar.year >= 0 && bar.year < 10 ? QStringLiteral("0%1").arg(bar.year)
                                                : NumberText(float(bar.year)));

@@ -72,7 +72,7 @@ void DrawCandles(const ChartSurface& surface, const BarSeries& bars)
     Canvas& chart = *surface.chart;
     const double pitch = surface.barPitch;
     double x = surface.plotLeft;
-    const int last = barNumber(bars.lastBar);
+    const int last = BarNumber(bars.lastBar);
     for (int b = surface.firstShownBar; b <= last; ++b) {
         const float open = SlotAt(bars.open, b);
         const float high = SlotAt(bars.high, b);
@@ -80,7 +80,7 @@ void DrawCandles(const ChartSurface& surface, const BarSeries& bars)
         const float close = SlotAt(bars.close, b);
         if (high != 0 || low != 0) {
             const bool rising = open < close;
-            const QColor color = PaletteColor(rising ? 12 : 0);
+            const QColor color = PaletteColor(rising ? palette::kRed : palette::kBlack);
             const float left = float(x);
             const float right = float(x + pitch);
             const float centre = float(x + pitch / 2);

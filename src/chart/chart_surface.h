@@ -7,6 +7,9 @@ namespace soramina {
 // The narrower charts (the trend screen's display 3, the tactics screen) are this fraction of
 // the main chart's width.
 inline constexpr double kSubChartFraction = 0.6;
+// The value labels' margin at the left of a full-width chart and of a narrower one.
+inline constexpr std::int16_t kPlotLeft = 800;
+inline constexpr std::int16_t kSubPlotLeft = 600;
 
 class Canvas;
 
@@ -32,7 +35,7 @@ struct ChartSurface
     float fullWidth = 0; // the main chart box's width, to restore scaleWidth
     float subWidth = 0; // kSubChartFraction * width
 
-    std::int16_t plotLeft = 800;
+    std::int16_t plotLeft = kPlotLeft;
     std::int16_t barPitch = 0;
     std::int16_t shownBars = 0;
     std::int16_t firstShownBar = 0;

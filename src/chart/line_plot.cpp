@@ -16,7 +16,7 @@ float PlotSegments(
     const double pitch = surface.barPitch;
     const QColor color = PaletteColor(surface.lineColor);
     float x = float(surface.plotLeft + pitch);
-    const int last = barNumber(bars.lastBar);
+    const int last = BarNumber(bars.lastBar);
     for (int i = surface.firstShownBar; i <= last - 1; ++i) {
         const float value = SlotAt(series, i);
         const float next = SlotAt(series, i + 1);

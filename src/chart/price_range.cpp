@@ -9,7 +9,7 @@ namespace soramina {
 
 PriceBounds ShownPriceRange(ChartSurface& surface, const BarSeries& bars)
 {
-    const int last = barNumber(bars.lastBar);
+    const int last = BarNumber(bars.lastBar);
     const double fitting = surface.barPitch > 0
         ? std::floor((double(surface.scaleWidth) - surface.plotLeft) / surface.barPitch)
         : 0.0;

@@ -59,7 +59,7 @@ VolumeRange ShownVolumeRange(const ChartSurface& surface, const BarSeries& bars)
     if (start > kBarSlots)
         return range;
     range.highest = range.lowest = bars.volume[std::size_t(start)];
-    const int last = barNumber(bars.lastBar);
+    const int last = BarNumber(bars.lastBar);
     for (int i = start; i <= last && i <= kBarSlots; ++i) {
         const double volume = bars.volume[std::size_t(i)];
         if (volume > range.highest)
@@ -109,9 +109,10 @@ void DrawVolumeBox(ChartSurface& surface, const BarSeries& bars)
 
     const double pitch = surface.barPitch;
     double x = surface.plotLeft;
-    const int last = barNumber(bars.lastBar);
+    const int last = BarNumber(bars.lastBar);
     for (int b = surface.firstShownBar; b <= last; ++b) {
-        box.box(float(x), 0, float(x + pitch), float(SlotAt(bars.volume, b)), PaletteColor(9));
+        box.box(float(x), 0, float(x + pitch), float(SlotAt(bars.volume, b)),
+            PaletteColor(palette::kBlue));
         x += pitch;
     }
 }

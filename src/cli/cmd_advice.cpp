@@ -8,7 +8,7 @@
 
 namespace soramina {
 
-int runAdvice(CliContext& context, const QStringList& args)
+int RunAdvice(CliContext& context, const QStringList& args)
 {
     CommandArgs options(args);
     const WeekOptions week = TakeWeekOptions(options);

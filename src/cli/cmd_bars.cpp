@@ -3,7 +3,7 @@
 
 namespace soramina {
 
-int runBars(CliContext& context, const QStringList& args)
+int RunBars(CliContext& context, const QStringList& args)
 {
     if (!args.isEmpty())
         return CliFail(

@@ -7,7 +7,7 @@
 
 namespace soramina {
 
-int runComponents(CliContext& context, const QStringList& args)
+int RunComponents(CliContext& context, const QStringList& args)
 {
     CommandArgs options(args);
     const bool weekly = options.takeFlag(QStringLiteral("--weekly"));

@@ -6,7 +6,7 @@
 
 namespace soramina {
 
-int runHistory(CliContext& context, const QStringList& args)
+int RunHistory(CliContext& context, const QStringList& args)
 {
     if (!args.isEmpty())
         return CliFail(context,

@@ -5,7 +5,7 @@
 
 namespace soramina {
 
-int runInfo(CliContext& context, const QStringList& args)
+int RunInfo(CliContext& context, const QStringList& args)
 {
     if (!args.isEmpty())
         return CliFail(

@@ -77,7 +77,7 @@ std::optional<QString> ParsePrintOptions(const QStringList& args, PrintOptions& 
 
 } // namespace
 
-int runPrint(CliContext& context, const QStringList& args)
+int RunPrint(CliContext& context, const QStringList& args)
 {
     PrintOptions options;
     if (std::optional<QString> fault = ParsePrintOptions(args, options))

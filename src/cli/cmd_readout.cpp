@@ -9,7 +9,7 @@
 
 namespace soramina {
 
-int runReadout(CliContext& context, const QStringList& args)
+int RunReadout(CliContext& context, const QStringList& args)
 {
     CommandArgs options(args);
     const std::optional<QString> barText = options.takeValue(QStringLiteral("--bar"));

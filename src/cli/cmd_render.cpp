@@ -100,7 +100,7 @@ bool WritePicture(QWidget& window, QIODevice& png)
 
 } // namespace
 
-int runRender(CliContext& context, const QStringList& args)
+int RunRender(CliContext& context, const QStringList& args)
 {
     CommandArgs options(args);
     const QString screenName = options.takeValue(QStringLiteral("--screen")).value_or(QString());

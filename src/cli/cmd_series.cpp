@@ -4,7 +4,7 @@
 
 namespace soramina {
 
-int runSeries(CliContext& context, const QStringList& args)
+int RunSeries(CliContext& context, const QStringList& args)
 {
     if (!args.isEmpty())
         return CliFail(context,

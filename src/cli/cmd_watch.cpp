@@ -65,7 +65,7 @@ QString OutputFailure(int error)
 
 } // namespace
 
-int runWatch(CliContext& context, const QStringList& args)
+int RunWatch(CliContext& context, const QStringList& args)
 {
     CommandArgs options(args);
     const std::optional<QString> countText = options.takeValue(QStringLiteral("--count"));

@@ -5,12 +5,12 @@ namespace soramina {
 std::span<const CliCommand> Commands()
 {
     static const CliCommand commands[] = {
-        {"info", runInfo, "", "the installation and the loaded bars as key=value lines",
+        {"info", RunInfo, "", "the installation and the loaded bars as key=value lines",
             "Prints one key=value line each for the program and data directories, the host type,\n"
             "the index code, the bar period, the date and price files, lastBar, firstBar,\n"
             "savedLastBar and the last bar's date texts (yearText, monthText, dayText and their\n"
             "saved copies). Numbers are printed in their shortest exact form.\n"},
-        {"bars", runBars, "", "the 300 bar slots as CSV",
+        {"bars", RunBars, "", "the 300 bar slots as CSV",
             "Prints a CSV header and one row for each bar slot 1 to 300:\n"
             "  slot,date_short,date_long,open,high,low,close,volume,split,\n"
             "  adj_open,adj_high,adj_low,adj_close\n"
@@ -19,7 +19,7 @@ std::span<const CliCommand> Commands()
             "with a floor of 1 up to the last bar, split is the split percentage and adj_* are\n"
             "the prices adjusted for later splits. Numbers are printed in their shortest exact\n"
             "form (the shortest text that reads back as the same float or double).\n"},
-        {"series", runSeries, "", "strategy index, smoothed index and major trend curve as CSV",
+        {"series", RunSeries, "", "strategy index, smoothed index and major trend curve as CSV",
             "Prints a CSV header and one row for each bar slot 1 to 300:\n"
             "  slot,index,smoothed,trend\n"
             "index is the strategy index of the main screen (0 to 100, from bar 31 on; bars 1\n"
@@ -27,7 +27,7 @@ std::span<const CliCommand> Commands()
             "major trend curve of the trend screen (the smoothed deviation of each bar's high\n"
             "or low from its 50-week volume-weighted average, in percent). All three are\n"
             "computed up to the loaded last bar; later slots hold 0.\n"},
-        {"components", runComponents, "[--weekly [--last-week | --week BAR]]",
+        {"components", RunComponents, "[--weekly [--last-week | --week BAR]]",
             "the nine components of the strategy index as CSV",
             "Prints a CSV header and one row for each bar slot 1 to 300:\n"
             "  slot,c1,c2,c3,c4,c5,c6,c7,c8,c9,index,smoothed\n"
@@ -54,7 +54,7 @@ std::span<const CliCommand> Commands()
             "                loaded bar to the last (see info: firstBar, lastBar); no bar after\n"
             "                BAR is read, so the series are those of that week. --week with\n"
             "                the last bar less 1 is --last-week.\n"},
-        {"advice", runAdvice, "[--last-week | --week BAR]", "the tactics screen's oracle advice",
+        {"advice", RunAdvice, "[--last-week | --week BAR]", "the tactics screen's oracle advice",
             "Runs the tactics screen's weekly engine at the last bar (at the bar before it with\n"
             "--last-week, at bar BAR with --week BAR) and prints:\n"
             "  x=, x1=    the weekly strategy index at that bar and at the bar before\n"
@@ -77,7 +77,7 @@ std::span<const CliCommand> Commands()
             "The weekly index is computed from the bars from slot 31 on: at an earlier bar x=,\n"
             "x1=, y= and y1= hold the placeholder the engine starts from (100) and the advice is\n"
             "chosen from it, not from the market; the tactics screen does not show those weeks.\n"},
-        {"history", runHistory, "", "the advice of every week as CSV",
+        {"history", RunHistory, "", "the advice of every week as CSV",
             "Prints a CSV header and one row for every bar p from the first loaded bar to the\n"
             "last (see info: firstBar, lastBar):\n"
             "  slot,date,x,y,file,position\n"
@@ -92,12 +92,12 @@ std::span<const CliCommand> Commands()
             "bars from slot 31 on, and before it x and y hold the value the engine starts from\n"
             "(100), with file and position chosen from it; the tactics screen does not show\n"
             "those weeks.\n"},
-        {"readout", runReadout, "[--bar N]", "the readout line of a bar",
+        {"readout", RunReadout, "[--bar N]", "the readout line of a bar",
             "Prints the readout line the main screen shows above its chart. Without --bar the\n"
             "last bar's line (date, prices, volume and strategy index); with --bar N the line\n"
             "the bar cursor shows for bar N, which adds the smoothed index after SM:. A bar\n"
             "outside 1 to the last bar reads the nearest of the two.\n"},
-        {"render", runRender, "--screen SCREEN [OPTIONS] [--screen-size WxH] --out FILE.png",
+        {"render", RunRender, "--screen SCREEN [OPTIONS] [--screen-size WxH] --out FILE.png",
             "a screen of the viewer as a PNG picture",
             "Draws a screen of the viewer offscreen, through the viewer's own code, as it stands\n"
             "after its load on a display of WxH pixels (default 1920x1080), and saves the\n"
@@ -113,7 +113,7 @@ std::span<const CliCommand> Commands()
             "The viewer needs at least 150 bars; fewer is an error. The index is the one\n"
             "COMTYPE.TBL selects, as in the viewer, unless --index-code names another.\n"
             "Prints the file name when done.\n"},
-        {"print", runPrint, "--page main|trend [--smoothed] [--screen-size WxH] --pdf FILE",
+        {"print", RunPrint, "--page main|trend [--smoothed] [--screen-size WxH] --pdf FILE",
             "a printed page into an A4 PDF file",
             "Prints a page as the viewer's print buttons print it, into an A4 portrait PDF file\n"
             "instead of the default printer:\n"
@@ -129,7 +129,7 @@ std::span<const CliCommand> Commands()
             "  --pdf FILE           the PDF file to write\n"
             "The header pictures title5.BMP and SAMURAI5.BMP are taken from the install\n"
             "directory; a missing one leaves its place empty. Needs at least 150 bars.\n"},
-        {"watch", runWatch, "[--count N] [--timeout SECONDS]",
+        {"watch", RunWatch, "[--count N] [--timeout SECONDS]",
             "the advice of this week, again at each update of the host",
             "Prints one CSV line for the bars loaded, then one for every update of the host's\n"
             "date and price files, as the viewer left open takes them:\n"

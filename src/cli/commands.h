@@ -24,15 +24,15 @@ struct CliCommand
 // Every command, in the order of --help.
 std::span<const CliCommand> Commands();
 
-int runInfo(CliContext& context, const QStringList& args);
-int runBars(CliContext& context, const QStringList& args);
-int runSeries(CliContext& context, const QStringList& args);
-int runComponents(CliContext& context, const QStringList& args);
-int runAdvice(CliContext& context, const QStringList& args);
-int runHistory(CliContext& context, const QStringList& args);
-int runReadout(CliContext& context, const QStringList& args);
-int runRender(CliContext& context, const QStringList& args);
-int runPrint(CliContext& context, const QStringList& args);
-int runWatch(CliContext& context, const QStringList& args);
+int RunInfo(CliContext& context, const QStringList& args);
+int RunBars(CliContext& context, const QStringList& args);
+int RunSeries(CliContext& context, const QStringList& args);
+int RunComponents(CliContext& context, const QStringList& args);
+int RunAdvice(CliContext& context, const QStringList& args);
+int RunHistory(CliContext& context, const QStringList& args);
+int RunReadout(CliContext& context, const QStringList& args);
+int RunRender(CliContext& context, const QStringList& args);
+int RunPrint(CliContext& context, const QStringList& args);
+int RunWatch(CliContext& context, const QStringList& args);
 
 } // namespace soramina

@@ -26,7 +26,7 @@ struct IndexFault
 inline constexpr double kSingleOverflow = 0x1.ffffffp+127;
 
 // Stores a double into a single-precision variable; a value that does not fit overflows.
-inline float toSingle(double value)
+inline float ToSingle(double value)
 {
     if (!(std::fabs(value) < kSingleOverflow))
         throw ArithmeticFault {};
@@ -34,7 +34,7 @@ inline float toSingle(double value)
 }
 
 // Stores a double into a double-precision variable; an infinite or undefined result overflows.
-inline double checked(double value)
+inline double Checked(double value)
 {
     if (!std::isfinite(value))
         throw ArithmeticFault {};
@@ -43,7 +43,7 @@ inline double checked(double value)
 
 // The quotient, or nothing where dividing faults (a zero or non-finite operand, an overflow):
 // for statements that skip themselves rather than end a step.
-inline std::optional<double> quotientIfAny(double dividend, double divisor)
+inline std::optional<double> QuotientIfAny(double dividend, double divisor)
 {
     if (divisor == 0 || !std::isfinite(divisor) || !std::isfinite(dividend))
         return std::nullopt;
@@ -53,34 +53,34 @@ inline std::optional<double> quotientIfAny(double dividend, double divisor)
     return result;
 }
 
-inline double quotient(double dividend, double divisor)
+inline double Quotient(double dividend, double divisor)
 {
-    const std::optional<double> result = quotientIfAny(dividend, divisor);
+    const std::optional<double> result = QuotientIfAny(dividend, divisor);
     if (!result)
         throw ArithmeticFault {};
     return *result;
 }
 
 // Percent deviation of a from b.
-inline double percentDeviation(double a, double b)
+inline double PercentDeviation(double a, double b)
 {
-    return quotient(a - b, b) * 100;
+    return Quotient(a - b, b) * 100;
 }
 
 // One step of an exponential smoothing, evaluated as written: (x - y) * a / divisor + y.
-inline double smoothingStep(double x, double previous, double a, double divisor)
+inline double SmoothingStep(double x, double previous, double a, double divisor)
 {
-    return quotient((x - previous) * a, divisor) + previous;
+    return Quotient((x - previous) * a, divisor) + previous;
 }
 
-template <typename T> const T& slot(const SlotArray<T>& cells, int bar)
+template <typename T> const T& Slot(const SlotArray<T>& cells, int bar)
 {
     if (bar < 0 || bar > kBarSlots)
         throw IndexFault {};
     return cells[static_cast<std::size_t>(bar)];
 }
 
-template <typename T> T& slot(SlotArray<T>& cells, int bar)
+template <typename T> T& Slot(SlotArray<T>& cells, int bar)
 {
     if (bar < 0 || bar > kBarSlots)
         throw IndexFault {};
@@ -89,7 +89,7 @@ template <typename T> T& slot(SlotArray<T>& cells, int bar)
 
 // A bar position held in a single-precision number (lastBar, firstBar) as a whole number. Far
 // out-of-range values are bounded; any read beyond the slots fails at its first slot anyway.
-inline int barNumber(float value)
+inline int BarNumber(float value)
 {
     const double whole = std::nearbyint(static_cast<double>(value));
     if (!(whole > -1e6))
@@ -99,7 +99,7 @@ inline int barNumber(float value)
 
 // Runs one protected unit of work (an engine step): an overflow or division by zero ends it
 // where it happened and the caller goes on.
-template <typename Work> void endOnArithmeticFault(Work&& work)
+template <typename Work> void EndOnArithmeticFault(Work&& work)
 {
     try {
         work();

@@ -61,9 +61,6 @@ constexpr std::array<BandTable, StrategyComponents::kCount> kBands {{
     {30, 5, 13, false}, // 9 average deviation
 }};
 
-// The first bar whose scores are averaged.
-constexpr int kFirstAveragedBar = 31;
-
 } // namespace
 
 void ComposeStrategyIndex(
@@ -75,7 +72,7 @@ void ComposeStrategyIndex(
 void SmoothAndCompose(std::span<const ConvexSmoothing> smoothings, int smoothingLast,
     BarArray& index, BarArray& smoothed, const StrategyComponents& components, float lastBar)
 {
-    const int last = barNumber(lastBar);
+    const int last = BarNumber(lastBar);
     if (!smoothings.empty() && (smoothingLast != last || last > kBarSlots)) {
         SmoothTogether(smoothings, smoothingLast);
         smoothings = {};
@@ -91,18 +88,19 @@ void SmoothAndCompose(std::span<const ConvexSmoothing> smoothings, int smoothing
     for (int number = 1; number <= StrategyComponents::kCount; ++number)
         series[std::size_t(number - 1)] = &components.component(number);
 
-    // Before bar 31 the mean stays 0, so the smoothing, seeded with it at bar 13, stays 0 too;
-    // both invert to 100. Scores lie between 0 and 100, so no statement can overflow.
-    for (int i = 1; i <= std::min(last, kFirstAveragedBar - 1); ++i) {
+    // Before kFirstIndexBar the mean stays 0, so the smoothing, seeded with it at bar 13, stays 0
+    // too; both invert to 100. Scores lie between 0 and 100, so no statement can overflow.
+    for (int i = 1; i <= std::min(last, kFirstIndexBar - 1); ++i) {
         if (i >= side.firstStep())
             side.step(i);
         index[std::size_t(i)] = 100;
         smoothed[std::size_t(i)] = 100;
     }
-    // From bar 31 the mean of the scores (added in component order), its smoothing by 1/3 and
-    // the inversion are done bar by bar; scoring the next bars overlaps the smoothing's chain.
+    // From kFirstIndexBar on the mean of the scores (added in component order), its smoothing by
+    // 1/3 and the inversion are done bar by bar; scoring the next bars overlaps the smoothing's
+    // chain.
     float previous = 0;
-    for (int i = kFirstAveragedBar; i <= last; ++i) {
+    for (int i = kFirstIndexBar; i <= last; ++i) {
         if (i >= side.firstStep())
             side.step(i);
         double sum = 0;

@@ -12,7 +12,7 @@ namespace soramina {
 PriceChanges::PriceChanges(const BarArray& price, int first, int last)
 {
     for (int j = first; j <= std::min(last, kBarSlots); ++j) {
-        const double change = double(slot(price, j)) - slot(price, j - 1);
+        const double change = double(Slot(price, j)) - Slot(price, j - 1);
         // Adding 0 leaves a sum unchanged, so each sum can take every bar's part.
         const auto s = std::size_t(j);
         const double fall = -change;
@@ -27,8 +27,8 @@ PriceChanges::PriceChanges(const BarArray& price, int first, int last)
 void RelativeStrength(
     const BarSeries& bars, const BarArray& price, int start, int window, BarArray& out)
 {
-    const int first = barNumber(bars.firstBar) + start - 1;
-    const int last = barNumber(bars.lastBar);
+    const int first = BarNumber(bars.firstBar) + start - 1;
+    const int last = BarNumber(bars.lastBar);
     if (first > last)
         return;
     const PriceChanges changes(price, first - window + 1, last);
@@ -49,15 +49,15 @@ void RelativeStrength(
                 throw ArithmeticFault {};
         } else {
             for (int j = i - window + 1; j <= i; ++j) {
-                up = toSingle(up + changes.rises[std::size_t(j)]);
-                down = toSingle(down + changes.falls[std::size_t(j)]);
+                up = ToSingle(up + changes.rises[std::size_t(j)]);
+                down = ToSingle(down + changes.falls[std::size_t(j)]);
             }
         }
-        float averageUp = toSingle(quotient(up, window));
-        const float averageDown = toSingle(quotient(down, window));
+        float averageUp = ToSingle(Quotient(up, window));
+        const float averageDown = ToSingle(Quotient(down, window));
         if (averageUp == 0)
             averageUp = 0.000001f;
-        out[std::size_t(i)] = toSingle(quotient(100, quotient(averageDown, averageUp) + 1));
+        out[std::size_t(i)] = ToSingle(Quotient(100, Quotient(averageDown, averageUp) + 1));
     }
 }
 
@@ -72,10 +72,10 @@ void RisingTransitionCounts(
     SlotArray<int> rise {};
     SlotArray<int> carry {};
     const auto transition = [&](int j) {
-        const float before = slot(price, j - 1);
-        const float now = slot(price, j);
-        slot(rise, j) = before < now ? 1 : 0;
-        slot(carry, j) = before == now && rise[std::size_t(j - 1)] ? 1 : 0;
+        const float before = Slot(price, j - 1);
+        const float now = Slot(price, j);
+        Slot(rise, j) = before < now ? 1 : 0;
+        Slot(carry, j) = before == now && rise[std::size_t(j - 1)] ? 1 : 0;
     };
     int risesInWindow = 0;
     int carriesInWindow = 0;
@@ -85,7 +85,7 @@ void RisingTransitionCounts(
         if (j > first - window + 1)
             carriesInWindow += carry[std::size_t(j)];
     }
-    slot(counts, first) = risesInWindow + carriesInWindow;
+    Slot(counts, first) = risesInWindow + carriesInWindow;
     for (int k = first + 1; k <= last; ++k) {
         transition(k);
         const int leaving = k - window;
@@ -101,7 +101,7 @@ void PsychologicalLine(const BarArray& price, int start, int window, int last, B
     SlotArray<int> rising {};
     RisingTransitionCounts(price, window, start + window, last, rising);
     for (int k = start + window; k <= last; ++k)
-        slot(out, k) = toSingle(quotient(slot(rising, k), window) * 100);
+        Slot(out, k) = ToSingle(Quotient(Slot(rising, k), window) * 100);
 }
 
 // Running sums P = sum of close x volume and V = sum of volume are single-precision variables;
@@ -109,51 +109,51 @@ void PsychologicalLine(const BarArray& price, int start, int window, int last, B
 // rounded once when stored.
 void VolumeWeightedAverage(const BarSeries& bars, int window, BarArray& out)
 {
-    const int first = barNumber(bars.firstBar);
-    const int last = barNumber(bars.lastBar);
+    const int first = BarNumber(bars.firstBar);
+    const int last = BarNumber(bars.lastBar);
     if (first - 1 + window > last)
         return;
     float volumeSum = 0;
     float turnoverSum = 0;
     const int seed = first + window - 1;
     for (int j = first; j <= seed; ++j) {
-        volumeSum = toSingle(volumeSum + slot(bars.volume, j));
-        turnoverSum = toSingle(turnoverSum + double(slot(bars.adjClose, j)) * slot(bars.volume, j));
+        volumeSum = ToSingle(volumeSum + Slot(bars.volume, j));
+        turnoverSum = ToSingle(turnoverSum + double(Slot(bars.adjClose, j)) * Slot(bars.volume, j));
     }
-    slot(out, seed) = toSingle(quotient(turnoverSum, volumeSum));
+    Slot(out, seed) = ToSingle(Quotient(turnoverSum, volumeSum));
     for (int j = seed + 1; j <= last; ++j) {
-        turnoverSum = toSingle(turnoverSum
-            - double(slot(bars.adjClose, j - window)) * slot(bars.volume, j - window)
-            + double(slot(bars.adjClose, j)) * slot(bars.volume, j));
-        volumeSum = toSingle(volumeSum - slot(bars.volume, j - window) + slot(bars.volume, j));
-        slot(out, j) = toSingle(quotient(turnoverSum, volumeSum));
+        turnoverSum = ToSingle(turnoverSum
+            - double(Slot(bars.adjClose, j - window)) * Slot(bars.volume, j - window)
+            + double(Slot(bars.adjClose, j)) * Slot(bars.volume, j));
+        volumeSum = ToSingle(volumeSum - Slot(bars.volume, j - window) + Slot(bars.volume, j));
+        Slot(out, j) = ToSingle(Quotient(turnoverSum, volumeSum));
     }
 }
 
 void ExtremeDeviation(const BarSeries& bars, const BarArray& average, int start, BarArray& out)
 {
-    const int last = barNumber(bars.lastBar);
+    const int last = BarNumber(bars.lastBar);
     for (int i = start; i <= last; ++i) {
-        const float mean = slot(average, i);
+        const float mean = Slot(average, i);
         if (mean == 0)
             continue;
         const float extreme
-            = mean < slot(bars.adjClose, i) ? slot(bars.adjHigh, i) : slot(bars.adjLow, i);
-        slot(out, i) = toSingle(percentDeviation(extreme, mean));
+            = mean < Slot(bars.adjClose, i) ? Slot(bars.adjHigh, i) : Slot(bars.adjLow, i);
+        Slot(out, i) = ToSingle(PercentDeviation(extreme, mean));
     }
 }
 
 void ExponentialSmoothing(
     const BarSeries& bars, const BarArray& source, int position, int a, int b, BarArray& out)
 {
-    const int first = barNumber(bars.firstBar);
+    const int first = BarNumber(bars.firstBar);
     if (position + first - 1 > kBarSlots)
         return;
     const int seed = first + position - 1;
-    slot(out, seed) = slot(source, seed);
-    const int last = barNumber(bars.lastBar);
+    Slot(out, seed) = Slot(source, seed);
+    const int last = BarNumber(bars.lastBar);
     for (int i = seed + 1; i <= last; ++i)
-        slot(out, i) = toSingle(smoothingStep(slot(source, i), slot(out, i - 1), a, double(b) + 1));
+        Slot(out, i) = ToSingle(SmoothingStep(Slot(source, i), Slot(out, i - 1), a, double(b) + 1));
 }
 
 namespace {
@@ -161,19 +161,19 @@ namespace {
 // Rolling averages of volume x adjusted close over two windows that start at slot 1, run side
 // by side; each running sum is a single, the turnover of a bar stays double inside the
 // expression. The first window is summed whatever the last bar.
-void turnoverAverages(const BarSeries& bars, int shortWindow, int longWindow, int last,
+void TurnoverAverages(const BarSeries& bars, int shortWindow, int longWindow, int last,
     BarArray& shortAverage, BarArray& longAverage)
 {
     const auto turnover
-        = [&bars](int bar) { return slot(bars.volume, bar) * double(slot(bars.adjClose, bar)); };
+        = [&bars](int bar) { return Slot(bars.volume, bar) * double(Slot(bars.adjClose, bar)); };
     const auto advance = [&](float& sum, int window, BarArray& out, int j, double entering) {
         if (j <= window) {
-            sum = toSingle(sum + entering);
+            sum = ToSingle(sum + entering);
             if (j == window)
-                slot(out, j) = toSingle(quotient(sum, window));
+                Slot(out, j) = ToSingle(Quotient(sum, window));
         } else if (j <= last) {
-            sum = toSingle(sum - turnover(j - window) + entering);
-            slot(out, j) = toSingle(quotient(sum, window));
+            sum = ToSingle(sum - turnover(j - window) + entering);
+            Slot(out, j) = ToSingle(Quotient(sum, window));
         }
     };
     float shortSum = 0;
@@ -188,17 +188,17 @@ void turnoverAverages(const BarSeries& bars, int shortWindow, int longWindow, in
 
 // Percent deviation of the short from the long series for bars from `longWindow` on, leaving
 // bars without data (raw open and close both 0) and bars with a zero long value at 0.
-void shortLongDeviation(const BarSeries& bars, const BarArray& shortSeries,
+void ShortLongDeviation(const BarSeries& bars, const BarArray& shortSeries,
     const BarArray& longSeries, int longWindow, BarArray& out)
 {
-    const int last = barNumber(bars.lastBar);
+    const int last = BarNumber(bars.lastBar);
     for (int i = longWindow; i <= last; ++i) {
-        if (slot(bars.open, i) == 0 && slot(bars.close, i) == 0)
+        if (Slot(bars.open, i) == 0 && Slot(bars.close, i) == 0)
             continue;
-        const float longValue = slot(longSeries, i);
+        const float longValue = Slot(longSeries, i);
         if (longValue == 0)
             continue;
-        slot(out, i) = toSingle(percentDeviation(slot(shortSeries, i), longValue));
+        Slot(out, i) = ToSingle(PercentDeviation(Slot(shortSeries, i), longValue));
     }
 }
 
@@ -207,11 +207,11 @@ void shortLongDeviation(const BarSeries& bars, const BarArray& shortSeries,
 void TurnoverDeviationUnsmoothed(
     const BarSeries& bars, int shortWindow, int longWindow, BarArray& deviation)
 {
-    const int last = barNumber(bars.lastBar);
+    const int last = BarNumber(bars.lastBar);
     BarArray shortAverage {};
     BarArray longAverage {};
-    turnoverAverages(bars, shortWindow, longWindow, last, shortAverage, longAverage);
-    shortLongDeviation(bars, shortAverage, longAverage, longWindow, deviation);
+    TurnoverAverages(bars, shortWindow, longWindow, last, shortAverage, longAverage);
+    ShortLongDeviation(bars, shortAverage, longAverage, longWindow, deviation);
 }
 
 void TurnoverDeviation(const BarSeries& bars, int shortWindow, int longWindow, BarArray& out)
@@ -224,7 +224,7 @@ void TurnoverDeviation(const BarSeries& bars, int shortWindow, int longWindow, B
 void WeightedAverageSpreadUnsmoothed(const BarSeries& bars, const BarArray& shortAverage,
     const BarArray& longAverage, int longWindow, BarArray& deviation)
 {
-    shortLongDeviation(bars, shortAverage, longAverage, longWindow, deviation);
+    ShortLongDeviation(bars, shortAverage, longAverage, longWindow, deviation);
 }
 
 void WeightedAverageSpread(const BarSeries& bars, int shortWindow, int longWindow, BarArray& out)
@@ -257,8 +257,8 @@ void WindowExtremesBefore(
     const int count = last - base; // bars base .. last - 1
     if (span > 0) {
         for (int t = 0; t < count; ++t) {
-            const float high = slot(bars.adjHigh, base + t);
-            const float low = slot(bars.adjLow, base + t);
+            const float high = Slot(bars.adjHigh, base + t);
+            const float low = Slot(bars.adjLow, base + t);
             const bool blockStart = t % span == 0;
             highFromStart[std::size_t(t)] = blockStart || high > highFromStart[std::size_t(t - 1)]
                 ? high
@@ -281,8 +281,8 @@ void WindowExtremesBefore(
     }
     for (int i = first; i <= last; ++i) {
         const int from = i - window + 1 - base;
-        const float firstHigh = slot(bars.adjHigh, i - window + 1);
-        WindowExtremes& e = slot(extremes, i);
+        const float firstHigh = Slot(bars.adjHigh, i - window + 1);
+        WindowExtremes& e = Slot(extremes, i);
         if (span == 0) {
             e.high = e.low = firstHigh;
             continue;
@@ -300,15 +300,15 @@ void WindowExtremesBefore(
 
 void PercentRange(const BarSeries& bars, int window, BarArray& out)
 {
-    const int last = barNumber(bars.lastBar);
+    const int last = BarNumber(bars.lastBar);
     SlotArray<WindowExtremes> extremes {};
     WindowExtremesBefore(bars, window, window, last, extremes);
     for (int i = window; i <= last; ++i) {
-        const WindowExtremes& range = slot(extremes, i);
+        const WindowExtremes& range = Slot(extremes, i);
         const double span = double(range.high) - range.low;
         if (span != 0)
-            slot(out, i)
-                = toSingle(quotient(double(range.high) - slot(bars.adjClose, i), span) * 100);
+            Slot(out, i)
+                = ToSingle(Quotient(double(range.high) - Slot(bars.adjClose, i), span) * 100);
     }
 }
 
@@ -316,11 +316,11 @@ void SimpleAverage(const BarArray& price, int window, BarArray& out)
 {
     float sum = 0;
     for (int j = 1; j <= window; ++j)
-        sum = toSingle(sum + double(slot(price, j)));
-    slot(out, window) = toSingle(quotient(sum, window));
+        sum = ToSingle(sum + double(Slot(price, j)));
+    Slot(out, window) = ToSingle(Quotient(sum, window));
     for (int j = window + 1; j <= kBarSlots; ++j) {
-        sum = toSingle(double(sum) - slot(price, j - window) + slot(price, j));
-        slot(out, j) = toSingle(quotient(sum, window));
+        sum = ToSingle(double(sum) - Slot(price, j - window) + Slot(price, j));
+        Slot(out, j) = ToSingle(Quotient(sum, window));
     }
 }
 
@@ -328,11 +328,11 @@ void AverageDeviation(const BarSeries& bars, const BarArray& price, const BarArr
     int offset, BarArray& out)
 {
     int first = 1;
-    while (slot(bars.close, first) == 0)
+    while (Slot(bars.close, first) == 0)
         ++first;
-    const int last = barNumber(bars.lastBar);
+    const int last = BarNumber(bars.lastBar);
     for (int i = first + offset - 1; i <= last; ++i)
-        slot(out, i) = toSingle(percentDeviation(slot(price, i), slot(average, i)));
+        Slot(out, i) = ToSingle(PercentDeviation(Slot(price, i), Slot(average, i)));
 }
 
 void RankSort(std::span<float> prices, std::span<int> times)
@@ -407,14 +407,14 @@ namespace {
 // each and how many pairs of equal prices it holds following the window as it slides. `Fixed`
 // is the window length when it is known at compile time (0: `window`).
 template <std::size_t Fixed>
-void slidingRankCorrelation(const BarArray& price, int start, int window, int last, BarArray& out)
+void SlidingRankCorrelation(const BarArray& price, int start, int window, int last, BarArray& out)
 {
     const std::size_t n = Fixed ? Fixed : std::size_t(window);
     std::array<float, Fixed ? Fixed : kBarSlots> prices;
     std::array<int, Fixed ? Fixed : kBarSlots> higher;
     int equalPairs = 0;
     for (std::size_t k = 0; k < n; ++k) {
-        prices[k] = slot(price, start - int(n) + 1 + int(k));
+        prices[k] = Slot(price, start - int(n) + 1 + int(k));
         higher[k] = 0;
         for (std::size_t m = 0; m < k; ++m) {
             higher[k] += prices[m] > prices[k] ? 1 : 0;
@@ -428,7 +428,7 @@ void slidingRankCorrelation(const BarArray& price, int start, int window, int la
     for (int i = start; i <= last; ++i) {
         if (i > start) {
             const float leaving = prices[0];
-            const float entering = slot(price, i);
+            const float entering = Slot(price, i);
             int enteringHigher = 0;
             for (std::size_t k = 1; k < n; ++k) {
                 higher[k] += (entering > prices[k] ? 1 : 0) - (leaving > prices[k] ? 1 : 0);
@@ -462,10 +462,10 @@ void slidingRankCorrelation(const BarArray& price, int start, int window, int la
             // Position k now holds the k-th highest price, sortedTimes[k] its time number.
             for (std::size_t k = 0; k < n; ++k) {
                 const double gap = sortedTimes[k] - (double(k) + 1);
-                squares = toSingle(squares + gap * gap);
+                squares = ToSingle(squares + gap * gap);
             }
         }
-        slot(out, i) = toSingle(-(1 - quotient(6 * double(squares), divisor)) * 100);
+        Slot(out, i) = ToSingle(-(1 - Quotient(6 * double(squares), divisor)) * 100);
     }
 }
 
@@ -476,19 +476,19 @@ void RankCorrelation(
 {
     if (window < 1 || window > kBarSlots)
         throw IndexFault {};
-    const int last = barNumber(bars.lastBar);
+    const int last = BarNumber(bars.lastBar);
     if (start > last)
         return;
     // The engine's nine-bar window is unrolled.
     if (window == 9)
-        slidingRankCorrelation<9>(price, start, window, last, out);
+        SlidingRankCorrelation<9>(price, start, window, last, out);
     else
-        slidingRankCorrelation<0>(price, start, window, last, out);
+        SlidingRankCorrelation<0>(price, start, window, last, out);
 }
 
 void CandleVolumeBalance(const BarSeries& bars, int start, int window, BarArray& out)
 {
-    const int last = barNumber(bars.lastBar);
+    const int last = BarNumber(bars.lastBar);
     for (int i = start; i <= last; ++i) {
         double rising = 0;
         double other = 0;
@@ -497,15 +497,15 @@ void CandleVolumeBalance(const BarSeries& bars, int start, int window, BarArray&
             // The volume times 1 or 0: adding a zero leaves the other sum as it is. A sum that
             // overflows stays beyond the doubles, so one check after the window finds the fault
             // of this bar.
-            const double volume = slot(bars.volume, j);
-            const double up = double(slot(bars.adjOpen, j) < slot(bars.adjClose, j));
+            const double volume = Slot(bars.volume, j);
+            const double up = double(Slot(bars.adjOpen, j) < Slot(bars.adjClose, j));
             rising += volume * up;
             other += volume * (1 - up);
             total += volume;
         }
-        checked(rising);
-        checked(other);
-        slot(out, i) = toSingle(quotient(rising - other, checked(total)) * 100);
+        Checked(rising);
+        Checked(other);
+        Slot(out, i) = ToSingle(Quotient(rising - other, Checked(total)) * 100);
     }
 }
 

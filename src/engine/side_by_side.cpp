@@ -15,8 +15,8 @@ SideBySideSmoothings::SideBySideSmoothings(std::span<const ConvexSmoothing> smoo
     for (const ConvexSmoothing& s : smoothings) {
         if (s.seed > kBarSlots)
             continue;
-        const float seedValue = slot(*s.source, s.seed);
-        slot(*s.out, s.seed) = seedValue;
+        const float seedValue = Slot(*s.source, s.seed);
+        Slot(*s.out, s.seed) = seedValue;
         firstStep_ = std::min(firstStep_, s.seed + 1);
         int exponent = 0;
         const std::size_t k = count_++;

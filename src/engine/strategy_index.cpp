@@ -19,17 +19,17 @@ void ComputeStrategyIndex(const BarSeries& bars, BarArray& index, BarArray& smoo
     BarArray averageSpread {};
     BarArray simpleAverage {};
     const BarArray& close = bars.adjClose;
-    const int firstBar = barNumber(bars.firstBar);
+    const int firstBar = BarNumber(bars.firstBar);
     try {
-        endOnArithmeticFault([&] { RelativeStrength(bars, close, 15, 14, c.relativeStrength); });
-        endOnArithmeticFault(
-            [&] { PsychologicalLine(close, 2, 12, barNumber(bars.lastBar), c.psychologicalLine); });
+        EndOnArithmeticFault([&] { RelativeStrength(bars, close, 15, 14, c.relativeStrength); });
+        EndOnArithmeticFault(
+            [&] { PsychologicalLine(close, 2, 12, BarNumber(bars.lastBar), c.psychologicalLine); });
         bool weightedAverageComplete = false;
-        endOnArithmeticFault([&] {
+        EndOnArithmeticFault([&] {
             VolumeWeightedAverage(bars, 13, weightedAverage);
             weightedAverageComplete = true;
         });
-        endOnArithmeticFault(
+        EndOnArithmeticFault(
             [&] { ExtremeDeviation(bars, weightedAverage, 13, extremeDeviation); });
 
         // Steps 5 to 7 end in exponential smoothings (seeded at firstBar + position - 1). Their
@@ -41,7 +41,7 @@ void ComputeStrategyIndex(const BarSeries& bars, BarArray& index, BarArray& smoo
         smoothings[smoothingCount++]
             = {&extremeDeviation, &c.extremeDeviation, firstBar + 12, 2, 13};
         // Step 6: the turnover deviation, factor 1/3 from the short window.
-        endOnArithmeticFault([&] {
+        EndOnArithmeticFault([&] {
             TurnoverDeviationUnsmoothed(bars, 4, 13, turnoverDeviation);
             smoothings[smoothingCount++]
                 = {&turnoverDeviation, &c.turnoverDeviation, firstBar + 3, 1, 3};
@@ -49,7 +49,7 @@ void ComputeStrategyIndex(const BarSeries& bars, BarArray& index, BarArray& smoo
         // Step 7: the average spread, factor 1/3 from the long window. It needs the 13-bar
         // average of step 3 again: the same bars give the same average, or the same fault,
         // which ends step 7 too before it writes anything.
-        endOnArithmeticFault([&] {
+        EndOnArithmeticFault([&] {
             BarArray shortAverage {};
             VolumeWeightedAverage(bars, 4, shortAverage);
             if (!weightedAverageComplete)
@@ -58,13 +58,13 @@ void ComputeStrategyIndex(const BarSeries& bars, BarArray& index, BarArray& smoo
             smoothings[smoothingCount++] = {&averageSpread, &c.averageSpread, firstBar + 12, 1, 3};
         });
 
-        endOnArithmeticFault([&] { PercentRange(bars, 30, c.percentRange); });
-        endOnArithmeticFault([&] { SimpleAverage(close, 26, simpleAverage); });
-        endOnArithmeticFault(
+        EndOnArithmeticFault([&] { PercentRange(bars, 30, c.percentRange); });
+        EndOnArithmeticFault([&] { SimpleAverage(close, 26, simpleAverage); });
+        EndOnArithmeticFault(
             [&] { AverageDeviation(bars, close, simpleAverage, 26, c.averageDeviation); });
-        endOnArithmeticFault([&] { RankCorrelation(bars, close, 9, 9, c.rankCorrelation); });
-        endOnArithmeticFault([&] { CandleVolumeBalance(bars, 6, 6, c.candleVolumeBalance); });
-        SmoothAndCompose({smoothings.data(), smoothingCount}, barNumber(bars.lastBar), index,
+        EndOnArithmeticFault([&] { RankCorrelation(bars, close, 9, 9, c.rankCorrelation); });
+        EndOnArithmeticFault([&] { CandleVolumeBalance(bars, 6, 6, c.candleVolumeBalance); });
+        SmoothAndCompose({smoothings.data(), smoothingCount}, BarNumber(bars.lastBar), index,
             smoothed, c, lastBar);
     } catch (const IndexFault&) {
         return;
@@ -81,10 +81,10 @@ void ComputeMajorTrendCurve(const BarSeries& bars, BarArray& trend, int window, 
     BarArray extremeDeviation {};
     BarArray curve {};
     try {
-        endOnArithmeticFault([&] { VolumeWeightedAverage(bars, window, weightedAverage); });
-        endOnArithmeticFault(
+        EndOnArithmeticFault([&] { VolumeWeightedAverage(bars, window, weightedAverage); });
+        EndOnArithmeticFault(
             [&] { ExtremeDeviation(bars, weightedAverage, window, extremeDeviation); });
-        endOnArithmeticFault(
+        EndOnArithmeticFault(
             [&] { ExponentialSmoothing(bars, extremeDeviation, window, 2, smoothingBase, curve); });
     } catch (const IndexFault&) {
         return;

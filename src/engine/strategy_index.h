@@ -6,8 +6,14 @@
 
 namespace soramina {
 
-// The strategy index (0..100, meaningful from bar 31; bars 1..30 hold 100), its copy smoothed
-// with the factor 1/3, and the major trend curve (a percentage around 0).
+// The first bar at which a strategy index, the main screen's and the tactics screen's weekly one
+// alike, is averaged from the component scores (the percent range needs the 30 bars before
+// it). Before it the index and its smoothed copy hold the value the composition starts from
+// (100), a placeholder that says nothing about the market; the charts draw from this bar on.
+inline constexpr int kFirstIndexBar = 31;
+
+// The strategy index (0..100, meaningful from kFirstIndexBar; earlier bars hold 100), its copy
+// smoothed with the factor 1/3, and the major trend curve (a percentage around 0).
 struct StrategyIndexSeries
 {
     BarArray index {};
@@ -24,7 +30,7 @@ void ComputeStrategyIndex(const BarSeries& bars, BarArray& index, BarArray& smoo
     StrategyComponents* components = nullptr);
 
 // Scores the nine components by their band tables for bars up to lastBar, averages them from
-// bar 31 on, smooths and inverts. Both outputs are cleared first.
+// kFirstIndexBar on, smooths and inverts. Both outputs are cleared first.
 void ComposeStrategyIndex(
     BarArray& index, BarArray& smoothed, const StrategyComponents& components, float lastBar);
 

@@ -6,11 +6,6 @@
 
 namespace soramina {
 
-// The first slot at which the weekly strategy index is computed from the bars: its percent range
-// needs the 30 weeks before it. Before it the index and its smoothed copy hold the value the
-// engine starts from (100), a placeholder that says nothing about the market.
-inline constexpr int kFirstWeeklyIndexBar = 31;
-
 // The tactics screen's strategy index as of bar p: its own component code (windows from slot 1,
 // double-precision window sums, fixed start bars, shared ranks for tied closes) ending in the
 // common composition. No bar after p is read. An overflow or division by zero skips only the

@@ -39,19 +39,6 @@ OwnFolder::Kind KindOf(DWORD attributes)
     return (attributes & FILE_ATTRIBUTE_DIRECTORY) ? OwnFolder::Kind::Other : OwnFolder::Kind::File;
 }
 
-bool WriteAll(HANDLE file, const QByteArray& bytes)
-{
-    qsizetype done = 0;
-    while (done < bytes.size()) {
-        const DWORD chunk = static_cast<DWORD>(std::min<qsizetype>(bytes.size() - done, 1 << 20));
-        DWORD wrote = 0;
-        if (!::WriteFile(file, bytes.constData() + done, chunk, &wrote, nullptr))
-            return false;
-        done += wrote;
-    }
-    return true;
-}
-
 } // namespace
 
 struct OwnFolderAccess

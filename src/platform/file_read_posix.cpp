@@ -1,4 +1,4 @@
-// POSIX only (the build compiles every file of this folder on both systems).
+// Bounded reads of regular files on POSIX systems (built for them only).
 #ifndef _WIN32
 
 #include "platform/file_read.h"

@@ -1,4 +1,4 @@
-// Windows only (the build compiles every file of this folder on both systems).
+// Bounded reads of regular files on Windows (built for it only).
 #ifdef _WIN32
 
 #include "platform/file_read.h"

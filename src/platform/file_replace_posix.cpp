@@ -1,4 +1,4 @@
-// POSIX only (the build compiles every file of this folder on both systems).
+// File replacement and folder creation on POSIX systems (built for them only).
 #ifndef _WIN32
 
 #include "platform/file_replace.h"

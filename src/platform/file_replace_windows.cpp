@@ -8,23 +8,8 @@
 
 #include <QStringList>
 
-#include <algorithm>
-
 namespace soramina {
 namespace {
-
-bool WriteAll(HANDLE file, const QByteArray& bytes)
-{
-    qsizetype done = 0;
-    while (done < bytes.size()) {
-        const DWORD chunk = static_cast<DWORD>(std::min<qsizetype>(bytes.size() - done, 1 << 20));
-        DWORD wrote = 0;
-        if (!::WriteFile(file, bytes.constData() + done, chunk, &wrote, nullptr))
-            return false;
-        done += wrote;
-    }
-    return true;
-}
 
 // A new file beside the target that no other run uses: CREATE_NEW refuses an existing name.
 std::optional<std::wstring> CreateTemporaryBeside(const std::wstring& target, Handle& file)

@@ -1,4 +1,4 @@
-// POSIX only (the build compiles every file of this folder on both systems).
+// The descriptor helpers the POSIX file parts share (built for POSIX systems only).
 #ifndef _WIN32
 
 #include "platform/posix_descriptor.h"

@@ -1,4 +1,4 @@
-// Windows only (the build compiles every file of this folder on both systems).
+// Checked writes to standard output on Windows (built for it only).
 #ifdef _WIN32
 
 #include "platform/standard_output.h"

@@ -1,4 +1,4 @@
-// Windows only (the build compiles every file of this folder on both systems).
+// The Japanese texts of system errors on Windows (built for it only).
 #ifdef _WIN32
 
 #include "platform/system_error_text.h"

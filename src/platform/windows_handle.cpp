@@ -1,9 +1,11 @@
-// Windows only (the build compiles every file of this folder on both systems).
+// The handle helpers the Windows file parts share (built for Windows only).
 #ifdef _WIN32
 
 #include "platform/windows_handle.h"
 
 #include <QDir>
+
+#include <algorithm>
 
 namespace soramina {
 
@@ -16,6 +18,19 @@ bool CloseNow(Handle& handle)
 {
     const HANDLE owned = handle.release();
     return owned == nullptr || ::CloseHandle(owned) != 0;
+}
+
+bool WriteAll(HANDLE file, const QByteArray& bytes)
+{
+    qsizetype done = 0;
+    while (done < bytes.size()) {
+        const DWORD chunk = static_cast<DWORD>(std::min<qsizetype>(bytes.size() - done, 1 << 20));
+        DWORD wrote = 0;
+        if (!::WriteFile(file, bytes.constData() + done, chunk, &wrote, nullptr))
+            return false;
+        done += wrote;
+    }
+    return true;
 }
 
 std::wstring WidePath(const QString& path)

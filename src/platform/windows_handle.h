@@ -4,6 +4,7 @@
 
 #ifdef _WIN32
 
+#include <QByteArray>
 #include <QString>
 
 #include <windows.h>
@@ -27,6 +28,9 @@ Handle AdoptHandle(HANDLE handle);
 
 // Closes now; false (GetLastError set) when closing reports an error.
 bool CloseNow(Handle& handle);
+
+// Writes everything, in pieces of at most 1 MiB; false (GetLastError set) on failure.
+bool WriteAll(HANDLE file, const QByteArray& bytes);
 
 // The path for the system's wide file calls. An absolute path takes the long form (\\?\C:\...
 // or \\?\UNC\server\share\...), which the calls take past 260 characters, as Qt's own file

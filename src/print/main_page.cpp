@@ -1,7 +1,9 @@
 #include "print/main_page.h"
 
 #include "chart/chart_title.h"
+#include "chart/palette.h"
 #include "chart/pen_guard.h"
+#include "engine/strategy_index.h"
 #include "platform/canvas.h"
 #include "platform/numtext.h"
 #include "print/page_frame.h"
@@ -18,8 +20,6 @@ namespace {
 
 // The value at the top edge of the printed index chart: 101 x 1.11.
 constexpr double kTopValue = 112.11;
-constexpr int kDarkBlue = 1;
-constexpr int kLightRed = 12;
 constexpr float kReadoutRaise = 225;
 
 struct ZoneText
@@ -111,14 +111,14 @@ void PrintMainPage(Canvas& printer, PrintState& state, const MainPageSources& so
     {
         const PenGuard pen(printer);
         printer.setLineWidth(2);
-        surface.lineColor = kDarkBlue;
-        PrintLinePlot(printer, state, 31, printed, float(kTopValue), LineStyle::Solid);
+        surface.lineColor = palette::kDarkBlue;
+        PrintLinePlot(printer, state, kFirstIndexBar, printed, float(kTopValue), LineStyle::Solid);
     }
 
     if (sources.smoothShown == 1) {
         CopyBars(state.bars, sources.smoothed, printed);
-        surface.lineColor = kLightRed;
-        PrintLinePlot(printer, state, 31, printed, float(kTopValue), LineStyle::Solid);
+        surface.lineColor = palette::kRed;
+        PrintLinePlot(printer, state, kFirstIndexBar, printed, float(kTopValue), LineStyle::Solid);
     }
 
     PrintCalendar(printer, state);

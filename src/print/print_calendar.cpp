@@ -13,7 +13,6 @@ namespace soramina {
 
 namespace {
 
-constexpr int kGrey = 8;
 constexpr float kYearLabelDrop = 180;
 
 struct YearMonth
@@ -80,7 +79,7 @@ void PrintCalendar(Canvas& printer, const PrintState& state)
             printer.setForeColor(Qt::black);
             if (state.dataPeriod == DataPeriod::Week && at.month % 3 == 1) {
                 printer.line(float(middle), layout.top, float(middle), float(chartBottom),
-                    PaletteColor(kGrey));
+                    PaletteColor(palette::kGrey));
                 printer.setCurrentY(labelY);
                 PrintLabel(printer, GeneralNumberText(float(at.month)), frameRight);
             }
@@ -88,7 +87,7 @@ void PrintCalendar(Canvas& printer, const PrintState& state)
         }
         if (at.year != shown.year) {
             shown.year = at.year;
-            printer.setForeColor(PaletteColor(kGrey));
+            printer.setForeColor(PaletteColor(palette::kGrey));
             printer.setCurrentPosition(float(pageX), float(double(labelY) + kYearLabelDrop));
             PrintLabel(printer, YearText(at.year), frameRight);
         }

@@ -14,7 +14,6 @@ namespace {
 constexpr float kLabelIndent = 50;
 constexpr float kLabelRaise = 100;
 constexpr double kLabelClearance = 30; // between a label and a frame line or the title
-constexpr int kTrendGuideColor = 2; // dark green
 
 void SetValueScale(PrintState& state, float p, float q)
 {
@@ -73,7 +72,7 @@ void PrintTrendGrid(
         if (!(p < level && level < q))
             continue;
         PrintGuide(printer, state.layout, PageY(state.layout, q, level), level,
-            PaletteColor(kTrendGuideColor), title);
+            PaletteColor(palette::kDarkGreen), title);
     }
 }
 

@@ -1,7 +1,9 @@
 #include "print/trend_page.h"
 
 #include "chart/chart_title.h"
+#include "chart/palette.h"
 #include "chart/pen_guard.h"
+#include "engine/strategy_index.h"
 #include "platform/canvas.h"
 #include "print/page_frame.h"
 #include "print/print_calendar.h"
@@ -11,8 +13,6 @@
 namespace soramina {
 
 namespace {
-
-constexpr int kDarkBlue = 1;
 
 const QString kTitleFace = QStringLiteral("ＭＳ ゴシック");
 constexpr double kTitlePoints = 11;
@@ -61,7 +61,7 @@ void PrintTrendPage(Canvas& printer, PrintState& state, const HeaderPictures& pi
     surface.scaleWidth = surface.fullWidth;
     surface.valueTop = 101;
     surface.valueBottom = -1;
-    surface.plotLeft = 800;
+    surface.plotLeft = kPlotLeft;
     surface.barPitch = state.pitches.mainBarPitch;
     layout.pitch = float(double(state.pitches.mainBarPitch) * layout.width / surface.width);
 
@@ -76,8 +76,8 @@ void PrintTrendPage(Canvas& printer, PrintState& state, const HeaderPictures& pi
 
     PrintChartTitle(printer, layout, indexTitle);
     printer.setLineWidth(2);
-    surface.lineColor = kDarkBlue;
-    PrintLinePlot(printer, state, 31, state.index, indexTop, LineStyle::Solid);
+    surface.lineColor = palette::kDarkBlue;
+    PrintLinePlot(printer, state, kFirstIndexBar, state.index, indexTop, LineStyle::Solid);
     PrintCalendar(printer, state);
     printer.setLineWidth(2);
     PrintChartFrame(printer, layout, frameTop);
@@ -95,7 +95,7 @@ void PrintTrendPage(Canvas& printer, PrintState& state, const HeaderPictures& pi
     }
 
     printer.setLineWidth(2);
-    PrintLinePlot(printer, state, 31, state.trend, trendTop, LineStyle::Solid);
+    PrintLinePlot(printer, state, kFirstIndexBar, state.trend, trendTop, LineStyle::Solid);
     PrintCalendar(printer, state);
     printer.setLineWidth(2);
     PrintChartFrame(printer, layout, frameTop);

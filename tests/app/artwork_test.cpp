@@ -21,7 +21,7 @@ struct Picture
 
 // Program pictures are drawn at three times their box in 96-DPI pixels (5 twips a pixel).
 const Picture buttons[] = {
-    {"btn_oramain", 280, 154},
+    {"btn_host", 280, 154},
     {"btn_trend", 280, 154},
     {"btn_smooth", 280, 154},
     {"btn_tactics", 280, 154},
@@ -41,7 +41,7 @@ const Picture stills[] = {
     {"notice_balloon", 1083, 590},
 };
 
-QImage resource(const QString& name)
+QImage Resource(const QString& name)
 {
     return QImage(QStringLiteral(":/artwork/") + name + QStringLiteral(".png"));
 }
@@ -51,7 +51,7 @@ TEST(Artwork, EveryButtonHasAFaceAndAPressedFaceOfItsBoxSize)
     for (const Picture& b : buttons) {
         const QString name = QString::fromLatin1(b.name);
         for (const QString& variant : {name, name + QStringLiteral("_down")}) {
-            const QImage img = resource(variant);
+            const QImage img = Resource(variant);
             ASSERT_FALSE(img.isNull()) << variant.toStdString();
             EXPECT_EQ(img.size(), QSize(b.width, b.height)) << variant.toStdString();
         }
@@ -61,13 +61,13 @@ TEST(Artwork, EveryButtonHasAFaceAndAPressedFaceOfItsBoxSize)
 TEST(Artwork, PortraitTitlesAndNoticeHaveTheirBoxSize)
 {
     for (const Picture& s : stills) {
-        const QImage img = resource(QString::fromLatin1(s.name));
+        const QImage img = Resource(QString::fromLatin1(s.name));
         ASSERT_FALSE(img.isNull()) << s.name;
         EXPECT_EQ(img.size(), QSize(s.width, s.height)) << s.name;
     }
 }
 
-QString demoFile(const char* name)
+QString DemoFile(const char* name)
 {
     return QStringLiteral(SORAMINA_BUILD_DIR "/demo/") + QString::fromLatin1(name);
 }
@@ -80,7 +80,7 @@ TEST(Artwork, DemoInstallationHoldsSplashAndHeaderPictures)
         {"SAMURAI5.BMP", 66, 76},
     };
     for (const Picture& f : files) {
-        const QImage img(demoFile(f.name));
+        const QImage img(DemoFile(f.name));
         ASSERT_FALSE(img.isNull()) << f.name;
         EXPECT_EQ(img.size(), QSize(f.width, f.height)) << f.name;
     }
@@ -91,7 +91,7 @@ TEST(Artwork, DemoInstallationHoldsSplashAndHeaderPictures)
 TEST(Artwork, HeaderBitmapsAre24BitAt96Dpi)
 {
     for (const char* name : {"title5.BMP", "SAMURAI5.BMP"}) {
-        QFile file(demoFile(name));
+        QFile file(DemoFile(name));
         ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << name;
         const QByteArray head = file.read(54);
         ASSERT_EQ(head.size(), 54) << name;
@@ -117,7 +117,7 @@ TEST(Artwork, ScreenPicturesAreNotEnlargedUpToA2560By1440Screen)
         QSize box;
     } pictures[] = {{"startup3.jpg", splashBox}, {"bgimaged.gif", chartBox}};
     for (const auto& p : pictures) {
-        const QImage img(demoFile(p.name));
+        const QImage img(DemoFile(p.name));
         ASSERT_FALSE(img.isNull()) << p.name;
         EXPECT_GE(img.width(), p.box.width()) << p.name;
         EXPECT_GE(img.height(), p.box.height()) << p.name;
@@ -126,7 +126,7 @@ TEST(Artwork, ScreenPicturesAreNotEnlargedUpToA2560By1440Screen)
 
 TEST(Artwork, ChartBackgroundBandsStartAtTheLevelRows)
 {
-    const QImage img(demoFile("bgimaged.gif"));
+    const QImage img(DemoFile("bgimaged.gif"));
     ASSERT_EQ(img.size(), QSize(1885, 735));
     struct Row
     {

@@ -4,12 +4,12 @@
 #include "data/price_record.h"
 
 #include "support/host_fixture.h"
+#include "support/wave_bars.h"
 
 #include <QRegularExpression>
 #include <QTextStream>
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <functional>
 #include <memory>
 
@@ -43,36 +43,18 @@ QStringList Lines(const QString& text)
     return lines;
 }
 
-// `count` weekly bars that swing, so that the index crosses its smoothed copy and the advice
-// moves through many cells.
-std::vector<PriceRecord> SwingingBars(int count)
-{
-    std::vector<PriceRecord> records;
-    double previousClose = 14950;
-    for (int slot = 1; slot <= count; ++slot) {
-        const double close
-            = std::round(15000 + 1800 * std::sin(slot / 5.0) + 900 * std::sin(slot / 13.0));
-        const double high = std::max(previousClose, close) + 90 + 30 * (slot % 3);
-        const double low = std::min(previousClose, close) - 80 - 20 * (slot % 4);
-        const double volume = std::round(6e8 + 2e8 * std::sin(slot / 7.0));
-        records.push_back({float(previousClose), float(high), float(low), float(close), volume, 0});
-        previousClose = close;
-    }
-    return records;
-}
-
-// An installation of code 1004 whose price records `change` shapes.
+// An installation of `bars` wave bars of index `code` whose price records `change` shapes.
 std::unique_ptr<HostFixture> Installation(
-    int bars, const std::function<void(std::vector<PriceRecord>&)>& change = {})
+    int bars, const std::function<void(std::vector<PriceRecord>&)>& change = {}, int code = 1004)
 {
     auto host = std::make_unique<HostFixture>();
     host->writeDriver();
     host->writeHostType("4\r\n");
     host->writeDates(HostFixture::WeeklyDates());
-    std::vector<PriceRecord> records = SwingingBars(bars);
+    std::vector<PriceRecord> records = WaveBars(bars);
     if (change)
         change(records);
-    host->writePrices(1004, records);
+    host->writePrices(code, records);
     return host;
 }
 
@@ -225,18 +207,14 @@ TEST(CliHistory, NewWeeksLeaveEarlierRowsAlone)
 
 TEST(CliHistory, ACodeWithoutCommentLeavesFileAndPositionEmpty)
 {
-    HostFixture host;
-    host.writeDriver();
-    host.writeHostType("4\r\n");
-    host.writeDates(HostFixture::WeeklyDates());
-    host.writePrices(1003, SwingingBars(50));
+    const auto host = Installation(50, {}, 1003);
     const Result history = RunIn(
-        host.programDir(), {QStringLiteral("--index-code=1003"), QStringLiteral("history")});
+        host->programDir(), {QStringLiteral("--index-code=1003"), QStringLiteral("history")});
     ASSERT_EQ(history.status, 0) << history.err.toStdString();
     const QStringList rows = Lines(history.out);
     ASSERT_EQ(rows.size(), 51);
     for (int p = 1; p <= 50; ++p) {
-        const QStringList advice = Lines(RunIn(host.programDir(),
+        const QStringList advice = Lines(RunIn(host->programDir(),
             {QStringLiteral("--index-code=1003"), QStringLiteral("advice"),
                 QStringLiteral("--week"), QString::number(p)})
                                              .out);
@@ -251,13 +229,9 @@ TEST(CliHistory, ACodeWithoutCommentLeavesFileAndPositionEmpty)
         EXPECT_EQ(advice[5], QStringLiteral("position="));
     }
 
-    HostFixture stock;
-    stock.writeDriver();
-    stock.writeHostType("4\r\n");
-    stock.writeDates(HostFixture::WeeklyDates());
-    stock.writePrices(7203, SwingingBars(50));
+    const auto stock = Installation(50, {}, 7203);
     const Result refused = RunIn(
-        stock.programDir(), {QStringLiteral("--index-code=7203"), QStringLiteral("history")});
+        stock->programDir(), {QStringLiteral("--index-code=7203"), QStringLiteral("history")});
     EXPECT_EQ(refused.status, 1);
     EXPECT_TRUE(refused.out.isEmpty());
     EXPECT_EQ(refused.err,

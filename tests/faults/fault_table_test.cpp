@@ -128,13 +128,17 @@ public:
         Copy(kDemo, program_, {QStringLiteral("driver")});
         Copy(demoData, data_, {});
         QString error;
-        valid_ = driver.status == DriverStatus::Ok && WriteDriverFile(program_, data_, &error);
+        valid_ = driver.status == DriverStatus::Ok && WriteDriverFile(program_, data_, &error)
+            && QDir().mkdir(tmpDir());
     }
 
     bool valid() const { return valid_; }
     QString root() const { return root_.path(); }
     QString programDir() const { return program_; }
     QString dataDir() const { return data_; }
+    // The programs' temporary folder (TMPDIR) where a row sets one: inside the root, so that
+    // what a run leaves there is in the tree the row compares.
+    QString tmpDir() const { return root_.path() + QStringLiteral("/tmp"); }
 
 private:
     static void Copy(const QString& from, const QString& to, const QStringList& leaveOut)
@@ -243,7 +247,6 @@ struct Fault
 {
     const char* name;
     Spoil spoil;
-    bool needsNonRoot = false; // a mode that root passes over (the tool keeps no capability)
 };
 
 const Fault kFileFaults[] = {
@@ -404,8 +407,7 @@ TEST(FaultTable, EveryInputUnderEveryFault)
                 continue;
             }
             ProgramSetup setup;
-            setup.tmpDir = install.root() + QStringLiteral("/tmp");
-            QDir().mkdir(setup.tmpDir);
+            setup.tmpDir = install.tmpDir();
             const QStringList before = Tree(install.root());
             const ProgramOutcome run = RunProgram(kCli,
                 QStringList {"--install-dir", install.programDir()}
@@ -599,8 +601,7 @@ TEST(FaultTable, EveryFileOutputUnderEveryFault)
             const QString folder = install.root() + QStringLiteral("/out");
             ASSERT_TRUE(QDir().mkdir(folder));
             ProgramSetup setup = fault.setup;
-            setup.tmpDir = install.root() + QStringLiteral("/tmp");
-            QDir().mkdir(setup.tmpDir);
+            setup.tmpDir = install.tmpDir();
             const std::optional<QString> path = fault.place(folder);
             ASSERT_TRUE(path) << "the fault cannot be made";
             const QStringList before = Tree(install.root());
@@ -652,8 +653,7 @@ TEST(FaultTable, ASignalDuringTheWriteLeavesNothingBehind)
             const QString path = folder + QStringLiteral("/made");
             ASSERT_TRUE(Write(path, kOldContent));
             ProgramSetup setup;
-            setup.tmpDir = install.root() + QStringLiteral("/tmp");
-            QDir().mkdir(setup.tmpDir);
+            setup.tmpDir = install.tmpDir();
             setup.environment = {QStringLiteral("LD_PRELOAD=" SORAMINA_RAISE_IN_FSYNC),
                 QStringLiteral("SORAMINA_RAISE_IN_FSYNC=%1").arg(signalNumber),
                 // The sanitizers' runtime then comes after the preloaded library.
@@ -799,11 +799,15 @@ TEST(FaultTable, EveryOutputOnAFullDisk)
     {
         QTemporaryDir probeDir;
         ASSERT_TRUE(probeDir.isValid());
-        const ChildResult probe = RunInChild(
-            [&] { return MountSmallTmpfs(probeDir.path(), QStringLiteral("size=16k")); });
+        const ChildResult probe = RunInChild([&] {
+            const std::string failed = MountSmallTmpfs(probeDir.path(), QStringLiteral("size=16k"));
+            if (failed.empty())
+                UnmountSmallTmpfs(probeDir.path());
+            return failed;
+        });
         ASSERT_TRUE(probe.finished) << probe.signal;
         if (!probe.output.empty())
-            GTEST_SKIP() << "no tmpfs of its own can be mounted here without root (" << probe.output
+            GTEST_SKIP() << "no tmpfs of its own can be mounted here (" << probe.output
                          << "): the full-disk rows are not run";
     }
     std::vector<DiskOutput> outputs;
@@ -823,8 +827,7 @@ TEST(FaultTable, EveryOutputOnAFullDisk)
             ProgramSetup setup;
             setup.output = output.output;
             setup.outputFile = path;
-            setup.tmpDir = install.root() + QStringLiteral("/tmp");
-            ASSERT_TRUE(QDir().mkdir(setup.tmpDir));
+            setup.tmpDir = install.tmpDir();
             const ChildResult child = RunInChild(
                 [&] {
                     FullDiskRun r;
@@ -838,15 +841,16 @@ TEST(FaultTable, EveryOutputOnAFullDisk)
                             && !FillFileSystem(
                                 folder + QStringLiteral("/filler"), disk.leaveFree))) {
                         r.setupError = QStringLiteral("the tmpfs cannot be filled");
-                        return Serialized(r);
+                    } else {
+                        r.before = Tree(install.root());
+                        r.run = RunProgram(kCli,
+                            QStringList {"--install-dir", install.programDir()}
+                                + WithOutput(output.command, path),
+                            setup);
+                        r.after = Tree(install.root());
+                        r.left = Read(path);
                     }
-                    r.before = Tree(install.root());
-                    r.run = RunProgram(kCli,
-                        QStringList {"--install-dir", install.programDir()}
-                            + WithOutput(output.command, path),
-                        setup);
-                    r.after = Tree(install.root());
-                    r.left = Read(path);
+                    UnmountSmallTmpfs(folder);
                     return Serialized(r);
                 },
                 LongChild());
@@ -1051,14 +1055,25 @@ TEST(FaultTable, RunsLeaveNothingInTheTemporaryFolder)
 {
     Installation install;
     ASSERT_TRUE(install.valid());
-    const QString tmp = install.root() + QStringLiteral("/tmp");
-    ASSERT_TRUE(QDir().mkdir(tmp));
+    const QString tmp = install.tmpDir();
     ProgramSetup setup;
     setup.tmpDir = tmp;
     for (const QStringList& command : {QStringList {"info"}, QStringList {"advice"}}) {
         const ProgramOutcome run = RunProgram(
             kCli, QStringList {"--install-dir", install.programDir()} + command, setup);
         EXPECT_EQ(run.status, 0) << run.err.toStdString();
+        EXPECT_EQ(Tree(tmp), QStringList());
+    }
+    // Ended while it watches the host's files, once it has made anything in the temporary
+    // folder, as a session's end ends it (SIGPIPE it ignores: a closed standard output is told
+    // as a failed write).
+    setup.watchedFolder = tmp;
+    for (const int signalNumber : EndingSignals()) {
+        SCOPED_TRACE("signal " + std::to_string(signalNumber));
+        setup.signalOnCreate = signalNumber;
+        const ProgramOutcome run = RunProgram(
+            kCli, {"--install-dir", install.programDir(), "watch", "--timeout", "30"}, setup);
+        EXPECT_EQ(run.signal, signalNumber) << run.status << " " << run.err.toStdString();
         EXPECT_EQ(Tree(tmp), QStringList());
     }
 }
@@ -1118,9 +1133,8 @@ TEST(FaultTable, WithoutADisplayTheProgramsSayWhyInOneLine)
 {
     Installation install;
     ASSERT_TRUE(install.valid());
-    const QString tmp = install.root() + QStringLiteral("/tmp");
+    const QString tmp = install.tmpDir();
     const QString home = install.root() + QStringLiteral("/home");
-    ASSERT_TRUE(QDir().mkdir(tmp));
     ASSERT_TRUE(QDir().mkdir(home));
     const struct
     {
@@ -1244,8 +1258,7 @@ TEST(FaultTable, TheViewerLeavesNothingInTheTemporaryFolder)
 {
     Installation install;
     ASSERT_TRUE(install.valid());
-    const QString tmp = install.root() + QStringLiteral("/tmp");
-    ASSERT_TRUE(QDir().mkdir(tmp));
+    const QString tmp = install.tmpDir();
     std::vector<int> signalNumbers = EndingSignals();
     signalNumbers.push_back(SIGPIPE);
     for (const int signalNumber : signalNumbers) {
@@ -1306,9 +1319,8 @@ TEST(FaultTable, TheViewerLaunchesNoBusOfItsOwn)
     ASSERT_FALSE(display.name().isEmpty()) << "Xvfb cannot be started";
     Installation install;
     ASSERT_TRUE(install.valid());
-    const QString tmp = install.root() + QStringLiteral("/tmp");
+    const QString tmp = install.tmpDir();
     const QString home = install.root() + QStringLiteral("/home");
-    ASSERT_TRUE(QDir().mkdir(tmp));
     ASSERT_TRUE(QDir().mkdir(home));
     ProgramSetup setup;
     setup.tmpDir = tmp;
@@ -1508,8 +1520,7 @@ TEST(FaultTable, ARemovedWorkingFolderNamesNothing)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         ProgramSetup setup;
-        setup.tmpDir = install.root() + QStringLiteral("/tmp");
-        QDir().mkdir(setup.tmpDir);
+        setup.tmpDir = install.tmpDir();
         const QStringList before = Tree(install.root());
         setup.workingDirectory = install.root() + QStringLiteral("/gone");
         ASSERT_TRUE(QDir().mkdir(setup.workingDirectory));
@@ -1577,8 +1588,7 @@ TEST(FaultTable, TooLittleMemoryIsToldInOneLine)
             SCOPED_TRACE(std::string(output.name) + ", ulimit -v " + std::to_string(limit));
             ASSERT_TRUE(Write(path, kOldContent));
             ProgramSetup setup;
-            setup.tmpDir = install.root() + QStringLiteral("/tmp");
-            QDir().mkdir(setup.tmpDir);
+            setup.tmpDir = install.tmpDir();
             setup.addressSpaceLimit = limit * 1024;
             const ProgramOutcome run = RunProgram(kCli,
                 QStringList {"--install-dir", install.programDir()}
@@ -1615,8 +1625,7 @@ TEST(FaultTable, TheViewerStartsOrSaysItLacksMemory)
     for (const long long limit : kViewerMemoryLimitsKiB) {
         SCOPED_TRACE("ulimit -v " + std::to_string(limit));
         ProgramSetup setup;
-        setup.tmpDir = install.root() + QStringLiteral("/tmp");
-        QDir().mkdir(setup.tmpDir);
+        setup.tmpDir = install.tmpDir();
         setup.environment = {QStringLiteral("QT_QPA_PLATFORM=offscreen")};
         setup.workingDirectory = install.programDir();
         setup.addressSpaceLimit = limit * 1024;
@@ -1643,8 +1652,7 @@ TEST(FaultTable, APlatformNamedInTheEnvironmentIsNotWaitedFor)
 {
     Installation install;
     ASSERT_TRUE(install.valid());
-    const QString tmp = install.root() + QStringLiteral("/tmp");
-    ASSERT_TRUE(QDir().mkdir(tmp));
+    const QString tmp = install.tmpDir();
     for (const char* platform : {"xcb", "wayland", "eglfs", "bogus"}) {
         SCOPED_TRACE(platform);
         ProgramSetup setup;
@@ -1691,8 +1699,7 @@ TEST(FaultTable, AnUnfitRuntimeOrTemporaryFolderIsNotTold)
     } else {
         othersFolder = QStringLiteral("/root");
     }
-    const QString tmp = install.root() + QStringLiteral("/tmp");
-    ASSERT_TRUE(QDir().mkdir(tmp));
+    const QString tmp = install.tmpDir();
     const struct
     {
         const char* name;
@@ -1738,8 +1745,7 @@ TEST(FaultTable, TheViewersArgumentsAreItsOwn)
 {
     Installation install;
     ASSERT_TRUE(install.valid());
-    const QString tmp = install.root() + QStringLiteral("/tmp");
-    ASSERT_TRUE(QDir().mkdir(tmp));
+    const QString tmp = install.tmpDir();
     const struct
     {
         const char* name;

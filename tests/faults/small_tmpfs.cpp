@@ -31,9 +31,8 @@ bool WriteProcFile(const char* path, const std::string& text)
     return wrote;
 }
 
-} // namespace
-
-std::string MountSmallTmpfs(const QString& folder, const QString& options)
+// Becomes root of a new user namespace with a mount namespace of its own.
+std::string EnterUserNamespace()
 {
     // The ids outside, read before the namespace maps them away.
     const uid_t uid = ::getuid();
@@ -48,8 +47,25 @@ std::string MountSmallTmpfs(const QString& folder, const QString& options)
         return Failed("uid_map");
     if (!WriteProcFile("/proc/self/gid_map", "0 " + std::to_string(gid) + " 1"))
         return Failed("gid_map");
-    // Mounts made here stay here.
-    if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
+    return {};
+}
+
+} // namespace
+
+std::string MountSmallTmpfs(const QString& folder, const QString& options)
+{
+    // Root takes a mount namespace of its own directly: a chroot, where CI may run as root,
+    // allows no user namespace.
+    const bool asRoot = ::geteuid() == 0 && ::unshare(CLONE_NEWNS) == 0;
+    if (!asRoot) {
+        const std::string failed = EnterUserNamespace();
+        if (!failed.empty())
+            return failed;
+    }
+    // Mounts made here stay here. A chroot's root may be no mount point, whose propagation
+    // cannot be set: there the tmpfs may be seen outside too, until UnmountSmallTmpfs.
+    if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0
+        && !(asRoot && errno == EINVAL))
         return Failed("private mounts");
     const QByteArray data = options.toLatin1() + ",mode=0755";
     if (::mount("tmpfs", QFile::encodeName(folder).constData(), "tmpfs", MS_NOSUID | MS_NODEV,
@@ -57,6 +73,11 @@ std::string MountSmallTmpfs(const QString& folder, const QString& options)
         != 0)
         return Failed("mount");
     return {};
+}
+
+bool UnmountSmallTmpfs(const QString& folder)
+{
+    return ::umount2(QFile::encodeName(folder).constData(), MNT_DETACH) == 0;
 }
 
 bool FillFileSystem(const QString& path, qint64 leaveBytes)

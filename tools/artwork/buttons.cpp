@@ -21,7 +21,7 @@ struct Palette
     QColor iconFill;
 };
 
-Palette paletteOf(Tint tint)
+Palette PaletteOf(Tint tint)
 {
     if (tint == Tint::Yellow)
         return {QColor(255, 243, 160), QColor(252, 222, 84), QColor(230, 180, 36),
@@ -34,7 +34,7 @@ Palette paletteOf(Tint tint)
 
 // Icons are drawn into a square of side s centred at c. The printer is a body with a sheet
 // fed in at the back and a printed sheet coming out at the front.
-QPainterPath printerIcon(QPointF c, qreal s)
+QPainterPath PrinterIcon(QPointF c, qreal s)
 {
     const qreal l = c.x() - s / 2;
     const qreal t = c.y() - s / 2;
@@ -53,7 +53,7 @@ QPainterPath printerIcon(QPointF c, qreal s)
     return body.subtracted(paperOut).united(paperIn).united(frame).united(lines);
 }
 
-QPainterPath powerIcon(QPointF c, qreal s)
+QPainterPath PowerIcon(QPointF c, qreal s)
 {
     QPainterPath arc;
     const QRectF ring(c.x() - s * 0.42, c.y() - s * 0.36, s * 0.84, s * 0.84);
@@ -67,7 +67,7 @@ QPainterPath powerIcon(QPointF c, qreal s)
 }
 
 // A hooked arrow: up from the lower right, round to the left, ending in a head pointing left.
-QPainterPath returnIcon(QPointF c, qreal s)
+QPainterPath ReturnIcon(QPointF c, qreal s)
 {
     const qreal l = c.x() - s / 2;
     const qreal t = c.y() - s / 2;
@@ -86,22 +86,22 @@ QPainterPath returnIcon(QPointF c, qreal s)
     return stroker.createStroke(shaft).united(head);
 }
 
-QPainterPath iconPath(Icon icon, QPointF c, qreal s)
+QPainterPath IconPath(Icon icon, QPointF c, qreal s)
 {
     switch (icon) {
     case Icon::Printer:
-        return printerIcon(c, s);
+        return PrinterIcon(c, s);
     case Icon::Power:
-        return powerIcon(c, s);
+        return PowerIcon(c, s);
     case Icon::Return:
-        return returnIcon(c, s);
+        return ReturnIcon(c, s);
     case Icon::None:
         break;
     }
     return {};
 }
 
-void paintBevel(
+void PaintBevel(
     QPainter& p, const QRectF& outer, qreal radius, qreal bevel, const Palette& pal, bool pressed)
 {
     QPainterPath shape;
@@ -127,18 +127,18 @@ void paintBevel(
     };
     quad(outer.topLeft(), outer.topRight(), in.topRight(), in.topLeft(), lit);
     quad(outer.topLeft(), in.topLeft(), in.bottomLeft(), outer.bottomLeft(),
-        mix(lit, pal.faceMid, 0.3));
+        Mix(lit, pal.faceMid, 0.3));
     quad(outer.bottomLeft(), in.bottomLeft(), in.bottomRight(), outer.bottomRight(), shade);
     quad(outer.topRight(), outer.bottomRight(), in.bottomRight(), in.topRight(),
-        mix(shade, pal.faceMid, 0.25));
+        Mix(shade, pal.faceMid, 0.25));
     p.restore();
 
     QPainterPath face;
     face.addRoundedRect(in, radius * 0.45, radius * 0.45);
     QLinearGradient faceShade(0, in.top(), 0, in.bottom());
     if (pressed) {
-        faceShade.setColorAt(0, mix(pal.faceBottom, pal.dark, 0.15));
-        faceShade.setColorAt(0.5, mix(pal.faceMid, pal.faceBottom, 0.5));
+        faceShade.setColorAt(0, Mix(pal.faceBottom, pal.dark, 0.15));
+        faceShade.setColorAt(0.5, Mix(pal.faceMid, pal.faceBottom, 0.5));
         faceShade.setColorAt(1, pal.faceMid);
     } else {
         faceShade.setColorAt(0, pal.faceTop);
@@ -163,22 +163,22 @@ void paintBevel(
 
 } // namespace
 
-QImage paintButton(const ButtonSpec& spec, bool pressed)
+QImage PaintButton(const ButtonSpec& spec, bool pressed)
 {
-    QImage img = blankImage(spec.size.width(), spec.size.height());
+    QImage img = BlankImage(spec.size.width(), spec.size.height());
     QPainter p(&img);
-    prepare(p);
-    const Palette pal = paletteOf(spec.tint);
+    Prepare(p);
+    const Palette pal = PaletteOf(spec.tint);
     const QRectF outer
         = QRectF(img.rect()).adjusted(kScale * 0.5, kScale * 0.5, -kScale * 0.5, -kScale * 0.5);
-    paintBevel(p, outer, kScale * 3.2, kScale * 2.4, pal, pressed);
+    PaintBevel(p, outer, kScale * 3.2, kScale * 2.4, pal, pressed);
 
-    const QFont font = jpFont(Face::Gothic, spec.fontPx, true);
+    const QFont font = JpFont(Face::Gothic, spec.fontPx, true);
     const qreal lineStep = spec.fontPx * 1.22;
     QPainterPath label;
     for (int i = 0; i < spec.lines.size(); ++i) {
         const qreal y = (i - (spec.lines.size() - 1) / 2.0) * lineStep;
-        QPainterPath line = textPath(spec.lines[i], font, QPointF(0, 0), spec.letterSpacing);
+        QPainterPath line = TextPath(spec.lines[i], font, QPointF(0, 0), spec.letterSpacing);
         line.translate(0, y);
         label.addPath(line);
     }
@@ -193,14 +193,14 @@ QImage paintButton(const ButtonSpec& spec, bool pressed)
         + (pressed ? QPointF(kScale * 0.7, kScale * 0.7) : QPointF(0, 0));
     const qreal groupLeft = centre.x() - groupWidth / 2;
     if (spec.icon != Icon::None)
-        icon = iconPath(spec.icon, QPointF(groupLeft + iconSize / 2, centre.y()), iconSize);
+        icon = IconPath(spec.icon, QPointF(groupLeft + iconSize / 2, centre.y()), iconSize);
     label.translate(groupLeft + groupWidth - labelBox.right(), centre.y() - labelBox.center().y());
 
     const QColor emboss
         = spec.tint == Tint::Yellow ? QColor(255, 255, 230, 150) : QColor(255, 255, 255, 140);
-    drawText(p, label, {pal.label, Qt::transparent, 0, emboss, QPointF(0, kScale * 0.5)});
+    DrawText(p, label, {pal.label, Qt::transparent, 0, emboss, QPointF(0, kScale * 0.5)});
     if (!icon.isEmpty())
-        drawText(p, icon, {pal.iconFill, Qt::transparent, 0, emboss, QPointF(0, kScale * 0.5)});
+        DrawText(p, icon, {pal.iconFill, Qt::transparent, 0, emboss, QPointF(0, kScale * 0.5)});
     return img;
 }
 

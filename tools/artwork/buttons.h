@@ -21,6 +21,6 @@ struct ButtonSpec
 };
 
 // A raised bevelled face with its label; pressed inverts the bevel and sinks the label.
-QImage paintButton(const ButtonSpec& spec, bool pressed);
+QImage PaintButton(const ButtonSpec& spec, bool pressed);
 
 } // namespace soramina::artwork

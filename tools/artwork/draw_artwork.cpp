@@ -19,7 +19,7 @@ using namespace soramina::artwork;
 namespace {
 
 // Twips of a control to pixels of its picture at the program's drawing scale.
-int px(int twips)
+int Px(int twips)
 {
     return int(twips * kScale / 15);
 }
@@ -30,16 +30,16 @@ struct NamedButton
     ButtonSpec spec;
 };
 
-QList<NamedButton> buttons()
+QList<NamedButton> Buttons()
 {
-    const QSize menu(px(1400), px(770));
-    const QSize tacticsBack(px(1250), px(650));
-    const QSize trend(px(1200), px(600));
-    const QSize confirm(px(1455), px(600));
+    const QSize menu(Px(1400), Px(770));
+    const QSize tacticsBack(Px(1250), Px(650));
+    const QSize trend(Px(1200), Px(600));
+    const QSize confirm(Px(1455), Px(600));
     const qreal label = 28;
     const qreal word = 42;
     return {
-        {"btn_oramain", {menu, Tint::Yellow, {"ソラミナ呼び出し"}, label}},
+        {"btn_host", {menu, Tint::Yellow, {"ソラミナ呼び出し"}, label}},
         {"btn_trend", {menu, Tint::Yellow, {"大勢曲線表示"}, label}},
         {"btn_smooth", {menu, Tint::Yellow, {"戦略指数", "スムージング表示"}, label}},
         {"btn_tactics", {menu, Tint::Yellow, {"戦略指示画面表示"}, label}},
@@ -52,58 +52,58 @@ QList<NamedButton> buttons()
     };
 }
 
-bool drawAll(const QDir& out)
+bool DrawAll(const QDir& out)
 {
     bool ok = true;
     auto save = [&](const QImage& image, const QString& name, int quality = -1) {
-        ok = saveImage(image, out.filePath(name), quality) && ok;
+        ok = SaveImage(image, out.filePath(name), quality) && ok;
     };
 
-    for (const NamedButton& b : buttons()) {
+    for (const NamedButton& b : Buttons()) {
         const QString name = QString::fromLatin1(b.name);
-        save(paintButton(b.spec, false), name + ".png");
-        save(paintButton(b.spec, true), name + "_down.png");
+        save(PaintButton(b.spec, false), name + ".png");
+        save(PaintButton(b.spec, true), name + "_down.png");
     }
 
-    const int titleWidth = px(5610);
-    const int titleHeight = px(990);
-    save(paintTitleOval(titleWidth, titleHeight, "戦略指示画面", kScale, Qt::transparent),
+    const int titleWidth = Px(5610);
+    const int titleHeight = Px(990);
+    save(PaintTitleOval(titleWidth, titleHeight, "戦略指示画面", kScale, Qt::transparent),
         "title_main.png");
-    save(paintTitleOval(titleWidth, titleHeight, "戦略・戦術指示画面", kScale, Qt::transparent),
+    save(PaintTitleOval(titleWidth, titleHeight, "戦略・戦術指示画面", kScale, Qt::transparent),
         "title_tactics.png");
-    save(paintTitleOval(titleWidth, titleHeight, "大勢曲線・戦略指数", kScale, Qt::transparent),
+    save(PaintTitleOval(titleWidth, titleHeight, "大勢曲線・戦略指数", kScale, Qt::transparent),
         "title_trend.png");
 
     // The portrait box of the confirmation screen is the largest of its three uses.
-    QImage portrait = blankImage(px(1050), px(875), Qt::white);
+    QImage portrait = BlankImage(Px(1050), Px(875), Qt::white);
     {
         QPainter p(&portrait);
-        paintSamurai(p, QRectF(portrait.rect()), kWideView);
+        PaintSamurai(p, QRectF(portrait.rect()), kWideView);
     }
     save(portrait.convertToFormat(QImage::Format_RGB32), "samurai_portrait.png");
-    save(paintNoticeBalloon().convertToFormat(QImage::Format_RGB32), "notice_balloon.png");
+    save(PaintNoticeBalloon().convertToFormat(QImage::Format_RGB32), "notice_balloon.png");
 
     // Files of the installation: the splash, the chart background and the printed header,
     // which is printed at natural size, one pixel per 15 twips.
-    save(paintSplash(), "startup3.jpg", 92);
-    save(paintZoneBand(), "bgimaged.png");
-    const QImage header = paintTitleOval(333, 73, "戦略指示画面", 1, Qt::white);
+    save(PaintSplash(), "startup3.jpg", 92);
+    save(PaintZoneBand(), "bgimaged.png");
+    const QImage header = PaintTitleOval(333, 73, "戦略指示画面", 1, Qt::white);
     save(header.convertToFormat(QImage::Format_RGB32), "title5.BMP");
-    QImage crest = blankImage(66, 76, Qt::white);
+    QImage crest = BlankImage(66, 76, Qt::white);
     {
         QPainter p(&crest);
-        paintSamurai(p, QRectF(crest.rect()), kUprightView);
+        PaintSamurai(p, QRectF(crest.rect()), kUprightView);
     }
     save(crest.convertToFormat(QImage::Format_RGB32), "SAMURAI5.BMP");
 
     // The menu icon at the sizes of the icon theme and as a scalable picture, and the sizes a
     // Windows icon holds besides (taskbar, title bar, lists).
     for (const int size : {16, 24, 32, 48, 64, 128, 256})
-        save(paintAppIcon(size), QStringLiteral("icon_%1.png").arg(size));
+        save(PaintAppIcon(size), QStringLiteral("icon_%1.png").arg(size));
     for (const int size : {20, 40})
-        save(paintAppIcon(size), QStringLiteral("winicon_%1.png").arg(size));
+        save(PaintAppIcon(size), QStringLiteral("winicon_%1.png").arg(size));
     QFile svg(out.filePath(QStringLiteral("icon.svg")));
-    if (!svg.open(QIODevice::WriteOnly) || svg.write(appIconSvg()) < 0 || !svg.flush()) {
+    if (!svg.open(QIODevice::WriteOnly) || svg.write(AppIconSvg()) < 0 || !svg.flush()) {
         std::fprintf(stderr, "cannot write %s\n", qPrintable(svg.fileName()));
         ok = false;
     }
@@ -120,7 +120,7 @@ int main(int argc, char** argv)
         return 2;
     }
     const QDir out(QString::fromLocal8Bit(argv[1]));
-    if (!QDir().mkpath(out.path()) || !loadFonts())
+    if (!QDir().mkpath(out.path()) || !LoadFonts())
         return 1;
-    return drawAll(out) ? 0 : 1;
+    return DrawAll(out) ? 0 : 1;
 }

@@ -49,19 +49,19 @@ constexpr qreal kLineWidth = 12;
 const QColor kGloss(255, 255, 255, 90);
 constexpr qreal kGlossWidth = 3;
 
-QPainterPath tileShape()
+QPainterPath TileShape()
 {
     QPainterPath shape;
     shape.addRoundedRect(kTile, kTileRadius, kTileRadius);
     return shape;
 }
 
-QPainterPath crest()
+QPainterPath Crest()
 {
-    return tomoePath(kSun, kCrestRadius, -M_PI / 2);
+    return TomoePath(kSun, kCrestRadius, -M_PI / 2);
 }
 
-QPainterPath indexLine()
+QPainterPath IndexLine()
 {
     QPainterPath line;
     line.moveTo(0, 206);
@@ -74,43 +74,43 @@ QPainterPath indexLine()
     return line;
 }
 
-template <typename Gradient> Gradient withStops(Gradient gradient, const QList<Stop>& stops)
+template <typename Gradient> Gradient WithStops(Gradient gradient, const QList<Stop>& stops)
 {
     for (const Stop& stop : stops)
         gradient.setColorAt(stop.at, stop.colour);
     return gradient;
 }
 
-QString num(qreal value)
+QString Num(qreal value)
 {
     return QString::number(value, 'g', 7);
 }
 
-QString rgb(const QColor& colour)
+QString Rgb(const QColor& colour)
 {
     return colour.name(QColor::HexRgb);
 }
 
-QString opacity(const QColor& colour)
+QString Opacity(const QColor& colour)
 {
-    return num(std::round(colour.alphaF() * 1000) / 1000);
+    return Num(std::round(colour.alphaF() * 1000) / 1000);
 }
 
-QString stopsSvg(const QList<Stop>& stops)
+QString StopsSvg(const QList<Stop>& stops)
 {
     QString out;
     for (const Stop& stop : stops)
         out += QStringLiteral("<stop offset=\"%1\" stop-color=\"%2\" stop-opacity=\"%3\"/>")
-                   .arg(num(stop.at), rgb(stop.colour), opacity(stop.colour));
+                   .arg(Num(stop.at), Rgb(stop.colour), Opacity(stop.colour));
     return out;
 }
 
-QString pathData(const QPainterPath& path)
+QString PathData(const QPainterPath& path)
 {
     QStringList parts;
     for (int i = 0; i < path.elementCount(); ++i) {
         const QPainterPath::Element e = path.elementAt(i);
-        const QString point = num(e.x) + QLatin1Char(' ') + num(e.y);
+        const QString point = Num(e.x) + QLatin1Char(' ') + Num(e.y);
         switch (e.type) {
         case QPainterPath::MoveToElement:
             parts << QStringLiteral("M") + point;
@@ -129,7 +129,7 @@ QString pathData(const QPainterPath& path)
     return parts.join(QLatin1Char(' '));
 }
 
-QString fillRule(const QPainterPath& path)
+QString FillRule(const QPainterPath& path)
 {
     return path.fillRule() == Qt::WindingFill ? QStringLiteral("nonzero")
                                               : QStringLiteral("evenodd");
@@ -137,31 +137,31 @@ QString fillRule(const QPainterPath& path)
 
 } // namespace
 
-QImage paintAppIcon(int size)
+QImage PaintAppIcon(int size)
 {
-    QImage image = blankImage(size, size);
+    QImage image = BlankImage(size, size);
     QPainter p(&image);
-    prepare(p);
+    Prepare(p);
     p.scale(size / 256.0, size / 256.0);
 
-    const QPainterPath tile = tileShape();
-    drawSoftShadow(p, tile, kShadow, kShadowBlur, kShadowOffset);
+    const QPainterPath tile = TileShape();
+    DrawSoftShadow(p, tile, kShadow, kShadowBlur, kShadowOffset);
 
     p.setPen(Qt::NoPen);
-    p.setBrush(withStops(QLinearGradient(0, kTile.top(), 0, kTile.bottom()), kSky));
+    p.setBrush(WithStops(QLinearGradient(0, kTile.top(), 0, kTile.bottom()), kSky));
     p.drawPath(tile);
     p.setClipPath(tile);
 
-    p.setBrush(withStops(QRadialGradient(kSun, kHaloRadius), kHalo));
+    p.setBrush(WithStops(QRadialGradient(kSun, kHaloRadius), kHalo));
     p.drawEllipse(kSun, kHaloRadius, kHaloRadius);
-    p.setBrush(withStops(QRadialGradient(kDiscLight, kDiscLightRadius), kDisc));
+    p.setBrush(WithStops(QRadialGradient(kDiscLight, kDiscLightRadius), kDisc));
     p.setPen(QPen(kDiscRim, kDiscRimWidth));
     p.drawEllipse(kSun, kDiscRadius, kDiscRadius);
     p.setPen(Qt::NoPen);
     p.setBrush(kCrest);
-    p.drawPath(crest());
+    p.drawPath(Crest());
 
-    const QPainterPath line = indexLine();
+    const QPainterPath line = IndexLine();
     p.setBrush(Qt::NoBrush);
     p.setPen(QPen(kLineEdge, kLineEdgeWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.drawPath(line);
@@ -177,7 +177,7 @@ QImage paintAppIcon(int size)
     return image;
 }
 
-QByteArray appIconSvg()
+QByteArray AppIconSvg()
 {
     // The pictures blur the shadow with three rounds of a box blur of radius blur / 1.7 in each
     // direction; a Gaussian of the same spread stands in for it.
@@ -185,10 +185,10 @@ QByteArray appIconSvg()
     const qreal deviation = std::sqrt(3.0 * ((2 * box + 1) * (2 * box + 1) - 1) / 12);
     const auto rect = [](const QRectF& r, qreal radius) {
         return QStringLiteral("x=\"%1\" y=\"%2\" width=\"%3\" height=\"%4\" rx=\"%5\"")
-            .arg(num(r.x()), num(r.y()), num(r.width()), num(r.height()), num(radius));
+            .arg(Num(r.x()), Num(r.y()), Num(r.width()), Num(r.height()), Num(radius));
     };
-    const QPainterPath crestShape = crest();
-    const QString line = pathData(indexLine());
+    const QPainterPath crestShape = Crest();
+    const QString line = PathData(IndexLine());
     const qreal inset = kGlossWidth / 2;
 
     QString svg;
@@ -198,39 +198,39 @@ QByteArray appIconSvg()
            "viewBox=\"0 0 256 256\">\n"
         << "<defs>\n"
         << "<filter id=\"shadow\" x=\"-0.1\" y=\"-0.1\" width=\"1.2\" height=\"1.2\">"
-        << "<feGaussianBlur stdDeviation=\"" << num(deviation) << "\"/></filter>\n"
+        << "<feGaussianBlur stdDeviation=\"" << Num(deviation) << "\"/></filter>\n"
         << "<linearGradient id=\"sky\" gradientUnits=\"userSpaceOnUse\" x1=\"0\" y1=\""
-        << num(kTile.top()) << "\" x2=\"0\" y2=\"" << num(kTile.bottom()) << "\">" << stopsSvg(kSky)
+        << Num(kTile.top()) << "\" x2=\"0\" y2=\"" << Num(kTile.bottom()) << "\">" << StopsSvg(kSky)
         << "</linearGradient>\n"
-        << "<radialGradient id=\"halo\" gradientUnits=\"userSpaceOnUse\" cx=\"" << num(kSun.x())
-        << "\" cy=\"" << num(kSun.y()) << "\" r=\"" << num(kHaloRadius) << "\">" << stopsSvg(kHalo)
+        << "<radialGradient id=\"halo\" gradientUnits=\"userSpaceOnUse\" cx=\"" << Num(kSun.x())
+        << "\" cy=\"" << Num(kSun.y()) << "\" r=\"" << Num(kHaloRadius) << "\">" << StopsSvg(kHalo)
         << "</radialGradient>\n"
         << "<radialGradient id=\"disc\" gradientUnits=\"userSpaceOnUse\" cx=\""
-        << num(kDiscLight.x()) << "\" cy=\"" << num(kDiscLight.y()) << "\" r=\""
-        << num(kDiscLightRadius) << "\">" << stopsSvg(kDisc) << "</radialGradient>\n"
+        << Num(kDiscLight.x()) << "\" cy=\"" << Num(kDiscLight.y()) << "\" r=\""
+        << Num(kDiscLightRadius) << "\">" << StopsSvg(kDisc) << "</radialGradient>\n"
         << "<clipPath id=\"tile\"><rect " << rect(kTile, kTileRadius) << "/></clipPath>\n"
         << "</defs>\n"
         << "<rect " << rect(kTile.translated(kShadowOffset), kTileRadius) << " fill=\""
-        << rgb(kShadow) << "\" fill-opacity=\"" << opacity(kShadow)
+        << Rgb(kShadow) << "\" fill-opacity=\"" << Opacity(kShadow)
         << "\" filter=\"url(#shadow)\"/>\n"
         << "<rect " << rect(kTile, kTileRadius) << " fill=\"url(#sky)\"/>\n"
         << "<g clip-path=\"url(#tile)\">\n"
-        << "<circle cx=\"" << num(kSun.x()) << "\" cy=\"" << num(kSun.y()) << "\" r=\""
-        << num(kHaloRadius) << "\" fill=\"url(#halo)\"/>\n"
-        << "<circle cx=\"" << num(kSun.x()) << "\" cy=\"" << num(kSun.y()) << "\" r=\""
-        << num(kDiscRadius) << "\" fill=\"url(#disc)\" stroke=\"" << rgb(kDiscRim)
-        << "\" stroke-width=\"" << num(kDiscRimWidth) << "\"/>\n"
-        << "<path fill=\"" << rgb(kCrest) << "\" fill-rule=\"" << fillRule(crestShape) << "\" d=\""
-        << pathData(crestShape) << "\"/>\n"
-        << "<path fill=\"none\" stroke=\"" << rgb(kLineEdge) << "\" stroke-width=\""
-        << num(kLineEdgeWidth) << "\" stroke-linecap=\"round\" stroke-linejoin=\"round\" d=\""
+        << "<circle cx=\"" << Num(kSun.x()) << "\" cy=\"" << Num(kSun.y()) << "\" r=\""
+        << Num(kHaloRadius) << "\" fill=\"url(#halo)\"/>\n"
+        << "<circle cx=\"" << Num(kSun.x()) << "\" cy=\"" << Num(kSun.y()) << "\" r=\""
+        << Num(kDiscRadius) << "\" fill=\"url(#disc)\" stroke=\"" << Rgb(kDiscRim)
+        << "\" stroke-width=\"" << Num(kDiscRimWidth) << "\"/>\n"
+        << "<path fill=\"" << Rgb(kCrest) << "\" fill-rule=\"" << FillRule(crestShape) << "\" d=\""
+        << PathData(crestShape) << "\"/>\n"
+        << "<path fill=\"none\" stroke=\"" << Rgb(kLineEdge) << "\" stroke-width=\""
+        << Num(kLineEdgeWidth) << "\" stroke-linecap=\"round\" stroke-linejoin=\"round\" d=\""
         << line << "\"/>\n"
-        << "<path fill=\"none\" stroke=\"" << rgb(kLine) << "\" stroke-width=\"" << num(kLineWidth)
+        << "<path fill=\"none\" stroke=\"" << Rgb(kLine) << "\" stroke-width=\"" << Num(kLineWidth)
         << "\" stroke-linecap=\"round\" stroke-linejoin=\"round\" d=\"" << line << "\"/>\n"
         << "</g>\n"
         << "<rect " << rect(kTile.adjusted(inset, inset, -inset, -inset), kTileRadius - 1)
-        << " fill=\"none\" stroke=\"" << rgb(kGloss) << "\" stroke-opacity=\"" << opacity(kGloss)
-        << "\" stroke-width=\"" << num(kGlossWidth) << "\"/>\n"
+        << " fill=\"none\" stroke=\"" << Rgb(kGloss) << "\" stroke-opacity=\"" << Opacity(kGloss)
+        << "\" stroke-width=\"" << Num(kGlossWidth) << "\"/>\n"
         << "</svg>\n";
     out.flush();
     return svg.toUtf8();

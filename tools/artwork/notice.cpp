@@ -18,7 +18,7 @@ constexpr qreal kPortraitLeft = 1240;
 constexpr qreal kPortraitWidth = 1050;
 
 // The panel: a soft grey with a faint wave pattern along its foot.
-void paintPanel(QPainter& p, const QRectF& area)
+void PaintPanel(QPainter& p, const QRectF& area)
 {
     QLinearGradient grey(0, area.top(), 0, area.bottom());
     grey.setColorAt(0, QColor(204, 208, 208));
@@ -27,11 +27,11 @@ void paintPanel(QPainter& p, const QRectF& area)
     QLinearGradient sea(0, area.bottom() - 80, 0, area.bottom());
     sea.setColorAt(0, QColor(190, 196, 196));
     sea.setColorAt(1, QColor(174, 182, 184));
-    paintWaves(p, QRectF(area.left(), area.bottom() - 80, area.width(), 80), 30, sea,
+    PaintWaves(p, QRectF(area.left(), area.bottom() - 80, area.width(), 80), 30, sea,
         QColor(255, 255, 255, 60), 2);
 }
 
-QPainterPath balloonShape(const QRectF& body, QPointF tip, qreal baseLeft, qreal baseRight)
+QPainterPath BalloonShape(const QRectF& body, QPointF tip, qreal baseLeft, qreal baseRight)
 {
     const qreal radius = 64;
     QPainterPath round;
@@ -46,21 +46,21 @@ QPainterPath balloonShape(const QRectF& body, QPointF tip, qreal baseLeft, qreal
 
 } // namespace
 
-QImage paintNoticeBalloon()
+QImage PaintNoticeBalloon()
 {
     const int width = int(5415 * kTwip);
     const int height = int(2950 * kTwip);
-    QImage img = blankImage(width, height, Qt::white);
+    QImage img = BlankImage(width, height, Qt::white);
     QPainter p(&img);
-    prepare(p);
-    paintPanel(p, QRectF(img.rect()));
+    Prepare(p);
+    PaintPanel(p, QRectF(img.rect()));
 
     // The tail ends just above the top middle of the portrait, which stands below this box.
     const qreal portraitMid = (kPortraitLeft - kBoxLeft + kPortraitWidth / 2) * kTwip;
     const QPointF tip(portraitMid, height - 10);
     const QRectF body(30, 24, width - 66, height * 0.74);
-    const QPainterPath balloon = balloonShape(body, tip, portraitMid + 60, portraitMid + 190);
-    drawSoftShadow(p, balloon, QColor(40, 50, 70, 110), 9, QPointF(6, 9));
+    const QPainterPath balloon = BalloonShape(body, tip, portraitMid + 60, portraitMid + 190);
+    DrawSoftShadow(p, balloon, QColor(40, 50, 70, 110), 9, QPointF(6, 9));
     QLinearGradient paper(0, body.top(), 0, body.bottom());
     paper.setColorAt(0, QColor(255, 255, 255));
     paper.setColorAt(1, QColor(240, 245, 252));
@@ -77,7 +77,7 @@ QImage paintNoticeBalloon()
         QStringLiteral("このソフトで得られた情報に基付く"),
         QStringLiteral("実際の売買は自己責任の下で行ってください。"),
     };
-    const QFont font = jpFont(Face::PGothic, 44, true);
+    const QFont font = JpFont(Face::PGothic, 44, true);
     const QFontMetricsF fm(font);
     qreal blockWidth = 0;
     for (const QString& line : lines)
@@ -89,7 +89,7 @@ QImage paintNoticeBalloon()
     QPainterPath text;
     for (int i = 0; i < lines.size(); ++i)
         text.addText(left, firstBaseline + i * lineStep, font, lines[i]);
-    drawText(p, text, {QColor(0, 50, 190), Qt::transparent, 0, QColor(0, 0, 0, 0), {}, 0.6});
+    DrawText(p, text, {QColor(0, 50, 190), Qt::transparent, 0, QColor(0, 0, 0, 0), {}, 0.6});
     return img;
 }
 

@@ -25,7 +25,7 @@ const FaceFile faceFiles[] = {
 QString familyOf[3];
 
 // Separable box blur applied three times: close enough to a gaussian for shadows.
-QImage blurred(const QImage& source, int radius)
+QImage Blurred(const QImage& source, int radius)
 {
     QImage img = source.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     const int w = img.width();
@@ -72,7 +72,7 @@ QImage blurred(const QImage& source, int radius)
 
 } // namespace
 
-bool loadFonts()
+bool LoadFonts()
 {
     for (const FaceFile& f : faceFiles) {
         const int id = QFontDatabase::addApplicationFont(QString::fromLatin1(f.path));
@@ -86,7 +86,7 @@ bool loadFonts()
     return true;
 }
 
-QFont jpFont(Face face, qreal pixelSize, bool bold)
+QFont JpFont(Face face, qreal pixelSize, bool bold)
 {
     QFont font(familyOf[int(face)]);
     font.setPixelSize(qMax(1, int(std::lround(pixelSize))));
@@ -96,7 +96,7 @@ QFont jpFont(Face face, qreal pixelSize, bool bold)
     return font;
 }
 
-QColor mix(const QColor& a, const QColor& b, qreal t)
+QColor Mix(const QColor& a, const QColor& b, qreal t)
 {
     return QColor::fromRgbF(float(a.redF() + (b.redF() - a.redF()) * t),
         float(a.greenF() + (b.greenF() - a.greenF()) * t),
@@ -104,7 +104,7 @@ QColor mix(const QColor& a, const QColor& b, qreal t)
         float(a.alphaF() + (b.alphaF() - a.alphaF()) * t));
 }
 
-QImage blankImage(int width, int height, const QColor& fill)
+QImage BlankImage(int width, int height, const QColor& fill)
 {
     QImage img(width, height, QImage::Format_ARGB32_Premultiplied);
     img.fill(fill);
@@ -113,14 +113,14 @@ QImage blankImage(int width, int height, const QColor& fill)
     return img;
 }
 
-void prepare(QPainter& p)
+void Prepare(QPainter& p)
 {
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
 }
 
-QPainterPath textPath(const QString& text, const QFont& font, QPointF centre, qreal letterSpacing)
+QPainterPath TextPath(const QString& text, const QFont& font, QPointF centre, qreal letterSpacing)
 {
     QFont f = font;
     if (letterSpacing != 0)
@@ -133,7 +133,7 @@ QPainterPath textPath(const QString& text, const QFont& font, QPointF centre, qr
         .map(path);
 }
 
-void drawText(QPainter& p, const QPainterPath& path, const TextLook& look)
+void DrawText(QPainter& p, const QPainterPath& path, const TextLook& look)
 {
     p.save();
     if (look.shadow.alpha() > 0) {
@@ -155,7 +155,7 @@ void drawText(QPainter& p, const QPainterPath& path, const TextLook& look)
     p.restore();
 }
 
-void drawSoftShadow(
+void DrawSoftShadow(
     QPainter& p, const QPainterPath& shape, const QColor& colour, qreal blurRadius, QPointF offset)
 {
     const QRectF area = p.transform().map(shape.translated(offset)).boundingRect();
@@ -165,21 +165,21 @@ void drawSoftShadow(
     layer.fill(Qt::transparent);
     {
         QPainter lp(&layer);
-        prepare(lp);
+        Prepare(lp);
         lp.translate(-box.topLeft());
         lp.setTransform(p.transform(), true);
         lp.setPen(Qt::NoPen);
         lp.setBrush(colour);
         lp.drawPath(shape.translated(offset));
     }
-    layer = blurred(layer, qMax(1, int(std::lround(blurRadius / 1.7))));
+    layer = Blurred(layer, qMax(1, int(std::lround(blurRadius / 1.7))));
     p.save();
     p.resetTransform();
     p.drawImage(box.topLeft(), layer);
     p.restore();
 }
 
-void paintWaves(QPainter& p, const QRectF& area, qreal radius, const QBrush& fill,
+void PaintWaves(QPainter& p, const QRectF& area, qreal radius, const QBrush& fill,
     const QColor& line, qreal lineWidth)
 {
     p.save();
@@ -210,7 +210,7 @@ void paintWaves(QPainter& p, const QRectF& area, qreal radius, const QBrush& fil
     p.restore();
 }
 
-QPainterPath tomoePath(QPointF centre, qreal radius, qreal start)
+QPainterPath TomoePath(QPointF centre, qreal radius, qreal start)
 {
     QPainterPath crest;
     crest.setFillRule(Qt::WindingFill);
@@ -229,7 +229,7 @@ QPainterPath tomoePath(QPointF centre, qreal radius, qreal start)
     return crest.simplified();
 }
 
-bool saveImage(const QImage& image, const QString& path, int quality)
+bool SaveImage(const QImage& image, const QString& path, int quality)
 {
     QImageWriter writer(path);
     if (quality >= 0)

@@ -17,17 +17,17 @@ inline constexpr qreal kScale = 3;
 // result does not depend on the fonts a machine happens to substitute.
 enum class Face { Gothic, PGothic, Mincho };
 
-bool loadFonts();
-QFont jpFont(Face face, qreal pixelSize, bool bold = false);
+bool LoadFonts();
+QFont JpFont(Face face, qreal pixelSize, bool bold = false);
 
 // Blend of two colours, t = 0 gives a, t = 1 gives b.
-QColor mix(const QColor& a, const QColor& b, qreal t);
+QColor Mix(const QColor& a, const QColor& b, qreal t);
 
-QImage blankImage(int width, int height, const QColor& fill = Qt::transparent);
-void prepare(QPainter& p);
+QImage BlankImage(int width, int height, const QColor& fill = Qt::transparent);
+void Prepare(QPainter& p);
 
 // Outline of a text whose visual centre lies at centre; letterSpacing is in pixels.
-QPainterPath textPath(
+QPainterPath TextPath(
     const QString& text, const QFont& font, QPointF centre, qreal letterSpacing = 0);
 
 // Text drawn as a filled path with an optional outline ("rim") and a soft offset shadow.
@@ -40,21 +40,21 @@ struct TextLook
     QPointF shadowOffset;
     qreal thicken = 0; // extra stroke in the fill, for faces whose bold is too light
 };
-void drawText(QPainter& p, const QPainterPath& path, const TextLook& look);
+void DrawText(QPainter& p, const QPainterPath& path, const TextLook& look);
 
 // A shadow of the given shape, blurred by blurRadius pixels, painted beneath later drawing.
-void drawSoftShadow(
+void DrawSoftShadow(
     QPainter& p, const QPainterPath& shape, const QColor& colour, qreal blurRadius, QPointF offset);
 
 // Blue-ocean waves (seigaiha): rows of nested half rings filling `area` from its foot upward.
 // Each ring is filled with `fill` and drawn with `line`; rows overlap as in the textile pattern.
-void paintWaves(QPainter& p, const QRectF& area, qreal radius, const QBrush& fill,
+void PaintWaves(QPainter& p, const QRectF& area, qreal radius, const QBrush& fill,
     const QColor& line, qreal lineWidth);
 
 // The crest of three commas (mitsudomoe) turning about centre within radius; the first head
 // lies at angle `start` (radians, clockwise from the right).
-QPainterPath tomoePath(QPointF centre, qreal radius, qreal start);
+QPainterPath TomoePath(QPointF centre, qreal radius, qreal start);
 
-bool saveImage(const QImage& image, const QString& path, int quality = -1);
+bool SaveImage(const QImage& image, const QString& path, int quality = -1);
 
 } // namespace soramina::artwork

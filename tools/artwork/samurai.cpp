@@ -23,7 +23,7 @@ const QColor skin(236, 194, 156);
 const QColor skinShade(190, 136, 100);
 const QColor ink(24, 18, 16);
 
-QLinearGradient verticalGradient(qreal top, qreal bottom, const QColor& a, const QColor& b)
+QLinearGradient VerticalGradient(qreal top, qreal bottom, const QColor& a, const QColor& b)
 {
     QLinearGradient g(0, top, 0, bottom);
     g.setColorAt(0, a);
@@ -31,7 +31,7 @@ QLinearGradient verticalGradient(qreal top, qreal bottom, const QColor& a, const
     return g;
 }
 
-QLinearGradient goldGradient(QPointF from, QPointF to)
+QLinearGradient GoldGradient(QPointF from, QPointF to)
 {
     QLinearGradient g(from, to);
     g.setColorAt(0, goldLight);
@@ -40,7 +40,7 @@ QLinearGradient goldGradient(QPointF from, QPointF to)
     return g;
 }
 
-void fillOutlined(QPainter& p, const QPainterPath& path, const QBrush& brush,
+void FillOutlined(QPainter& p, const QPainterPath& path, const QBrush& brush,
     const QColor& line = ink, qreal width = 1.6)
 {
     p.setBrush(brush);
@@ -48,7 +48,7 @@ void fillOutlined(QPainter& p, const QPainterPath& path, const QBrush& brush,
     p.drawPath(path);
 }
 
-QPainterPath polygonPath(std::initializer_list<QPointF> points)
+QPainterPath PolygonPath(std::initializer_list<QPointF> points)
 {
     QPainterPath path;
     bool first = true;
@@ -64,10 +64,10 @@ QPainterPath polygonPath(std::initializer_list<QPointF> points)
 }
 
 // Gold leaf laid in squares, with two bands of mist as on a folding screen.
-void paintGround(QPainter& p)
+void PaintGround(QPainter& p)
 {
     p.fillRect(QRectF(0, 0, kSceneSize, kSceneSize),
-        verticalGradient(0, kSceneSize, QColor(246, 220, 150), QColor(206, 160, 80)));
+        VerticalGradient(0, kSceneSize, QColor(246, 220, 150), QColor(206, 160, 80)));
     const qreal tile = 37.5;
     for (int row = 0; row < 8; ++row) {
         for (int col = 0; col < 8; ++col) {
@@ -97,7 +97,7 @@ void paintGround(QPainter& p)
     p.fillRect(QRectF(0, 0, kSceneSize, kSceneSize), vignette);
 }
 
-void paintBanner(QPainter& p)
+void PaintBanner(QPainter& p)
 {
     const QRectF cloth(236, 20, 50, 206);
     QLinearGradient clothShade(cloth.left(), 0, cloth.right(), 0);
@@ -110,7 +110,7 @@ void paintBanner(QPainter& p)
     clothPath.lineTo(cloth.right() + 2, cloth.bottom());
     clothPath.quadTo(cloth.center().x(), cloth.bottom() - 6, cloth.left(), cloth.bottom() + 4);
     clothPath.closeSubpath();
-    fillOutlined(p, clothPath, clothShade, QColor(70, 8, 10), 1.4);
+    FillOutlined(p, clothPath, clothShade, QColor(70, 8, 10), 1.4);
     p.setPen(QPen(QColor(255, 255, 255, 50), 3));
     p.drawLine(QPointF(cloth.left() + 12, cloth.top() + 10),
         QPointF(cloth.left() + 12, cloth.bottom() - 10));
@@ -121,7 +121,7 @@ void paintBanner(QPainter& p)
     p.drawEllipse(crest, 18.5, 18.5);
     p.setPen(Qt::NoPen);
     p.setBrush(ink);
-    p.drawPath(tomoePath(crest, 15, 0));
+    p.drawPath(TomoePath(crest, 15, 0));
 
     // The pole and the cross-bar that holds the banner open, with its loops.
     QLinearGradient pole(228, 0, 235, 0);
@@ -140,11 +140,11 @@ void paintBanner(QPainter& p)
 }
 
 // A plate of lames joined by scarlet lacing, clipped to its outline.
-void paintLacedPlate(
+void PaintLacedPlate(
     QPainter& p, const QPainterPath& outline, qreal top, qreal bottom, qreal lamePitch, qreal sag)
 {
     p.save();
-    fillOutlined(p, outline, verticalGradient(top, bottom, lacing, lacingDark), ink, 1.8);
+    FillOutlined(p, outline, VerticalGradient(top, bottom, lacing, lacingDark), ink, 1.8);
     p.setClipPath(outline);
     const QRectF box = outline.boundingRect();
     p.setPen(QPen(QColor(90, 10, 10, 120), 1.1));
@@ -156,7 +156,7 @@ void paintLacedPlate(
         lame.quadTo(box.center().x(), y + sag, box.right() + 4, y);
         QPainterPath band = QPainterPathStroker(QPen(Qt::black, 5.2)).createStroke(lame);
         p.setPen(Qt::NoPen);
-        p.setBrush(verticalGradient(y - 3, y + 3 + sag, lacquerLight, lacquer));
+        p.setBrush(VerticalGradient(y - 3, y + 3 + sag, lacquerLight, lacquer));
         p.drawPath(band);
         p.setPen(QPen(QColor(250, 210, 110, 150), 0.9));
         p.setBrush(Qt::NoBrush);
@@ -168,7 +168,7 @@ void paintLacedPlate(
     p.drawPath(outline);
 }
 
-void paintBody(QPainter& p)
+void PaintBody(QPainter& p)
 {
     // The robe under the armour, seen at the arms and the neck.
     QPainterPath robe;
@@ -177,7 +177,7 @@ void paintBody(QPainter& p)
     robe.lineTo(168, 196);
     robe.cubicTo(222, 206, 254, 232, 258, 300);
     robe.closeSubpath();
-    fillOutlined(p, robe, verticalGradient(196, 300, QColor(58, 66, 120), QColor(24, 28, 60)));
+    FillOutlined(p, robe, VerticalGradient(196, 300, QColor(58, 66, 120), QColor(24, 28, 60)));
 
     // Cuirass: black lacquer with gilt trim on the breast plate.
     QPainterPath cuirass;
@@ -191,7 +191,7 @@ void paintBody(QPainter& p)
     cuirassShade.setColorAt(0.38, QColor(78, 80, 96));
     cuirassShade.setColorAt(0.55, QColor(44, 44, 54));
     cuirassShade.setColorAt(1, QColor(14, 14, 18));
-    fillOutlined(p, cuirass, cuirassShade);
+    FillOutlined(p, cuirass, cuirassShade);
     p.save();
     p.setClipPath(cuirass);
     for (qreal y = 244; y < 300; y += 17) {
@@ -210,17 +210,17 @@ void paintBody(QPainter& p)
     breast.lineTo(174, 236);
     breast.quadTo(132, 226, 90, 236);
     breast.closeSubpath();
-    fillOutlined(p, breast, verticalGradient(206, 236, QColor(70, 70, 84), QColor(20, 20, 26)));
+    FillOutlined(p, breast, VerticalGradient(206, 236, QColor(70, 70, 84), QColor(20, 20, 26)));
     QPainterPath trim;
     trim.moveTo(90, 236);
     trim.quadTo(132, 226, 174, 236);
     p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(QBrush(goldGradient({90, 226}, {174, 240})), 3));
+    p.setPen(QPen(QBrush(GoldGradient({90, 226}, {174, 240})), 3));
     p.drawPath(trim);
     // Gilt crest on the breast plate: a small rounded diamond.
     p.setPen(QPen(goldDark, 0.8));
-    p.setBrush(goldGradient({126, 214}, {138, 226}));
-    p.drawPath(polygonPath({{132, 212}, {138.5, 219}, {132, 226}, {125.5, 219}}));
+    p.setBrush(GoldGradient({126, 214}, {138, 226}));
+    p.drawPath(PolygonPath({{132, 212}, {138.5, 219}, {132, 226}, {125.5, 219}}));
 
     // Shoulder guards hanging outward, the right one the mirror of the left.
     QPainterPath guard;
@@ -235,19 +235,19 @@ void paintBody(QPainter& p)
     const QTransform mirror(-1, 0, 0, 1, 2 * 132, 0);
     for (const QTransform& side : {QTransform(), mirror}) {
         const QPainterPath plate = side.map(guard);
-        paintLacedPlate(p, plate, 204, 300, 19, 5);
+        PaintLacedPlate(p, plate, 204, 300, 19, 5);
         const QRectF b = plate.boundingRect();
         p.setBrush(Qt::NoBrush);
         p.setPen(QPen(lacquer, 7, Qt::SolidLine, Qt::RoundCap));
         p.drawPath(side.map(crown));
         p.setPen(QPen(
-            QBrush(goldGradient(b.topLeft(), b.topRight())), 2.2, Qt::SolidLine, Qt::RoundCap));
+            QBrush(GoldGradient(b.topLeft(), b.topRight())), 2.2, Qt::SolidLine, Qt::RoundCap));
         p.drawPath(side.map(crown).translated(0, -2.5));
     }
 }
 
 // The flared neck guard of the helmet, with its turned-back wings.
-void paintNeckGuard(QPainter& p)
+void PaintNeckGuard(QPainter& p)
 {
     QPainterPath guard;
     guard.moveTo(88, 106);
@@ -255,7 +255,7 @@ void paintNeckGuard(QPainter& p)
     guard.quadTo(132, 214, 224, 190);
     guard.cubicTo(212, 160, 194, 130, 176, 106);
     guard.closeSubpath();
-    paintLacedPlate(p, guard, 106, 204, 21, 18);
+    PaintLacedPlate(p, guard, 106, 204, 21, 18);
 
     for (int side = -1; side <= 1; side += 2) {
         const qreal cx = 132 + side * 58;
@@ -269,22 +269,22 @@ void paintNeckGuard(QPainter& p)
         shade.setColorAt(0, QColor(24, 24, 30));
         shade.setColorAt(0.6, QColor(84, 86, 102));
         shade.setColorAt(1, QColor(30, 30, 36));
-        fillOutlined(p, wing, shade);
+        FillOutlined(p, wing, shade);
         QPainterPath rim = wing;
         p.setBrush(Qt::NoBrush);
-        p.setPen(QPen(QBrush(goldGradient({cx, 100}, {cx, 150})), 2.4));
+        p.setPen(QPen(QBrush(GoldGradient({cx, 100}, {cx, 150})), 2.4));
         p.drawPath(rim);
         p.setPen(QPen(ink, 0.8));
         p.drawPath(rim);
         p.setPen(QPen(goldDark, 0.7));
-        p.setBrush(goldGradient({cx + side * 6, 116}, {cx + side * 18, 128}));
+        p.setBrush(GoldGradient({cx + side * 6, 116}, {cx + side * 18, 128}));
         p.drawEllipse(QPointF(cx + side * 13, 122), 5, 5);
         p.setBrush(lacquer);
         p.drawEllipse(QPointF(cx + side * 13, 122), 2, 2);
     }
 }
 
-void paintFace(QPainter& p)
+void PaintFace(QPainter& p)
 {
     QPainterPath face;
     face.moveTo(106, 118);
@@ -293,15 +293,15 @@ void paintFace(QPainter& p)
     face.cubicTo(106, 182, 100, 150, 106, 118);
     QRadialGradient faceShade(QPointF(124, 140), 44);
     faceShade.setColorAt(0, skin);
-    faceShade.setColorAt(0.7, mix(skin, skinShade, 0.4));
+    faceShade.setColorAt(0.7, Mix(skin, skinShade, 0.4));
     faceShade.setColorAt(1, skinShade);
-    fillOutlined(p, face, faceShade, QColor(90, 50, 30), 1.4);
+    FillOutlined(p, face, faceShade, QColor(90, 50, 30), 1.4);
 
     // Stern brows and eyes.
     p.setPen(Qt::NoPen);
     p.setBrush(ink);
-    p.drawPath(polygonPath({{111, 134}, {128, 139}, {129, 143}, {112, 139}}));
-    p.drawPath(polygonPath({{153, 134}, {136, 139}, {135, 143}, {152, 139}}));
+    p.drawPath(PolygonPath({{111, 134}, {128, 139}, {129, 143}, {112, 139}}));
+    p.drawPath(PolygonPath({{153, 134}, {136, 139}, {135, 143}, {152, 139}}));
     for (int side = -1; side <= 1; side += 2) {
         const qreal cx = 132 + side * 11;
         QPainterPath eye;
@@ -320,7 +320,7 @@ void paintFace(QPainter& p)
 }
 
 // Half mask of russet iron with a white moustache, and the throat guard below it.
-void paintMask(QPainter& p)
+void PaintMask(QPainter& p)
 {
     QPainterPath throat;
     throat.moveTo(110, 184);
@@ -328,7 +328,7 @@ void paintMask(QPainter& p)
     throat.lineTo(160, 214);
     throat.lineTo(104, 214);
     throat.closeSubpath();
-    paintLacedPlate(p, throat, 184, 214, 10, 1);
+    PaintLacedPlate(p, throat, 184, 214, 10, 1);
 
     QPainterPath mask;
     mask.moveTo(104, 152);
@@ -342,7 +342,7 @@ void paintMask(QPainter& p)
     iron.setColorAt(0, QColor(176, 82, 52));
     iron.setColorAt(0.6, QColor(124, 48, 30));
     iron.setColorAt(1, QColor(70, 24, 14));
-    fillOutlined(p, mask, iron, ink, 1.6);
+    FillOutlined(p, mask, iron, ink, 1.6);
     QPainterPath nose;
     nose.moveTo(132, 145);
     nose.quadTo(138, 158, 136, 164);
@@ -352,7 +352,7 @@ void paintMask(QPainter& p)
     p.drawPath(nose);
     // Moustache sweeping outward and down, and the mouth slit.
     p.setPen(QPen(QColor(90, 80, 80), 0.8));
-    p.setBrush(verticalGradient(166, 184, QColor(250, 250, 246), QColor(196, 196, 200)));
+    p.setBrush(VerticalGradient(166, 184, QColor(250, 250, 246), QColor(196, 196, 200)));
     for (int side = -1; side <= 1; side += 2) {
         QPainterPath tuft;
         tuft.moveTo(132, 168);
@@ -368,7 +368,7 @@ void paintMask(QPainter& p)
     p.drawArc(QRectF(124, 184, 16, 9), 200 * 16, 140 * 16);
 }
 
-void paintHelmet(QPainter& p)
+void PaintHelmet(QPainter& p)
 {
     // Bowl of riveted ribs.
     QPainterPath bowl;
@@ -380,7 +380,7 @@ void paintHelmet(QPainter& p)
     bowlShade.setColorAt(0, QColor(150, 152, 170));
     bowlShade.setColorAt(0.35, QColor(62, 64, 78));
     bowlShade.setColorAt(1, QColor(12, 12, 16));
-    fillOutlined(p, bowl, bowlShade, ink, 1.8);
+    FillOutlined(p, bowl, bowlShade, ink, 1.8);
     p.save();
     p.setClipPath(bowl);
     for (int k = -5; k <= 5; ++k) {
@@ -394,7 +394,7 @@ void paintHelmet(QPainter& p)
     }
     p.restore();
     p.setPen(QPen(goldDark, 0.8));
-    p.setBrush(goldGradient({126, 52}, {138, 62}));
+    p.setBrush(GoldGradient({126, 52}, {138, 62}));
     p.drawEllipse(QPointF(132, 58), 6, 3.4);
 
     // Rim band and the peak over the brow.
@@ -404,7 +404,7 @@ void paintHelmet(QPainter& p)
     rim.lineTo(182, 113);
     rim.quadTo(132, 105, 82, 113);
     rim.closeSubpath();
-    fillOutlined(p, rim, goldGradient({132, 96}, {132, 113}), goldDark, 1);
+    FillOutlined(p, rim, GoldGradient({132, 96}, {132, 113}), goldDark, 1);
     QPainterPath peak;
     peak.moveTo(78, 108);
     peak.quadTo(132, 104, 186, 108);
@@ -415,31 +415,31 @@ void paintHelmet(QPainter& p)
     peakShade.setColorAt(0, QColor(96, 98, 116));
     peakShade.setColorAt(0.5, QColor(36, 36, 44));
     peakShade.setColorAt(1, QColor(10, 10, 14));
-    fillOutlined(p, peak, peakShade);
+    FillOutlined(p, peak, peakShade);
     QPainterPath peakEdge;
     peakEdge.moveTo(86, 124);
     peakEdge.quadTo(132, 114, 178, 124);
     p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(QBrush(goldGradient({86, 114}, {178, 124})), 1.8));
+    p.setPen(QPen(QBrush(GoldGradient({86, 114}, {178, 124})), 1.8));
     p.drawPath(peakEdge);
 }
 
 // The golden crescent standing on the front of the helmet.
-void paintCrescent(QPainter& p)
+void PaintCrescent(QPainter& p)
 {
     QPainterPath outer;
     outer.addEllipse(QPointF(132, 28), 64, 62);
     QPainterPath inner;
     inner.addEllipse(QPointF(132, 12), 61, 60);
     const QPainterPath crescent = outer.subtracted(inner);
-    drawSoftShadow(p, crescent, QColor(60, 30, 0, 110), 3, QPointF(2.5, 3));
+    DrawSoftShadow(p, crescent, QColor(60, 30, 0, 110), 3, QPointF(2.5, 3));
     QLinearGradient shine(68, 10, 196, 90);
     shine.setColorAt(0, goldLight);
     shine.setColorAt(0.3, gold);
     shine.setColorAt(0.5, QColor(255, 244, 180));
     shine.setColorAt(0.7, gold);
     shine.setColorAt(1, goldDark);
-    fillOutlined(p, crescent, shine, QColor(110, 70, 10), 1.4);
+    FillOutlined(p, crescent, shine, QColor(110, 70, 10), 1.4);
     QPainterPath highlight;
     highlight.addEllipse(QPointF(132, 26), 61.5, 60);
     p.save();
@@ -455,27 +455,27 @@ void paintCrescent(QPainter& p)
     socket.lineTo(137, 102);
     socket.lineTo(127, 102);
     socket.closeSubpath();
-    fillOutlined(p, socket, goldGradient({124, 86}, {140, 102}), QColor(110, 70, 10), 1);
+    FillOutlined(p, socket, GoldGradient({124, 86}, {140, 102}), QColor(110, 70, 10), 1);
 }
 
 } // namespace
 
-void paintSamurai(QPainter& p, const QRectF& target, const QRectF& view)
+void PaintSamurai(QPainter& p, const QRectF& target, const QRectF& view)
 {
     p.save();
-    prepare(p);
+    Prepare(p);
     p.setClipRect(target);
     p.translate(target.topLeft());
     p.scale(target.width() / view.width(), target.height() / view.height());
     p.translate(-view.topLeft());
-    paintGround(p);
-    paintBanner(p);
-    paintBody(p);
-    paintNeckGuard(p);
-    paintFace(p);
-    paintMask(p);
-    paintHelmet(p);
-    paintCrescent(p);
+    PaintGround(p);
+    PaintBanner(p);
+    PaintBody(p);
+    PaintNeckGuard(p);
+    PaintFace(p);
+    PaintMask(p);
+    PaintHelmet(p);
+    PaintCrescent(p);
     p.restore();
 }
 

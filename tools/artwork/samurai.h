@@ -15,6 +15,6 @@ inline const QRectF kWideView {0, 6, 300, 250};
 inline const QRectF kUprightView {48, 4, 176, 203};
 
 // Paints the part `view` of the scene stretched over `target`.
-void paintSamurai(QPainter& p, const QRectF& target, const QRectF& view);
+void PaintSamurai(QPainter& p, const QRectF& target, const QRectF& view);
 
 } // namespace soramina::artwork

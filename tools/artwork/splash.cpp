@@ -24,7 +24,7 @@ const QColor gold(232, 186, 72);
 const QColor goldDark(156, 108, 28);
 
 // Dawn over the sea: deep indigo above, warming towards the horizon.
-void paintSky(QPainter& p)
+void PaintSky(QPainter& p)
 {
     QLinearGradient sky(0, 0, 0, kHeight);
     sky.setColorAt(0, QColor(10, 16, 44));
@@ -57,7 +57,7 @@ void paintSky(QPainter& p)
     }
 }
 
-void paintSun(QPainter& p, QPointF centre, qreal radius)
+void PaintSun(QPainter& p, QPointF centre, qreal radius)
 {
     QRadialGradient halo(centre, radius * 2.4);
     halo.setColorAt(0, QColor(255, 200, 120, 150));
@@ -75,7 +75,7 @@ void paintSun(QPainter& p, QPointF centre, qreal radius)
 }
 
 // Ranges of hills and, at the right, the great cone with its snow cap.
-void paintMountains(QPainter& p)
+void PaintMountains(QPainter& p)
 {
     QPainterPath far;
     far.moveTo(0, 520);
@@ -131,7 +131,7 @@ void paintMountains(QPainter& p)
 }
 
 // The weekly closes drawn as a rising curve: a steady advance with the swings of a market.
-QVector<QPointF> marketCurve()
+QVector<QPointF> MarketCurve()
 {
     QVector<QPointF> points;
     for (qreal x = 30; x <= 1220; x += 12) {
@@ -144,7 +144,7 @@ QVector<QPointF> marketCurve()
     return points;
 }
 
-QPainterPath curvePath(const QVector<QPointF>& points)
+QPainterPath CurvePath(const QVector<QPointF>& points)
 {
     QPainterPath line;
     line.moveTo(points.first());
@@ -154,10 +154,10 @@ QPainterPath curvePath(const QVector<QPointF>& points)
 }
 
 // The candles of the weeks and the glow under the curve, behind the war fan.
-void paintMarketGround(QPainter& p)
+void PaintMarketGround(QPainter& p)
 {
-    const QVector<QPointF> points = marketCurve();
-    const QPainterPath line = curvePath(points);
+    const QVector<QPointF> points = MarketCurve();
+    const QPainterPath line = CurvePath(points);
 
     // Candles behind the curve: each spans the move between two points of the line.
     for (int i = 1; i < points.size(); i += 2) {
@@ -186,11 +186,11 @@ void paintMarketGround(QPainter& p)
 }
 
 // The curve itself, glowing, in front of everything but the title.
-void paintMarketCurve(QPainter& p)
+void PaintMarketCurve(QPainter& p)
 {
-    const QVector<QPointF> points = marketCurve();
-    const QPainterPath line = curvePath(points);
-    drawSoftShadow(p, QPainterPathStroker(QPen(Qt::black, 10)).createStroke(line),
+    const QVector<QPointF> points = MarketCurve();
+    const QPainterPath line = CurvePath(points);
+    DrawSoftShadow(p, QPainterPathStroker(QPen(Qt::black, 10)).createStroke(line),
         QColor(255, 190, 90, 200), 9, QPointF(0, 0));
     QLinearGradient stroke(0, 600, kWidth, 150);
     stroke.setColorAt(0, goldDark);
@@ -209,7 +209,7 @@ void paintMarketCurve(QPainter& p)
 
 // The general's war fan: a gourd-shaped blade of black lacquer with a gilt rim, a red sun and
 // a crest of three commas, on a cord-bound handle.
-void paintWarFan(QPainter& p, QPointF centre, qreal size, qreal angle)
+void PaintWarFan(QPainter& p, QPointF centre, qreal size, qreal angle)
 {
     p.save();
     p.translate(centre);
@@ -225,7 +225,7 @@ void paintWarFan(QPainter& p, QPointF centre, qreal size, qreal angle)
 
     QPainterPath handle;
     handle.addRoundedRect(QRectF(-5 * s, 56 * s, 10 * s, 44 * s), 3 * s, 3 * s);
-    drawSoftShadow(p, blade.united(handle), QColor(0, 0, 0, 150), 12, QPointF(10, 14));
+    DrawSoftShadow(p, blade.united(handle), QColor(0, 0, 0, 150), 12, QPointF(10, 14));
 
     QLinearGradient wood(-5 * s, 0, 5 * s, 0);
     wood.setColorAt(0, QColor(60, 30, 16));
@@ -283,26 +283,26 @@ void paintWarFan(QPainter& p, QPointF centre, qreal size, qreal angle)
     crest.setColorAt(1, gold);
     p.setPen(Qt::NoPen);
     p.setBrush(crest);
-    p.drawPath(tomoePath(sun, 17 * s, -M_PI / 2));
+    p.drawPath(TomoePath(sun, 17 * s, -M_PI / 2));
     p.restore();
 }
 
-void paintSea(QPainter& p)
+void PaintSea(QPainter& p)
 {
     const QRectF sea(0, kHeight - 96, kWidth, 96);
     QLinearGradient water(0, sea.top(), 0, sea.bottom());
     water.setColorAt(0, QColor(26, 40, 92));
     water.setColorAt(1, QColor(12, 20, 56));
-    paintWaves(p, sea, 32, water, QColor(232, 190, 100, 150), 2);
+    PaintWaves(p, sea, 32, water, QColor(232, 190, 100, 150), 2);
     QLinearGradient fade(0, sea.top() - 4, 0, sea.top() + 30);
     fade.setColorAt(0, QColor(12, 20, 56, 160));
     fade.setColorAt(1, QColor(12, 20, 56, 0));
     p.fillRect(QRectF(0, sea.top() - 4, kWidth, 34), fade);
 }
 
-void paintTitle(QPainter& p)
+void PaintTitle(QPainter& p)
 {
-    const QFont nameFont = jpFont(Face::Mincho, 168, true);
+    const QFont nameFont = JpFont(Face::Mincho, 168, true);
     QPainterPath name;
     name.addText(0, 0, nameFont, QStringLiteral("ソラミナ"));
     const QRectF ink = name.boundingRect();
@@ -312,8 +312,8 @@ void paintTitle(QPainter& p)
     face.setColorAt(0.5, goldLight);
     face.setColorAt(0.52, gold);
     face.setColorAt(1, QColor(196, 140, 40));
-    drawSoftShadow(p, name, QColor(0, 0, 0, 190), 10, QPointF(6, 8));
-    drawText(p, name, {face, QColor(90, 50, 10), 4, Qt::transparent, {}, 3});
+    DrawSoftShadow(p, name, QColor(0, 0, 0, 190), 10, QPointF(6, 8));
+    DrawText(p, name, {face, QColor(90, 50, 10), 4, Qt::transparent, {}, 3});
 
     const QRectF nameBox = name.boundingRect();
     QLinearGradient rule(nameBox.left(), 0, nameBox.right() + 60, 0);
@@ -321,39 +321,39 @@ void paintTitle(QPainter& p)
     rule.setColorAt(1, QColor(232, 186, 72, 0));
     p.fillRect(QRectF(nameBox.left(), nameBox.bottom() + 30, nameBox.width() + 60, 3), rule);
 
-    const QFont subFont = jpFont(Face::Gothic, 38, true);
+    const QFont subFont = JpFont(Face::Gothic, 38, true);
     QPainterPath sub;
     sub.addText(0, 0, subFont, QStringLiteral("戦略指数による相場のタイミング"));
     sub.translate(nameBox.left() + 4 - sub.boundingRect().left(),
         nameBox.bottom() + 86 - sub.boundingRect().bottom());
-    drawSoftShadow(p, sub, QColor(0, 0, 0, 170), 5, QPointF(2, 3));
-    drawText(p, sub, {QColor(244, 240, 255), Qt::transparent, 0, Qt::transparent, {}, 0.8});
+    DrawSoftShadow(p, sub, QColor(0, 0, 0, 170), 5, QPointF(2, 3));
+    DrawText(p, sub, {QColor(244, 240, 255), Qt::transparent, 0, Qt::transparent, {}, 0.8});
 
-    QFont smallFont = jpFont(Face::PGothic, 20);
+    QFont smallFont = JpFont(Face::PGothic, 20);
     smallFont.setLetterSpacing(QFont::AbsoluteSpacing, 5);
     QPainterPath tag;
     tag.addText(0, 0, smallFont, QStringLiteral("STRATEGY INDEX  ·  MARKET TIMING"));
     tag.translate(nameBox.left() + 6 - tag.boundingRect().left(),
         nameBox.bottom() + 132 - tag.boundingRect().bottom());
-    drawText(p, tag, {QColor(220, 210, 240, 210), Qt::transparent, 0, Qt::transparent, {}, 0});
+    DrawText(p, tag, {QColor(220, 210, 240, 210), Qt::transparent, 0, Qt::transparent, {}, 0});
 }
 
 } // namespace
 
-QImage paintSplash()
+QImage PaintSplash()
 {
-    QImage img = blankImage(kPictureWidth, kPictureHeight, Qt::black);
+    QImage img = BlankImage(kPictureWidth, kPictureHeight, Qt::black);
     QPainter p(&img);
-    prepare(p);
+    Prepare(p);
     p.scale(qreal(kPictureWidth) / kWidth, qreal(kPictureHeight) / kHeight);
-    paintSky(p);
-    paintSun(p, QPointF(860, 420), 118);
-    paintMountains(p);
-    paintMarketGround(p);
-    paintWarFan(p, QPointF(1122, 364), 220, -10);
-    paintMarketCurve(p);
-    paintSea(p);
-    paintTitle(p);
+    PaintSky(p);
+    PaintSun(p, QPointF(860, 420), 118);
+    PaintMountains(p);
+    PaintMarketGround(p);
+    PaintWarFan(p, QPointF(1122, 364), 220, -10);
+    PaintMarketCurve(p);
+    PaintSea(p);
+    PaintTitle(p);
 
     // A thin gilt frame finishes the picture at any stretch.
     p.setBrush(Qt::NoBrush);

@@ -7,17 +7,17 @@
 
 namespace soramina::artwork {
 
-QImage paintTitleOval(
+QImage PaintTitleOval(
     int width, int height, const QString& words, qreal unit, const QColor& outside)
 {
-    QImage img = blankImage(width, height, outside);
+    QImage img = BlankImage(width, height, outside);
     QPainter p(&img);
-    prepare(p);
+    Prepare(p);
 
     const QRectF oval = QRectF(img.rect()).adjusted(unit * 2, unit * 1.5, -unit * 2, -unit * 3.5);
     QPainterPath shape;
     shape.addEllipse(oval);
-    drawSoftShadow(p, shape, QColor(30, 50, 36, 110), unit * 1.6, QPointF(unit * 0.6, unit * 1.4));
+    DrawSoftShadow(p, shape, QColor(30, 50, 36, 110), unit * 1.6, QPointF(unit * 0.6, unit * 1.4));
 
     QLinearGradient body(0, oval.top(), 0, oval.bottom());
     body.setColorAt(0, QColor(214, 228, 214));
@@ -53,14 +53,14 @@ QImage paintTitleOval(
         fontPx *= target / natural;
     const qreal spacing
         = n > 1 ? qMin(fontPx * 0.24, qMax(0.0, (target - fontPx * n) / (n - 1))) : 0;
-    const QPainterPath text = textPath(
-        words, jpFont(Face::Mincho, fontPx, true), oval.center() + QPointF(0, unit * 0.3), spacing);
+    const QPainterPath text = TextPath(
+        words, JpFont(Face::Mincho, fontPx, true), oval.center() + QPointF(0, unit * 0.3), spacing);
     const QRectF ink = text.boundingRect();
     QLinearGradient blue(0, ink.top(), 0, ink.bottom());
     blue.setColorAt(0, QColor(40, 96, 236));
     blue.setColorAt(0.55, QColor(8, 40, 190));
     blue.setColorAt(1, QColor(0, 20, 130));
-    drawText(p, text,
+    DrawText(p, text,
         {blue, QColor(255, 255, 255, 235), unit * 1.6, QColor(20, 40, 30, 110),
             QPointF(unit * 0.7, unit * 1.0), unit * 0.7});
     return img;

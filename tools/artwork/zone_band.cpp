@@ -17,7 +17,7 @@ constexpr qreal kGrowth = kHeight / 295.0;
 
 // The band edges at 21.4 %, 49.8 % and 68.8 % of the height: where the index levels 80, 50 and
 // 30 fall when the box is scaled from 103 at the top to -3 at the bottom.
-int rowAt(qreal fraction)
+int RowAt(qreal fraction)
 {
     return int(std::lround(fraction * kHeight));
 }
@@ -33,19 +33,19 @@ struct Band
 
 const Band bands[] = {
     {0, QColor(255, 173, 156), "極めて危険", QColor(168, 44, 28), 85},
-    {rowAt(0.214), QColor(239, 231, 140), "危険", QColor(128, 104, 0), 65},
-    {rowAt(0.498), QColor(255, 255, 255), nullptr, {}, 0},
-    {rowAt(0.688), QColor(189, 239, 247), "安全", QColor(22, 96, 136), 15},
+    {RowAt(0.214), QColor(239, 231, 140), "危険", QColor(128, 104, 0), 65},
+    {RowAt(0.498), QColor(255, 255, 255), nullptr, {}, 0},
+    {RowAt(0.688), QColor(189, 239, 247), "安全", QColor(22, 96, 136), 15},
 };
 
-qreal rowOfLevel(qreal level)
+qreal RowOfLevel(qreal level)
 {
     return (103 - level) / 106 * kHeight;
 }
 
 } // namespace
 
-QImage paintZoneBand()
+QImage PaintZoneBand()
 {
     QImage img(kWidth, kHeight, QImage::Format_RGB32);
     img.setDotsPerMeterX(3780);
@@ -61,7 +61,7 @@ QImage paintZoneBand()
     const int seamRows = int(std::lround(kGrowth));
     for (int i = 0; i + 1 < count; ++i) {
         const QColor seam
-            = mix(mix(bands[i].colour, bands[i + 1].colour, 0.5), QColor(96, 96, 96), 0.18);
+            = Mix(Mix(bands[i].colour, bands[i + 1].colour, 0.5), QColor(96, 96, 96), 0.18);
         p.fillRect(QRect(0, bands[i + 1].firstRow - seamRows, kWidth, seamRows), seam);
     }
     p.end();
@@ -71,8 +71,8 @@ QImage paintZoneBand()
     QImage mask(kWidth, kHeight, QImage::Format_Alpha8);
     mask.fill(0);
     QPainter m(&mask);
-    prepare(m);
-    QFont font = jpFont(Face::PGothic, 12 * kGrowth, true);
+    Prepare(m);
+    QFont font = JpFont(Face::PGothic, 12 * kGrowth, true);
     font.setHintingPreference(QFont::PreferFullHinting);
     m.setFont(font);
     m.setPen(Qt::black);
@@ -82,7 +82,7 @@ QImage paintZoneBand()
             continue;
         const QString text = QString::fromUtf8(band.label);
         const qreal x = std::round(kWidth - 9 * kGrowth - fm.horizontalAdvance(text));
-        const qreal mid = rowOfLevel(band.labelLevel);
+        const qreal mid = RowOfLevel(band.labelLevel);
         // A short rule before the label ties it to its band without reaching the chart texts.
         m.fillRect(QRectF(x - std::round(15 * kGrowth), std::floor(mid), std::round(10 * kGrowth),
                        std::round(kGrowth)),
@@ -100,7 +100,7 @@ QImage paintZoneBand()
             for (int x = 0; x < kWidth; ++x) {
                 const int level = (coverage[x] * 15 + 127) / 255;
                 if (level > 0)
-                    row[x] = mix(QColor(row[x]), bands[i].labelColour, level / 15.0).rgb();
+                    row[x] = Mix(QColor(row[x]), bands[i].labelColour, level / 15.0).rgb();
             }
         }
     }

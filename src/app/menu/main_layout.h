@@ -27,7 +27,7 @@ struct MainLayout
     bool wideScreen = false;
 };
 
-// Controls that keep the place they were designed at.
+// Controls at a fixed place on the form, whatever the size of the screen.
 inline constexpr TwipsRect kMainTitleRect {1440, 360, 2895, 735};
 inline constexpr TwipsRect kMainPortraitRect {510, 280, 975, 795};
 inline constexpr TwipsRect kMainBannerRect {4300, 345, 5610, 990};

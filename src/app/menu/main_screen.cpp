@@ -25,9 +25,7 @@ namespace {
 
 constexpr float kCalendarHeightFraction = 0.05f;
 constexpr std::int16_t kDefaultShownBars = 150;
-constexpr std::int16_t kPlotLeft = 800;
 constexpr int kLargestPitch = 301;
-constexpr float kSubPlotLeft = 600;
 constexpr float kPrintLeft = 1250;
 constexpr float kPrintWidth = 9130;
 constexpr float kPrintTop = 4000;
@@ -39,7 +37,7 @@ struct ButtonFace
 };
 
 constexpr ButtonFace kButtonFaces[kMainButtonCount] = {
-    {u"ソラミナ呼び出し", "btn_oramain"},
+    {u"ソラミナ呼び出し", "btn_host"},
     {u"大勢曲線表示", "btn_trend"},
     {u"戦略指数スムージング表示", "btn_smooth"},
     {u"戦略指示画面表示", "btn_tactics"},

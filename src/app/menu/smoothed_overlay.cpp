@@ -3,17 +3,13 @@
 #include "app/menu/strategy_chart.h"
 #include "chart/index_grid.h"
 #include "chart/line_plot.h"
+#include "chart/palette.h"
 #include "chart/pen_guard.h"
 #include "chart/scales.h"
+#include "engine/strategy_index.h"
 #include "platform/canvas.h"
 
 namespace soramina {
-namespace {
-
-constexpr int kWarmUpBars = 31;
-constexpr int kLightRed = 12;
-
-} // namespace
 
 void ToggleSmoothedOverlay(AppState& state)
 {
@@ -32,12 +28,12 @@ void DrawSmoothedLine(AppState& state)
     const PenGuard pen(chart);
     chart.setLineWidth(2);
     chart.setPersistentImage(true);
-    surface.lineColor = kLightRed;
+    surface.lineColor = palette::kRed;
     // The calendar strip has left the chart on its 0..100 scale; the index line was drawn on the
     // grid's scale.
     ScaleIndexChart(surface, kMainGridStep);
     ChartLinePlot(
-        surface, state.market.bars, kWarmUpBars, state.mainIndex.smoothed, LineStyle::Solid);
+        surface, state.market.bars, kFirstIndexBar, state.mainIndex.smoothed, LineStyle::Solid);
     ScaleChartPercent(surface);
     chart.setPersistentImage(false);
     state.smoothedLineDrawn = true;

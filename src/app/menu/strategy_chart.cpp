@@ -4,6 +4,7 @@
 #include "chart/calendar_strip.h"
 #include "chart/index_grid.h"
 #include "chart/line_plot.h"
+#include "chart/palette.h"
 #include "chart/pen_guard.h"
 #include "chart/text_fit.h"
 #include "engine/readout_text.h"
@@ -29,8 +30,6 @@ const AdviceText kMainAdviceTexts[9] = {
 
 namespace {
 
-constexpr int kWarmUpBars = 31;
-constexpr int kDarkBlue = 1;
 constexpr int kYearLinePeriod = 12;
 
 void DrawTitle(const AppState& state, Canvas& chart)
@@ -81,7 +80,7 @@ void DrawStrategyChart(AppState& state, Canvas& chart, Canvas& calendar)
     surface.valueBottom = -1;
     surface.firstShownBar
         = std::int16_t(std::nearbyint(double(bars.lastBar) - surface.shownBars + 1));
-    surface.plotLeft = 800;
+    surface.plotLeft = kPlotLeft;
     surface.barPitch = state.pitches.mainBarPitch;
 
     surface.chart = &chart;
@@ -90,12 +89,12 @@ void DrawStrategyChart(AppState& state, Canvas& chart, Canvas& calendar)
     MainIndexGrid(surface, bars, 0, kMainGridStep);
 
     std::copy_n(state.mainIndex.index.begin() + 1, lastBar, state.series.index.begin() + 1);
-    surface.lineColor = kDarkBlue;
+    surface.lineColor = palette::kDarkBlue;
     {
         const PenGuard pen(chart);
         chart.setLineWidth(2);
         state.cursorX
-            = ChartLinePlot(surface, bars, kWarmUpBars, state.series.index, LineStyle::Solid);
+            = ChartLinePlot(surface, bars, kFirstIndexBar, state.series.index, LineStyle::Solid);
     }
 
     chart.setPersistentImage(false);

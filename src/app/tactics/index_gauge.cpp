@@ -8,8 +8,6 @@
 namespace soramina {
 namespace {
 
-constexpr int kFillColor = 11; // light cyan
-constexpr int kNumberColor = 12; // red
 constexpr float kNumberLeft = 40;
 
 } // namespace
@@ -25,8 +23,8 @@ float DrawIndexGauge(Canvas& gauge, float index)
     const float level = std::floor(index);
     // A fill of no height would still leave a line of cyan at the bottom edge.
     if (level > 0)
-        gauge.filledBox(0, 0, 100, level, PaletteColor(kFillColor));
-    gauge.setForeColor(PaletteColor(kNumberColor));
+        gauge.filledBox(0, 0, 100, level, PaletteColor(palette::kCyan));
+    gauge.setForeColor(PaletteColor(palette::kRed));
     gauge.setCurrentPosition(kNumberLeft, level);
     gauge.print(NumberText(level));
     return level;

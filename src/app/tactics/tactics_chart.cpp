@@ -66,7 +66,7 @@ std::optional<float> DrawTacticsScreen(
     DrawVolumeBox(surface, bars);
 
     return ShowWeeklyAdvice(
-        market, barNumber(bars.lastBar), *boxes.gauge, *boxes.advice, state.adviceDir);
+        market, BarNumber(bars.lastBar), *boxes.gauge, *boxes.advice, state.adviceDir);
 }
 
 } // namespace soramina

@@ -27,7 +27,7 @@ struct TacticsLayout
     std::array<TwipsRect, kWeekOptionCount> weekOptions {}; // overlapping
 };
 
-// Controls that keep the place they were designed at.
+// Controls at a fixed place on the form, whatever the size of the screen.
 inline constexpr TwipsRect kTacticsTitleRect {1440, 240, 2895, 735};
 inline constexpr TwipsRect kTacticsLogoRect {510, 170, 975, 795};
 inline constexpr TwipsRect kTacticsBannerRect {4300, 220, 5610, 990};

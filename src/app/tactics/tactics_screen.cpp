@@ -9,6 +9,7 @@
 #include "chart/bar_pitch.h"
 #include "engine/checked_arithmetic.h"
 #include "engine/readout_text.h"
+#include "engine/strategy_index.h"
 #include "engine/weekly_engine.h"
 #include "platform/canvas.h"
 #include "platform/display.h"
@@ -29,7 +30,6 @@ const QColor kBoxBackColor(255, 255, 255);
 const QColor kChartForeColor(0, 64, 0);
 const QColor kVolumeForeColor(0, 0, 255);
 const QString kPGothic = QStringLiteral("ＭＳ Ｐゴシック");
-constexpr std::int16_t kPlotLeft = 800;
 constexpr int kLargestPitch = 301;
 
 PictureBox* NewPictureBox(QWidget* parent, const QColor& backColor, const QColor& foreColor)
@@ -171,7 +171,7 @@ void TacticsScreen::drawWeek(int weeksBack)
         = soramina::DrawTacticsScreen(state_, boxes(), tacticsBarPitch_, weeksBack))
         gaugeBox->setReadout(QString::number(*index));
     const BarSeries& bars = state_.market.bars;
-    const int shownBar = barNumber(bars.lastBar) - weeksBack;
+    const int shownBar = BarNumber(bars.lastBar) - weeksBack;
     chartBox->setReadout(CandleReadout(bars, shownBar));
     volumeBox->setReadout(VolumeReadout(bars, shownBar));
 }
@@ -200,7 +200,7 @@ int TacticsScreen::earliestWeek() const
 {
     // Weeks before the index is computed from the bars would show a placeholder as advice.
     const MarketData& market = state_.market;
-    const double firstWeek = std::max(double(market.bars.firstBar), double(kFirstWeeklyIndexBar));
+    const double firstWeek = std::max(double(market.bars.firstBar), double(kFirstIndexBar));
     return int(std::max(double(market.savedLastBar) - firstWeek, 0.0));
 }
 

@@ -9,11 +9,6 @@
 #include "platform/canvas.h"
 
 namespace soramina {
-namespace {
-
-constexpr int kComputingColor = 11; // light cyan
-
-} // namespace
 
 std::optional<float> ShowWeeklyAdvice(
     const MarketData& market, int p, Canvas& gauge, AdviceBox& adviceBox, const QString& adviceDir)
@@ -25,7 +20,7 @@ std::optional<float> ShowWeeklyAdvice(
 
     gauge.clear();
     const QColor backColor = adviceBox.backColor();
-    adviceBox.setBackColor(PaletteColor(kComputingColor));
+    adviceBox.setBackColor(PaletteColor(palette::kCyan));
     ComputeWeeklyStrategyIndex(market.bars, index, smoothed, p);
     const float shown = DrawIndexGauge(gauge, SlotAt(index, p));
     adviceBox.setBackColor(backColor);

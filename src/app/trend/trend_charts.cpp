@@ -3,9 +3,11 @@
 #include "chart/calendar_strip.h"
 #include "chart/chart_title.h"
 #include "chart/line_plot.h"
+#include "chart/palette.h"
 #include "chart/series_range.h"
 #include "chart/text_fit.h"
 #include "chart/trend_screen_grids.h"
+#include "engine/strategy_index.h"
 #include "platform/canvas.h"
 
 #include <algorithm>
@@ -14,10 +16,7 @@
 namespace soramina {
 namespace {
 
-constexpr int kWarmUpBars = 31;
 constexpr int kQuarterDivisor = 3;
-constexpr int kDarkBlue = 1;
-constexpr int kMagenta = 13;
 const QString kTitleFace = QStringLiteral("ＭＳ ゴシック");
 
 void CopyBars(const BarSeries& bars, const BarArray& from, BarArray& to)
@@ -76,15 +75,15 @@ void DrawTrendCharts(TrendChartState& state, const TrendBoxes& boxes, int mode)
     if (mode == kBothChartsMode) {
         state.activeChart = 0;
         surface.scaleWidth = surface.subWidth;
-        surface.plotLeft = 600;
+        surface.plotLeft = kSubPlotLeft;
         surface.chart = boxes.charts[0];
         StartChart(*surface.chart);
         IndexGrid(surface, bars, 0, 20);
         PrintTitle(
             *surface.chart, 2100, 110, 10.5, ChartTitle(QStringLiteral("戦略指数"), 3, dates));
-        surface.lineColor = kMagenta;
+        surface.lineColor = palette::kMagenta;
         surface.barPitch = state.pitches.subBarPitch;
-        SeriesLinePlot(surface, bars, kWarmUpBars, series.index);
+        SeriesLinePlot(surface, bars, kFirstIndexBar, series.index);
         surface.calendar = boxes.calendars[0];
         TrendCalendar(surface, bars, state.market.dataPeriod, kQuarterDivisor);
 
@@ -94,14 +93,14 @@ void DrawTrendCharts(TrendChartState& state, const TrendBoxes& boxes, int mode)
         TrendGrid(surface, bars, kBothChartsMode, state.trendTop, state.trendBottom);
         PrintTitle(*surface.chart, 2300, float(double(state.trendTop) * 1.26), 10.5,
             ChartTitle(QStringLiteral("大勢曲線"), 3, dates));
-        surface.lineColor = kDarkBlue;
-        SeriesLinePlot(surface, bars, kWarmUpBars, series.trend);
+        surface.lineColor = palette::kDarkBlue;
+        SeriesLinePlot(surface, bars, kFirstIndexBar, series.trend);
         surface.calendar = boxes.calendars[1];
     } else if (mode == kIndexChartMode || mode == kTrendChartMode) {
         state.activeChart = std::uint8_t(mode - 1);
         surface.scaleWidth = surface.fullWidth;
         surface.barPitch = state.pitches.mainBarPitch;
-        surface.plotLeft = 800;
+        surface.plotLeft = kPlotLeft;
         surface.chart = boxes.charts[state.activeChart];
         surface.calendar = boxes.calendars[state.activeChart];
         if (mode == kIndexChartMode) {
@@ -113,9 +112,9 @@ void DrawTrendCharts(TrendChartState& state, const TrendBoxes& boxes, int mode)
             PrintTitle(
                 *surface.chart, 1300, 17, 12, ChartTitle(QStringLiteral("大勢曲線"), 4, dates));
         }
-        surface.lineColor = kDarkBlue;
+        surface.lineColor = palette::kDarkBlue;
         SeriesLinePlot(
-            surface, bars, kWarmUpBars, mode == kIndexChartMode ? series.index : series.trend);
+            surface, bars, kFirstIndexBar, mode == kIndexChartMode ? series.index : series.trend);
     } else {
         return;
     }

@@ -6,7 +6,6 @@
 
 #include <array>
 #include <cstddef>
-#include <cstdint>
 
 namespace soramina {
 
@@ -16,9 +15,6 @@ inline constexpr std::size_t kTrendPrintButton = 0;
 inline constexpr std::size_t kTrendBackButton = 1;
 inline constexpr int kTrendOptionCount = 3; // index chart, trend chart, both
 
-// The value labels' margin at the left of a full-size and of a half-size chart.
-inline constexpr std::int16_t kTrendPlotLeft = 800;
-inline constexpr float kTrendHalfPlotLeft = 600;
 // The widest bar pitch tried when the shown bars are fitted into a chart: the trend charts stay
 // narrower than the main chart's 301.
 inline constexpr int kTrendLargestPitch = 101;

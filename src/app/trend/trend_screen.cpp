@@ -62,12 +62,12 @@ TrendScreen::TrendScreen(TrendScreenState state, PagePrinter& printer, Messenger
     surface.fullWidth = surface.width;
     surface.subWidth = float(double(surface.width) * kSubChartFraction);
     surface.shownBars = pitches.defaultShownBars;
-    surface.plotLeft = kTrendPlotLeft;
+    surface.plotLeft = kPlotLeft;
     chartMode_ = kBothChartsMode;
-    FindBarPitch(surface.fullWidth, kTrendPlotLeft, kTrendLargestPitch, surface.shownBars,
-        pitches.mainBarPitch);
-    FindBarPitch(surface.subWidth, kTrendHalfPlotLeft, kTrendLargestPitch, surface.shownBars,
-        pitches.subBarPitch);
+    FindBarPitch(
+        surface.fullWidth, kPlotLeft, kTrendLargestPitch, surface.shownBars, pitches.mainBarPitch);
+    FindBarPitch(
+        surface.subWidth, kSubPlotLeft, kTrendLargestPitch, surface.shownBars, pitches.subBarPitch);
 
     redrawCharts();
     selectDisplay(2);
@@ -161,7 +161,7 @@ void TrendScreen::redrawCharts()
     readout_->showReadout(state_.lastBarReadout);
     charts_[0]->setReadout(state_.lastBarReadout);
     const BarSeries& bars = state_.drawing.market.bars;
-    const int last = barNumber(bars.lastBar);
+    const int last = BarNumber(bars.lastBar);
     charts_[1]->setReadout(TrendReadout(bars, last, SlotAt(state_.drawing.series.trend, last)));
 }
 

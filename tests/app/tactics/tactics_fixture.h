@@ -1,16 +1,9 @@
 #pragma once
 
 #include "data/market_data.h"
-#include "data/price_record.h"
 #include "support/host_fixture.h"
 
-#include <vector>
-
 namespace soramina {
-
-// `count` weekly bars of a swinging market around 20000 with a volume of several hundred
-// million: prices that cross their averages, an index that crosses its smoothed copy.
-std::vector<PriceRecord> WaveBars(int count);
 
 // A host installation of code 1004 with `bars` wave bars, and advice files in its program
 // directory whose fields name their file and position ("奇14" is field 14 of the odd file).

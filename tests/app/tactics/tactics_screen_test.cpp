@@ -1,6 +1,6 @@
 #include "app/tactics/tactics_screen.h"
 
-#include "app/menu/main_layout.h"
+#include "app/support/tactics_inputs.h"
 #include "app/tactics/tactics_fixture.h"
 #include "app/widgets/picture_box.h"
 #include "app/widgets/picture_button.h"
@@ -23,29 +23,33 @@ namespace {
 
 constexpr QSizeF kFullHdTwips {28800, 16200};
 
-// The shared state as the main screen leaves it when it shows the tactics screen.
-class TacticsScreenTest : public testing::Test
+// The shared state as the main screen leaves it when it shows the tactics screen, on an
+// installation of `bars` wave bars.
+struct WaveInputs : TacticsInputs
+{
+    explicit WaveInputs(int bars)
+        : fixture(bars)
+    {
+        market = fixture.loadMarket();
+        adviceDir = fixture.adviceDir();
+        placeMainChart(kFullHdTwips);
+    }
+
+    TacticsFixture fixture;
+};
+
+class TacticsScreenTest : public testing::Test, protected WaveInputs
 {
 protected:
     TacticsScreenTest()
+        : WaveInputs(300)
     {
-        const MainLayout main = LayOutMainScreen(kFullHdTwips, 0.05f);
-        surface.left = main.chart.left;
-        surface.top = main.chart.top;
-        surface.width = main.chart.width;
-        surface.height = main.chart.height;
-        surface.fullWidth = surface.scaleWidth = main.chart.width;
         surface.shownBars = pitches.defaultShownBars;
         surface.chart = &mainChart;
         surface.calendar = &mainCalendar;
     }
 
-    std::unique_ptr<TacticsScreen> open()
-    {
-        return std::make_unique<TacticsScreen>(
-            TacticsState {surface, pitches, market, calendarHeightFraction, adviceDir},
-            kFullHdTwips);
-    }
+    std::unique_ptr<TacticsScreen> open() { return WaveInputs::open(kFullHdTwips); }
 
     struct Drawing
     {
@@ -60,12 +64,6 @@ protected:
             screen.adviceText()};
     }
 
-    TacticsFixture fixture;
-    MarketData market = fixture.loadMarket();
-    ChartSurface surface;
-    ChartPitches pitches;
-    float calendarHeightFraction = 0.05f;
-    QString adviceDir = fixture.adviceDir();
     RecordingCanvas mainChart;
     RecordingCanvas mainCalendar;
 };
@@ -183,48 +181,29 @@ TEST_F(TacticsScreenTest, CloseBoxReturnsAndKeepsTheScreen)
 TEST(TacticsScreenFewBars, ExactlyAWindowOfBarsDrawsBothWeeks)
 {
     // 150 bars fill this week's window exactly; last week's window starts at the empty slot 0.
-    TacticsFixture fixture(150);
-    MarketData market = fixture.loadMarket();
-    const MainLayout main = LayOutMainScreen(kFullHdTwips, 0.05f);
-    ChartSurface surface;
-    surface.width = surface.fullWidth = surface.scaleWidth = main.chart.width;
-    surface.height = main.chart.height;
-    ChartPitches pitches;
-    float calendarHeightFraction = 0.05f;
-    const QString adviceDir = fixture.adviceDir();
-    TacticsScreen screen(
-        {surface, pitches, market, calendarHeightFraction, adviceDir}, kFullHdTwips);
+    WaveInputs inputs(150);
+    const auto opened = inputs.open(kFullHdTwips);
+    TacticsScreen& screen = *opened;
+    const ChartSurface& surface = inputs.surface;
     EXPECT_EQ(surface.firstShownBar, 1);
     EXPECT_TRUE(
         AdviceLine(screen.adviceText(), 0).startsWith(QStringLiteral(" 最終日付  2021年1月8日　")));
 
     screen.weekChoice[1]->click();
     EXPECT_EQ(surface.firstShownBar, 0);
-    EXPECT_FLOAT_EQ(market.bars.lastBar, 150);
+    EXPECT_FLOAT_EQ(inputs.market.bars.lastBar, 150);
     EXPECT_TRUE(
         AdviceLine(screen.adviceText(), 0).startsWith(QStringLiteral(" 最終日付  2021年1月1日　")));
 }
 
 // The tactics screen on its own copy of the shared state, as the main screen leaves it.
-struct OpenedScreen
+struct OpenedScreen : WaveInputs
 {
     explicit OpenedScreen(int bars)
-        : fixture(bars)
-    {
-        const MainLayout main = LayOutMainScreen(kFullHdTwips, 0.05f);
-        surface.width = surface.fullWidth = surface.scaleWidth = main.chart.width;
-        surface.height = main.chart.height;
-        screen = std::make_unique<TacticsScreen>(
-            TacticsState {surface, pitches, market, calendarHeightFraction, adviceDir},
-            kFullHdTwips);
-    }
+        : WaveInputs(bars)
+        , screen(open(kFullHdTwips))
+    { }
 
-    TacticsFixture fixture;
-    MarketData market = fixture.loadMarket();
-    ChartSurface surface;
-    ChartPitches pitches;
-    float calendarHeightFraction = 0.05f;
-    QString adviceDir = fixture.adviceDir();
     std::unique_ptr<TacticsScreen> screen;
 };
 

@@ -49,12 +49,16 @@ TEST(MessageBoxKeys, ReturnPressesTheOkOfTheErrorMessage)
         QTest::keyClick(box, Qt::Key_Return);
     });
     bool closedByTheTest = false;
-    QTimer::singleShot(5000, [&] {
+    // A timer of the test's own: it goes with the test instead of firing into a later one.
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, [&] {
         if (QWidget* box = QApplication::activeModalWidget()) {
             closedByTheTest = true;
             box->close();
         }
     });
+    guard.start(5000);
     messenger.showError(nullptr, QStringLiteral("driver ファイルが見つかりません。"));
     EXPECT_EQ(shown, QStringLiteral("driver ファイルが見つかりません。"));
     EXPECT_TRUE(okWasDefault);

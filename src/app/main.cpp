@@ -135,6 +135,8 @@ int main(int argc, char** argv)
     case StartOptions::Action::Run:
         break;
     }
+    if (TooLittleAddressSpace())
+        return TellOutOfMemory();
     try {
         return RunViewer(argv[0], options.demo);
     } catch (const std::bad_alloc&) {

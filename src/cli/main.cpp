@@ -76,6 +76,8 @@ int main(int argc, char** argv)
     IgnoreFileSizeSignal();
     EndOnLostShortage();
     const int closedOutput = PrepareStandardOutput();
+    if (TooLittleAddressSpace())
+        return TellOutOfMemory();
     // Commands that draw need a GUI application but never a display.
     const HeadlessQt headless(QStringLiteral("描画の準備ができません。"));
     try {

@@ -69,8 +69,13 @@ MarketSnapshot ReadMarketSnapshot(
     if (!loaded.ok)
         return Refused(SnapshotStatus::Unreadable, loaded.message, after);
     if (market.bars.lastBar < kMinimumLastBar)
-        return Refused(
-            SnapshotStatus::TooFewBars, FileMessage(TooFewBarsMessage(), pricePath), after);
+        // Told on a reload, while the chart of the bars shown stays on the screen.
+        return Refused(SnapshotStatus::TooFewBars,
+            FileMessage(QStringLiteral("株価ファイルの株価データが %1 週に足りません。表示中の"
+                                       "データはそのままです。")
+                            .arg(int(kMinimumLastBar)),
+                pricePath),
+            after);
     const int shownLast = SavedLastBar(shown);
     const int newLast = SavedLastBar(market);
     if (shownLast > 0 && market.bars.dateLong[newLast] < shown.bars.dateLong[shownLast])

@@ -7,6 +7,10 @@
 #include <exception>
 #include <new>
 
+#ifndef Q_OS_WIN
+#include <sys/resource.h>
+#endif
+
 namespace soramina {
 
 void CheckAllocated(const QImage& image)
@@ -51,6 +55,22 @@ std::terminate_handler& PreviousHandler()
 void EndOnLostShortage()
 {
     PreviousHandler() = std::set_terminate(EndAfterLostException);
+}
+
+bool TooLittleAddressSpace()
+{
+#ifdef Q_OS_WIN
+    return false;
+#else
+    constexpr rlim_t kNeededBytes = rlim_t(kLeastAddressSpaceKiB) * 1024;
+    for (const int resource : {RLIMIT_AS, RLIMIT_DATA}) {
+        rlimit limit {};
+        if (::getrlimit(resource, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY
+            && limit.rlim_cur < kNeededBytes)
+            return true;
+    }
+    return false;
+#endif
 }
 
 int TellOutOfMemory()

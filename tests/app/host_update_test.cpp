@@ -246,6 +246,8 @@ TEST(HostUpdate, F5WithFilesThatCannotBeReadWholeLeavesTheScreenAsItWas)
         const QString line = viewer.errors().front();
         EXPECT_FALSE(line.contains(QLatin1Char('\n')) || line.contains(QLatin1Char('\r')));
         EXPECT_TRUE(line.contains(QString::fromUtf8(c.named))) << line.toStdString();
+        // The chart stays: a line saying it cannot be shown would be false.
+        EXPECT_FALSE(line.contains(QStringLiteral("表示できません"))) << line.toStdString();
         EXPECT_EQ(viewer.state().market.savedLastBar, lastBar);
         EXPECT_EQ(viewer.main->readoutBox->text(), readout);
         EXPECT_EQ(viewer.main->grab().toImage(), before);

@@ -10,6 +10,7 @@
 #include "faults/small_tmpfs.h"
 #include "faults/virtual_display.h"
 #include "platform/escaped_text.h"
+#include "platform/memory_shortage.h"
 #include "platform/picture_file.h"
 #include "platform/working_dir.h"
 #include "support/child_process.h"
@@ -1148,6 +1149,11 @@ TEST(FaultTable, WithoutADisplayTheProgramsSayWhyInOneLine)
         {"the viewer on a display that is not there",
             QStringLiteral(SORAMINA_BUILD_DIR "/soramina"), {"DISPLAY=:98765"},
             "画面に接続できません。 表示先 :98765 に接続できません。"},
+        // The platform's name as it was set, also where it is not ASCII.
+        {"the viewer on a platform named in full-width letters with an escape",
+            QStringLiteral(SORAMINA_BUILD_DIR "/soramina"),
+            {QStringLiteral("QT_QPA_PLATFORM=ｘｃｂ\x1b")},
+            "画面に接続できません。 表示の方式 ｘｃｂ\\x1B を使えません。"},
         // Started where no `driver` is, as from the menu: the display is the first thing it needs.
         {"the viewer started outside a program directory",
             QStringLiteral(SORAMINA_BUILD_DIR "/soramina"), {"HOME=" + home, "XDG_DATA_HOME=" + home},
@@ -1554,13 +1560,13 @@ constexpr const char* kNoAddressSpaceLimit
       "run in the normal build";
 
 // The address space limits (ulimit -v, in KiB) the low-memory rows run under: from too little
-// to start to enough for the largest screen, each cutting the runs at another step. Below them
-// the system's own libraries fail first and say so themselves (the loader, fontconfig reading
-// its configuration for a user without its cache), before the program runs any code of its own;
-// and at about 100000 Qt can no longer start the threads it converts large images with, and
-// waits for them for ever (not yet mended, so not a row).
-constexpr long long kMemoryLimitsKiB[] = {150000, 200000, 250000, 300000, 350000, 400000, 500000};
-constexpr long long kViewerMemoryLimitsKiB[] = {90000, 100000, 150000, 250000};
+// to start to enough for the largest screen, each cutting the runs at another step. Below the
+// least the programs start with, Qt waited for ever on a thread it could not start (about 90000
+// to 130000) and fontconfig crashed (about 80000): both programs now end at once. Lower still,
+// the dynamic loader fails and says so itself, before the program runs any code of its own.
+constexpr long long kMemoryLimitsKiB[]
+    = {80000, 90000, 100000, 150000, 200000, 250000, 300000, 350000, 400000, 500000};
+constexpr long long kViewerMemoryLimitsKiB[] = {80000, 90000, 100000, 130000, 200000, 250000};
 
 // Too little memory for a picture, a page or the program itself: the file is written whole, or
 // the run ends with one Japanese line and status 1, the old file whole and nothing left beside
@@ -1596,6 +1602,8 @@ TEST(FaultTable, TooLittleMemoryIsToldInOneLine)
                 setup);
             ASSERT_TRUE(run.ended) << "signal " << run.signal << ": " << run.err.toStdString();
             const QStringList lines = ErrorLines(run.err);
+            if (limit < kLeastAddressSpaceKiB)
+                EXPECT_EQ(run.status, 1);
             if (run.status == 0) {
                 EXPECT_EQ(lines, QStringList());
                 EXPECT_TRUE(Read(path).startsWith(output.magic));
@@ -1634,7 +1642,9 @@ TEST(FaultTable, TheViewerStartsOrSaysItLacksMemory)
         const ProgramOutcome run = RunProgram(kViewer, {}, setup);
         for (const QString& line : ErrorLines(run.err))
             EXPECT_TRUE(IsOwnJapaneseLine(line)) << line.toStdString();
-        if (run.signal != SIGTERM) {
+        // Below the least it starts with, the viewer ends at once: a viewer that waits for a
+        // thread that never started would be ended by the session, as a running one is.
+        if (run.signal != SIGTERM || limit < kLeastAddressSpaceKiB) {
             ASSERT_TRUE(run.ended) << "signal " << run.signal << ": " << run.err.toStdString();
             EXPECT_EQ(run.status, 1);
             const QStringList lines = ErrorLines(run.err);

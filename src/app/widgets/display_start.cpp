@@ -1,5 +1,6 @@
 #include "app/widgets/display_start.h"
 
+#include "platform/escaped_text.h"
 #include "platform/file_contract.h"
 
 #include <QByteArray>
@@ -21,13 +22,11 @@ std::string& LineOnFailure()
     return line;
 }
 
-// A name from the environment as the line shows it: printable ASCII only.
+// A name from the environment as the line shows it: bytes that are not printable written as
+// numbers, so that the user sees what was set.
 QString Shown(const QByteArray& value)
 {
-    QString shown;
-    for (const char c : value)
-        shown += c >= 0x20 && c < 0x7f ? QLatin1Char(c) : QLatin1Char('?');
-    return shown;
+    return EscapedBytes(value);
 }
 
 void EndWithLine(QtMsgType type, const QMessageLogContext&, const QString&)

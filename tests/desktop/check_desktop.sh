@@ -5,7 +5,10 @@
 # locale), read with xprop, and a screen reader's walk over AT-SPI (atspi_walk.py beside this
 # script) in a D-Bus session of its own, after which the viewer has warned of no accessibility
 # event that its bridge had to drop; then, on a copy of the demo without COMTYPE.TBL, the locate
-# screen's file dialog over AT-SPI (atspi_file_dialog.py).
+# screen's file dialog over AT-SPI (atspi_file_dialog.py); last, on a copy of the demo whose date
+# and price files a host rewrites week by week (host_writer.py), the main screen over AT-SPI: it
+# reads only whole weeks, each once written, and F5 on a cut price file gives its one line
+# (atspi_update.py).
 # Usage: check_desktop.sh BUILD_DIR SOURCE_DIR
 set -euo pipefail
 build=$1
@@ -87,4 +90,28 @@ dbus-run-session -- bash -c '
     timeout 30 xdotool search --sync --onlyvisible --name "ﾀﾞｲｱﾛｸﾞを表示するｻﾝﾌﾟﾙ" >/dev/null
     /usr/bin/python3 "$2/atspi_file_dialog.py"
 ' locate "$build" "$here" "$work/locate.log"
-echo "desktop check: class, icon, screen-reader walk and file dialog as expected"
+
+# The host's weekly update reaching the running viewer, as a screen reader hears it: the viewer
+# again, on a copy of the demo whose driver names the copy's data folder, which the host rewrites.
+cp -r "$build/demo" "$work/update"
+printf '%s\r\n' "$work/update/hostdata/" >"$work/update/driver"
+mkdir "$work/weeks"
+cd "$work/update"
+dbus-run-session -- bash -c '
+    set -euo pipefail
+    env -u LC_ALL -u LC_CTYPE -u LANGUAGE LANG=C "$1/soramina" 2>"$3" &
+    viewer=$!
+    trap "kill $viewer 2>/dev/null || true" EXIT
+    timeout 30 xdotool search --sync --onlyvisible --name "ご確認" >/dev/null
+    /usr/bin/python3 "$2/atspi_update.py" "$1/soramina-cli" "$4"
+    if ! kill -0 "$viewer" 2>/dev/null; then
+        echo "the viewer ended while the host wrote its update" >&2
+        exit 1
+    fi
+' update "$build" "$here" "$work/update.log" "$work/weeks"
+if [[ -s $work/update.log ]]; then
+    echo "the viewer wrote while the host wrote its update:" >&2
+    cat "$work/update.log" >&2
+    exit 1
+fi
+echo "desktop check: class, icon, screen-reader walk, file dialog and host update as expected"

@@ -12,6 +12,7 @@
 #include "app/widgets/qt_japanese.h"
 #include "launcher/start_dir.h"
 #include "platform/display.h"
+#include "platform/drawing_threads.h"
 #include "platform/escaped_text.h"
 #include "platform/file_replace.h"
 #include "platform/memory_shortage.h"
@@ -26,6 +27,7 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <cstdlib>
 #include <new>
 #include <optional>
 
@@ -137,6 +139,8 @@ int main(int argc, char** argv)
     }
     if (TooLittleAddressSpace())
         return TellOutOfMemory();
+    if (!StartDrawingThreads())
+        std::_Exit(TellOutOfMemory());
     try {
         return RunViewer(argv[0], options.demo);
     } catch (const std::bad_alloc&) {

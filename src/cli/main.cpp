@@ -1,6 +1,7 @@
 // soramina-cli: the viewer's loading and computing, without a display.
 #include "cli/cli_output.h"
 #include "cli/cli_run.h"
+#include "platform/drawing_threads.h"
 #include "platform/escaped_text.h"
 #include "platform/file_replace.h"
 #include "platform/headless.h"
@@ -13,6 +14,7 @@
 #include <QIODevice>
 #include <QTextStream>
 
+#include <cstdlib>
 #include <new>
 
 namespace {
@@ -76,8 +78,8 @@ int main(int argc, char** argv)
     IgnoreFileSizeSignal();
     EndOnLostShortage();
     const int closedOutput = PrepareStandardOutput();
-    if (TooLittleAddressSpace())
-        return TellOutOfMemory();
+    if (!StartDrawingThreads())
+        std::_Exit(TellOutOfMemory());
     // Commands that draw need a GUI application but never a display.
     const HeadlessQt headless(QStringLiteral("描画の準備ができません。"));
     try {

@@ -18,14 +18,15 @@ void CheckAllocated(const QPixmap& picture);
 // replaced then: a file is made in memory before it replaces the old one.
 void EndOnLostShortage();
 
-// Whether the address space the system allows the program (ulimit -v, ulimit -d) is below what
-// it needs to start its libraries and the threads they draw with. Below that, Qt waits for ever
-// on a thread it could not start, and fontconfig crashes: checked before either runs.
+// Whether the address space the system allows the viewer (ulimit -v, ulimit -d) is below what
+// it needs to start its libraries on a display. Below that, Qt's accessibility and display
+// threads could not start and Qt waited for them for ever, and fontconfig crashed: checked
+// before either runs.
 bool TooLittleAddressSpace();
-// The least address space either program starts with: the viewer's libraries on an X display
-// start their threads from about 150000 KiB on, the tool's from about 100000; the rest is room
+// Measured on an X display with a screen reader's bridge: Qt's threads failed to start up to
+// about 130000 KiB, and the bridge's D-Bus connection crashed at about 240000; the rest is room
 // for a user without fontconfig's cache, who needs more.
-inline constexpr long long kLeastAddressSpaceKiB = 200000;
+inline constexpr long long kLeastAddressSpaceKiB = 300000;
 
 // Writes the one line about too little memory to standard error without asking for memory;
 // returns exit status 1.

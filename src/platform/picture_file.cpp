@@ -3,6 +3,7 @@
 #include "platform/file_contract.h"
 #include "platform/file_lookup.h"
 #include "platform/file_read.h"
+#include "platform/memory_shortage.h"
 
 #include <QBuffer>
 #include <QFileInfo>
@@ -191,9 +192,17 @@ PictureRead DecodePicture(const QByteArray& bytes)
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);
     const QByteArray format = reader.format();
+    const QSize size = reader.size();
     QImage image;
-    if (!reader.read(&image) || image.isNull() || trap.caughtAny() || !IsWhole(bytes, format))
+    if (!reader.read(&image) || image.isNull() || trap.caughtAny() || !IsWhole(bytes, format)) {
+        // A picture the decoder had no memory for is not damaged: the shortage is told as such.
+        // Twice the picture: the decoder holds its lines beside the image it fills. One larger
+        // than Qt reads at all is damaged whatever the memory.
+        const qint64 imageBytes = qint64(size.width()) * size.height() * 4;
+        if (size.isValid() && imageBytes <= qint64(QImageReader::allocationLimit()) * 1024 * 1024)
+            CheckAllocated(QImage(size.width(), size.height() * 2, QImage::Format_ARGB32));
         return damaged;
+    }
     return {image, {}};
 }
 

@@ -13,6 +13,7 @@ reads it from that week's files, and never only of weeks before one already read
 read beside a price file of another week reads as none of them. Last, F5 with a cut price file
 gives one line that names the price file and leaves the screen's texts as they were.
 Prints what it read; exits 1 at the first thing missing or wrong."""
+import atexit
 import os
 import subprocess
 import sys
@@ -131,10 +132,16 @@ print("main screen:", first["readout"])
 subprocess.run(["xdotool", "search", "--name", "戦略指示画面", "windowfocus", "--sync"],
                check=False)
 
+# A failing look ends the walk while a writer may still run: it is ended with it, so that it
+# writes nothing into the folder being removed.
+writers = []
+atexit.register(lambda: [w.kill() for w in writers if w.poll() is None])
+
 for k, way in enumerate(ways, start=1):
     host = subprocess.Popen([sys.executable, os.path.join(os.path.dirname(__file__),
                                                           "host_writer.py"),
                              way, weeks[k]["folder"], data])
+    writers.append(host)
     while host.poll() is None:
         look()
         time.sleep(0.1)

@@ -6,8 +6,9 @@
 # script) in a D-Bus session of its own, after which the viewer has warned of no accessibility
 # event that its bridge had to drop; then, on a copy of the demo without COMTYPE.TBL, the locate
 # screen's file dialog over AT-SPI (atspi_file_dialog.py); last, on a copy of the demo whose date
-# and price files a host rewrites week by week (host_writer.py), the main screen over AT-SPI: it
-# reads only whole weeks, each once written, and F5 on a cut price file gives its one line
+# and price files a host rewrites week by week (host_writer.py), the main screen over AT-SPI: its
+# notice, readout and chart description, looked at several times a second, each read as one whole
+# week's, every week once written shown, and F5 on a cut price file gives its one line
 # (atspi_update.py).
 # Usage: check_desktop.sh BUILD_DIR SOURCE_DIR
 set -euo pipefail

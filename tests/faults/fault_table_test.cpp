@@ -1559,14 +1559,21 @@ constexpr const char* kNoAddressSpaceLimit
       "program of this build runs under an address space limit (ulimit -v): the low-memory rows "
       "run in the normal build";
 
-// The address space limits (ulimit -v, in KiB) the low-memory rows run under: from too little
-// to start to enough for the largest screen, each cutting the runs at another step. Below the
-// least the programs start with, Qt waited for ever on a thread it could not start (about 90000
-// to 130000) and fontconfig crashed (about 80000): both programs now end at once. Lower still,
-// the dynamic loader fails and says so itself, before the program runs any code of its own.
-constexpr long long kMemoryLimitsKiB[]
-    = {80000, 90000, 100000, 150000, 200000, 250000, 300000, 350000, 400000, 500000};
-constexpr long long kViewerMemoryLimitsKiB[] = {80000, 90000, 100000, 130000, 200000, 250000};
+// The limits the low-memory rows run under (ulimit -v, and ulimit -s where it is not the
+// default; in KiB): from too little to start to enough for the largest screen, each cutting the
+// runs at another step. Qt draws large pictures on threads of its own and waited for ever on
+// one it could not start: at about 90000 and, where `ulimit -s` gives every thread a large
+// stack, at any limit. Below about 85000 fontconfig and then the dynamic loader fail and say so
+// themselves, before the program runs any code of its own.
+struct MemoryLimits
+{
+    long long addressSpaceKiB;
+    long long stackKiB = -1;
+};
+constexpr MemoryLimits kMemoryLimitsKiB[] = {{90000}, {100000}, {110000}, {150000}, {200000}, {250000},
+    {300000}, {350000}, {400000}, {500000}, {300000, 131072}, {400000, 262144}, {600000, 262144}};
+constexpr long long kViewerMemoryLimitsKiB[]
+    = {80000, 90000, 100000, 130000, 200000, 250000, 300000, 400000};
 
 // Too little memory for a picture, a page or the program itself: the file is written whole, or
 // the run ends with one Japanese line and status 1, the old file whole and nothing left beside
@@ -1590,20 +1597,21 @@ TEST(FaultTable, TooLittleMemoryIsToldInOneLine)
     const QString path = folder + QStringLiteral("/made");
     ASSERT_TRUE(QDir().mkdir(folder));
     for (const FileOutput& output : outputs) {
-        for (const long long limit : kMemoryLimitsKiB) {
-            SCOPED_TRACE(std::string(output.name) + ", ulimit -v " + std::to_string(limit));
+        for (const MemoryLimits& limit : kMemoryLimitsKiB) {
+            SCOPED_TRACE(std::string(output.name) + ", ulimit -v "
+                + std::to_string(limit.addressSpaceKiB) + " -s " + std::to_string(limit.stackKiB));
             ASSERT_TRUE(Write(path, kOldContent));
             ProgramSetup setup;
             setup.tmpDir = install.tmpDir();
-            setup.addressSpaceLimit = limit * 1024;
+            setup.addressSpaceLimit = limit.addressSpaceKiB * 1024;
+            if (limit.stackKiB >= 0)
+                setup.stackLimit = limit.stackKiB * 1024;
             const ProgramOutcome run = RunProgram(kCli,
                 QStringList {"--install-dir", install.programDir()}
                     + WithOutput(output.command, path),
                 setup);
             ASSERT_TRUE(run.ended) << "signal " << run.signal << ": " << run.err.toStdString();
             const QStringList lines = ErrorLines(run.err);
-            if (limit < kLeastAddressSpaceKiB)
-                EXPECT_EQ(run.status, 1);
             if (run.status == 0) {
                 EXPECT_EQ(lines, QStringList());
                 EXPECT_TRUE(Read(path).startsWith(output.magic));

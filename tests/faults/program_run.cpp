@@ -85,6 +85,10 @@ struct ChildNames
         const rlimit limit {rlim_t(setup.addressSpaceLimit), rlim_t(setup.addressSpaceLimit)};
         ::setrlimit(RLIMIT_AS, &limit);
     }
+    if (setup.stackLimit >= 0) {
+        const rlimit limit {rlim_t(setup.stackLimit), rlim_t(setup.stackLimit)};
+        ::setrlimit(RLIMIT_STACK, &limit);
+    }
     // A signal that dumps core (SIGQUIT, SIGXCPU) leaves no core file in the test's folder.
     const rlimit noCore {0, 0};
     ::setrlimit(RLIMIT_CORE, &noCore);

@@ -23,6 +23,7 @@ struct ProgramSetup
     QString outputFile;
     long long fileSizeLimit = -1; // RLIMIT_FSIZE, as `ulimit -f` sets it, SIGXFSZ at its default
     long long addressSpaceLimit = -1; // RLIMIT_AS in bytes, as `ulimit -v` sets it (in KiB)
+    long long stackLimit = -1; // RLIMIT_STACK in bytes, as `ulimit -s` sets it (in KiB)
     bool obeyPermissions = true; // root's capabilities gone, so that modes refuse as for others
     QString tmpDir; // TMPDIR; XDG_RUNTIME_DIR, DISPLAY and the session bus are always unset
     QStringList environment; // further NAME=value entries

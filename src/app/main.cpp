@@ -137,7 +137,7 @@ int main(int argc, char** argv)
     case StartOptions::Action::Run:
         break;
     }
-    if (TooLittleAddressSpace())
+    if (TooLittleAddressSpace(kLeastViewerAddressSpaceKiB))
         return TellOutOfMemory();
     if (!StartDrawingThreads())
         std::_Exit(TellOutOfMemory());

@@ -19,6 +19,17 @@
 
 namespace {
 
+// Help and the version are printed without starting Qt's libraries, whatever the memory.
+bool AsksForHelp(int argc, char** argv)
+{
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray argument(argv[i]);
+        if (argument == "--help" || argument == "-h" || argument == "--version")
+            return true;
+    }
+    return false;
+}
+
 int Run(int argc, char** argv, int closedOutput)
 {
     using namespace soramina;
@@ -78,6 +89,8 @@ int main(int argc, char** argv)
     IgnoreFileSizeSignal();
     EndOnLostShortage();
     const int closedOutput = PrepareStandardOutput();
+    if (!AsksForHelp(argc, argv) && TooLittleAddressSpace(kLeastToolAddressSpaceKiB))
+        return TellOutOfMemory();
     if (!StartDrawingThreads())
         std::_Exit(TellOutOfMemory());
     // Commands that draw need a GUI application but never a display.

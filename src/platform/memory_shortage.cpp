@@ -57,16 +57,16 @@ void EndOnLostShortage()
     PreviousHandler() = std::set_terminate(EndAfterLostException);
 }
 
-bool TooLittleAddressSpace()
+bool TooLittleAddressSpace([[maybe_unused]] long long leastKiB)
 {
 #ifdef Q_OS_WIN
     return false;
 #else
-    constexpr rlim_t kNeededBytes = rlim_t(kLeastAddressSpaceKiB) * 1024;
+    const rlim_t neededBytes = rlim_t(leastKiB) * 1024;
     for (const int resource : {RLIMIT_AS, RLIMIT_DATA}) {
         rlimit limit {};
         if (::getrlimit(resource, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY
-            && limit.rlim_cur < kNeededBytes)
+            && limit.rlim_cur < neededBytes)
             return true;
     }
     return false;

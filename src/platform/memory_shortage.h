@@ -18,15 +18,17 @@ void CheckAllocated(const QPixmap& picture);
 // replaced then: a file is made in memory before it replaces the old one.
 void EndOnLostShortage();
 
-// Whether the address space the system allows the viewer (ulimit -v, ulimit -d) is below what
-// it needs to start its libraries on a display. Below that, Qt's accessibility and display
-// threads could not start and Qt waited for them for ever, and fontconfig crashed: checked
-// before either runs.
-bool TooLittleAddressSpace();
+// Whether the address space the system allows the program (ulimit -v, ulimit -d) is below
+// `leastKiB`, what it needs for the libraries it is about to start. Below that, Qt's
+// accessibility and display threads could not start and Qt waited for them for ever, Qt's
+// screen-reader bridge crashed, and fontconfig crashed: checked before they run.
+bool TooLittleAddressSpace(long long leastKiB);
 // Measured on an X display with a screen reader's bridge: Qt's threads failed to start up to
-// about 130000 KiB, and the bridge's D-Bus connection crashed at about 240000; the rest is room
-// for a user without fontconfig's cache, who needs more.
-inline constexpr long long kLeastAddressSpaceKiB = 300000;
+// about 130000 KiB, and the bridge's D-Bus connection crashed at about 240000. The tool without a
+// display: fontconfig crashed at about 85000 as Qt started. The rest is room for a user without
+// fontconfig's cache, who needs more.
+inline constexpr long long kLeastViewerAddressSpaceKiB = 300000;
+inline constexpr long long kLeastToolAddressSpaceKiB = 100000;
 
 // Writes the one line about too little memory to standard error without asking for memory;
 // returns exit status 1.

@@ -1563,15 +1563,16 @@ constexpr const char* kNoAddressSpaceLimit
 // default; in KiB): from too little to start to enough for the largest screen, each cutting the
 // runs at another step. Qt draws large pictures on threads of its own and waited for ever on
 // one it could not start: at about 90000 and, where `ulimit -s` gives every thread a large
-// stack, at any limit. Below about 85000 fontconfig and then the dynamic loader fail and say so
-// themselves, before the program runs any code of its own.
+// stack, at any limit; fontconfig crashed at about 85000. Below about 75000 the dynamic loader
+// fails and says so itself, before the program runs any code of its own.
 struct MemoryLimits
 {
     long long addressSpaceKiB;
     long long stackKiB = -1;
 };
-constexpr MemoryLimits kMemoryLimitsKiB[] = {{90000}, {100000}, {110000}, {150000}, {200000}, {250000},
-    {300000}, {350000}, {400000}, {500000}, {300000, 131072}, {400000, 262144}, {600000, 262144}};
+constexpr MemoryLimits kMemoryLimitsKiB[] = {{80000}, {85000}, {90000}, {100000}, {110000},
+    {150000}, {200000}, {250000}, {300000}, {350000}, {400000}, {500000}, {300000, 131072},
+    {400000, 262144}, {600000, 262144}};
 constexpr long long kViewerMemoryLimitsKiB[]
     = {80000, 90000, 100000, 130000, 200000, 250000, 300000, 400000};
 
@@ -1652,7 +1653,7 @@ TEST(FaultTable, TheViewerStartsOrSaysItLacksMemory)
             EXPECT_TRUE(IsOwnJapaneseLine(line)) << line.toStdString();
         // Below the least it starts with, the viewer ends at once: a viewer that waits for a
         // thread that never started would be ended by the session, as a running one is.
-        if (run.signal != SIGTERM || limit < kLeastAddressSpaceKiB) {
+        if (run.signal != SIGTERM || limit < kLeastViewerAddressSpaceKiB) {
             ASSERT_TRUE(run.ended) << "signal " << run.signal << ": " << run.err.toStdString();
             EXPECT_EQ(run.status, 1);
             const QStringList lines = ErrorLines(run.err);

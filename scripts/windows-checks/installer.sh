@@ -516,7 +516,7 @@ installer_whole() { # folder version [file of the user's...]
     expected=$( { folder_files "$tree"; printf '%s\n' uninstall.exe uninstall.lst "$@"; } | LC_ALL=C sort)
     if [[ $(folder_files "$folder" 2> /dev/null | grep -v '^\.setup/') != "$expected" ]]; then
         echo "  $folder does not hold exactly the files of $(basename "$tree"):"
-        diff <(echo "$expected") <(folder_files "$folder" 2> /dev/null | grep -v '^\.setup/') \
+        { diff <(echo "$expected") <(folder_files "$folder" 2> /dev/null | grep -v '^\.setup/') || true; } \
             | grep '^[<>]' | head -n 10 | sed 's/^/    /'
         return 1
     fi
@@ -553,6 +553,47 @@ installer_remove() { # folder log
     "${as_user[@]}" wineserver -w
 }
 
+# Another folder typed on the directory page while an installation is registered: the setup says
+# that it moves the installation, and キャンセル leaves the page and everything as it was.
+installer_move_asks() {
+    local status=0 window text= asked before
+    before=$(folder_state "$program_files")
+    LANG=ja_JP.UTF-8 wine "$newer_setup" < /dev/null > "$out/setup-move-asks.log" 2>&1 &
+    asked=$!
+    if wait_window appear セットアップ 30; then
+        sleep 2
+        window=$(xdotool search --onlyvisible --name セットアップ | head -n1) || true
+        xdotool windowfocus --sync "$window" 2> /dev/null || true
+        xdotool key Return
+        sleep 2
+        xdotool key ctrl+a
+        xdotool type --delay 30 'C:\Moved'
+        xdotool key Return
+        sleep 2
+        shot install-move-question
+        for window in $(xdotool search --onlyvisible --name セットアップ 2> /dev/null); do
+            import -window "$window" "$out/install-move-window.png"
+            convert "$out/install-move-window.png" -resize 300% -colorspace Gray "$out/install-move-ocr.png"
+            text+=$(tesseract "$out/install-move-ocr.png" - -l jpn 2> /dev/null | tr -d ' \n') || true
+        done
+        printf '%s\n' "$text" > "$out/install-move-question.txt"
+        # The question names the installed folder and its removal ("…にインストールされています。
+        # 「…」に移します。…のソラミナを削除します"), as tesseract reads them.
+        grep -q 'インストールされています' <<< "$text" && grep -q '削除します' <<< "$text" \
+            || { echo "  no word of the move seen: $text"; status=1; }
+        xdotool key Escape
+        sleep 1
+    else
+        status=1
+    fi
+    kill "$asked" 2> /dev/null || true
+    end_wine
+    [[ ! -e $WINEPREFIX/drive_c/Moved ]] || { echo "  C:\\Moved was made"; status=1; }
+    [[ $(folder_state "$program_files") == "$before" ]] || { echo "  the installation changed"; status=1; }
+    installer_registered "$program_files" "$version" || status=1
+    check $status "C:\\Moved typed on the directory page over a registered installation: the setup says it moves it (install-move-question.png); キャンセル changes nothing"
+}
+
 # One installation: setup 1.0, a file of the user's in it, then the newer setup into another
 # folder moves it; that folder's uninstaller leaves nothing of ours.
 installer_move() {
@@ -560,6 +601,7 @@ installer_move() {
     run_setup "$out/setup-move-first.log" "$setup" /S
     wineserver -w
     ((ran == 0)) || { echo "  setup $version ended with $ran"; status=1; }
+    installer_move_asks
     printf 'memo\r\n' > "$program_files/メモ.txt"
     run_setup "$out/setup-move.log" "$newer_setup" /S '/D=C:\Other'
     wineserver -w
@@ -698,7 +740,7 @@ installer_faults() {
         ((ran == code)) || { echo "  setup $newer ended with $ran"; status=1; }
         "${as_user[@]}" wineserver -w
         [[ $(folder_state "$fault_folder") == "$before_files" ]] \
-            || { echo "  files changed:"; diff <(echo "$before_files") <(folder_state "$fault_folder") | grep '^[<>]' | head -n 5 | sed 's/^/    /'; status=1; }
+            || { echo "  files changed:"; { diff <(echo "$before_files") <(folder_state "$fault_folder") || true; } | grep '^[<>]' | head -n 5 | sed 's/^/    /'; status=1; }
         reg_export "$key" "$scratch/uninstall-key-fault.txt" \
             && [[ $(cat "$scratch/uninstall-key-fault.txt") == "$before_key" ]] \
             || { echo "  the uninstall entry changed"; status=1; }
@@ -758,8 +800,8 @@ installer_kills() {
             found="$newer whole"
         else
             found="neither whole"
-            installer_whole "$program_files" "$version"
-            installer_registered "$program_files" "$version"
+            installer_whole "$program_files" "$version" || true
+            installer_registered "$program_files" "$version" || true
             status=1
         fi
         check $status "setup $newer killed at $what ($staged staged): $found, with its entry and Start-menu entries"

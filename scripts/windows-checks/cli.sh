@@ -2,7 +2,8 @@
 # the demo installation whose `driver` holds its wine path (Z:\...\hostdata\ in CP932 with
 # CR LF, below a Japanese folder name): texts byte for byte after CR LF -> LF, PNGs and PDF page
 # pictures by the share of pixels that differ, PDFs also by page count and text. Then the same
-# data below a host path of over 300 characters, the replacement of `driver` and the making of
+# data below a host path of over 300 characters, an output name of 250 characters, the
+# replacement of `driver` and the making of
 # folders on Windows itself (driver_write_check.exe), and CP932 against the Linux build's table
 # and against pairs of Microsoft's published table. Sourced by scripts/test-windows.
 

@@ -4,7 +4,9 @@
 # the registry; the next start, the demo entry; setup and uninstaller refusing to change anything
 # while ソラミナ runs; a newer setup that differs in its files, over an installation that holds a
 # file of the user's; the uninstaller keeping that file; a folder of the user's that already
-# holds files. Sourced by scripts/test-windows.
+# holds files; the launcher in a long folder; one installation per user (a move, an unregistered
+# copy taken over); faults and kills during an upgrade, after which the old or the new
+# installation is whole. Sourced by scripts/test-windows.
 
 # The Unix path of a Windows path with variables (%LOCALAPPDATA%).
 installer_unix_path() { winepath -u "$(wine cmd /c echo "$1" 2> /dev/null | tr -d '\r')" 2> /dev/null; }

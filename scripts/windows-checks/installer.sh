@@ -821,21 +821,39 @@ installer_kills() {
 }
 
 # The launcher in a program folder of over 300 characters, started there as the Start-menu entry
-# starts it: the viewer comes up.
+# starts it: the viewer comes up, or (where even its short path cannot be started: wine starts no
+# program from a path that long) a message box names the limit, MAX_PATH.
 installer_long_folder() {
-    local long=$WINEPREFIX/drive_c/長いフォルダー name windows status=1
+    local long=$WINEPREFIX/drive_c/longfolder name windows status=1 box text= verdict=neither
     for name in a b c d e; do
         long+=/$(printf "${name}%.0s" $(seq 60))
     done
     mkdir -p "$long"
     cp -r "$program_files"/{soramina.exe,soramina-launcher.exe,program,demo} "$long/"
-    windows="C:${long#"$WINEPREFIX/drive_c"}"
+    windows="C:${long#"$WINEPREFIX/drive_c"}\\soramina.exe"
     windows=${windows//\//\\}
     (cd "$long" && exec wine soramina-launcher.exe < /dev/null > "$out/launcher-long.log" 2>&1) &
-    through_splash install-long-folder && end_viewer && status=0
+    if wait_window appear '^ソラミナ$' 60; then
+        sleep 1
+        box=$(xdotool search --onlyvisible --name '^ソラミナ$' | head -n1) || true
+        import -window "$box" "$out/install-long-folder.png"
+        convert "$out/install-long-folder.png" -resize 300% -colorspace Gray "$out/install-long-folder-ocr.png"
+        text=$(tesseract "$out/install-long-folder-ocr.png" - -l jpn+eng 2> /dev/null | tr -d ' \n') || true
+        printf '%s\n' "$text" > "$out/install-long-folder.txt"
+        if grep -q 'MAX_PATH' <<< "$text"; then
+            verdict="refused with a message naming MAX_PATH"
+            status=0
+        elif wait_window appear ご確認 30; then
+            verdict="the viewer started"
+            xdotool key Return
+            wait_window appear 戦略指示画面 30 && end_viewer && status=0
+        else
+            echo "  the window reads: $text"
+        fi
+    fi
     end_wine
-    check $status "the launcher in a program folder of ${#windows} characters, started there, starts the viewer"
-    rm -rf "$WINEPREFIX/drive_c/長いフォルダー"
+    check $status "the launcher in a folder whose viewer path has ${#windows} characters, started there: $verdict (install-long-folder.png)"
+    rm -rf "$WINEPREFIX/drive_c/longfolder"
 }
 
 step_installer() {

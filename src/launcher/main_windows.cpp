@@ -41,31 +41,15 @@ std::wstring ErrorText(DWORD error)
     return reason.empty() ? L"エラー " + std::to_wstring(error) : reason;
 }
 
-// The working directory of this process; empty when the system cannot tell.
-std::wstring CurrentDirectory()
+// The short (8.3) form of a path; empty where the volume keeps no short names.
+std::wstring ShortPath(const std::wstring& path)
 {
-    std::wstring name(::GetCurrentDirectoryW(0, nullptr), L'\0');
-    const DWORD length = ::GetCurrentDirectoryW(DWORD(name.size()), name.data());
+    std::wstring name(::GetShortPathNameW(path.c_str(), nullptr, 0), L'\0');
+    const DWORD length = ::GetShortPathNameW(path.c_str(), name.data(), DWORD(name.size()));
     if (length == 0 || length >= name.size())
         return {};
     name.resize(length);
     return name;
-}
-
-std::wstring WithoutTrailingSeparator(std::wstring path)
-{
-    if (path.size() > 3 && (path.back() == L'\\' || path.back() == L'/'))
-        path.pop_back();
-    return path;
-}
-
-// A variable of the environment; empty when it is not set.
-std::wstring EnvironmentValue(const wchar_t* name)
-{
-    std::wstring value(::GetEnvironmentVariableW(name, nullptr, 0), L'\0');
-    const DWORD length = ::GetEnvironmentVariableW(name, value.data(), DWORD(value.size()));
-    value.resize(length < value.size() ? length : 0);
-    return value;
 }
 
 } // namespace
@@ -83,34 +67,30 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int)
         return ShowError(L"使い方: soramina-launcher [--demo]");
 
     const std::wstring own = soramina::OwnProgramPath();
-    const std::wstring folder = own.substr(0, own.find_last_of(L'\\') + 1);
-    const std::wstring viewer = folder + L"soramina.exe";
-    // The viewer runs in this program's working directory, but CreateProcessW takes one of
-    // fewer than MAX_PATH characters only. The Start-menu entries start this program in its own
-    // folder, which holds no program directory: from a long one, the viewer starts in the
-    // user's local application data folder, where it goes anyway. Any other long folder may be
-    // a program directory the user meant, so it is refused, not silently replaced.
-    std::wstring workingDir = CurrentDirectory();
-    if (workingDir.size() >= MAX_PATH
-        && ::CompareStringOrdinal(WithoutTrailingSeparator(workingDir).c_str(), -1,
-               WithoutTrailingSeparator(folder).c_str(), -1, TRUE)
-            == CSTR_EQUAL)
-        workingDir = EnvironmentValue(L"LOCALAPPDATA");
-    if (workingDir.size() >= MAX_PATH)
-        return ShowError(L"作業フォルダーのパスが長すぎるため、ソラミナを起動できません。\r\n"
-            L"Windows がプログラムに渡せる作業フォルダーは " + std::to_wstring(MAX_PATH - 1)
-            + L" 文字（MAX_PATH）までです。\r\n\r\n" + workingDir
-            + L"\r\n\r\n短いパスのフォルダーから起動してください。");
+    const std::wstring viewer = own.substr(0, own.find_last_of(L'\\') + 1) + L"soramina.exe";
+    // CreateProcessW starts no program whose path has MAX_PATH characters or more: from a longer
+    // folder the viewer is started by its short (8.3) path, where the volume keeps short names,
+    // and is refused with a line naming the limit where that fails too. The working directory is
+    // this process's own, which the system keeps under MAX_PATH.
+    const bool tooLong = viewer.size() >= MAX_PATH;
+    const std::wstring started = tooLong ? ShortPath(viewer) : viewer;
     // The viewer's own path first, then the argument; a Windows path holds no quote.
-    std::wstring commandLine = L"\"" + viewer + L"\"" + (demo ? L" --demo" : L"");
+    std::wstring commandLine = L"\"" + started + L"\"" + (demo ? L" --demo" : L"");
     STARTUPINFOW startup {};
     startup.cb = sizeof startup;
     PROCESS_INFORMATION process {};
-    if (!::CreateProcessW(viewer.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
-            workingDir.empty() ? nullptr : workingDir.c_str(), &startup, &process))
+    if (started.empty() || started.size() >= MAX_PATH
+        || !::CreateProcessW(started.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0,
+            nullptr, nullptr, &startup, &process)) {
+        if (tooLong)
+            return ShowError(L"ソラミナのフォルダーのパスが長すぎるため、ソラミナを起動できません。\r\n"
+                L"Windows が起動できるプログラムのパスは " + std::to_wstring(MAX_PATH - 1)
+                + L" 文字（MAX_PATH）までです。\r\n\r\n" + viewer
+                + L"\r\n\r\nソラミナを短いパスのフォルダーにインストールしてください。");
         return ShowError(L"ソラミナを起動できません。\r\n\r\n" + viewer + L"\r\n"
             + ErrorText(::GetLastError())
             + L"\r\n\r\nソラミナのインストールをやり直してください。");
+    }
     ::CloseHandle(process.hThread);
     ::CloseHandle(process.hProcess);
     return 0;

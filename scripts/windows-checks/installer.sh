@@ -681,6 +681,22 @@ installer_fault_cli() { # soramina-cli.exe of the installation runs (watch).
     leave) ;;
     esac
 }
+fault_holder=
+installer_fault_held() { # Another program holds soramina.exe open without sharing, as Windows holds a running program.
+    local _
+    case $1 in
+    enter) fault_folder=$program_files; fault_args=() ;;
+    on)
+        wine "$check_programs/file_holder.exe" "$(winepath -w "$program_files/soramina.exe")" \
+            < /dev/null > "$out/file-holder.out" 2>&1 &
+        fault_holder=$!
+        for _ in $(seq 60); do grep -q held "$out/file-holder.out" 2> /dev/null && break; sleep 0.5; done
+        grep -q held "$out/file-holder.out" || echo "  file_holder.exe: $(cat "$out/file-holder.out")"
+        ;;
+    off) kill "$fault_holder" 2> /dev/null; wait "$fault_holder" 2> /dev/null || true; wineserver -w ;;
+    leave) ;;
+    esac
+}
 fault_home=
 installer_fault_readonly() { # As an ordinary user (root passes the permission check): a read-only installed file.
     local target='program\OTG_KISU.TXT'
@@ -717,6 +733,7 @@ installer_fault_readonly() { # As an ordinary user (root passes the permission c
 installer_fault_cases=$(cat <<'CASES'
 disk|5|a full disk (drive D: on a small tmpfs) during the extraction
 cli|3|soramina-cli.exe of the installation running
+held|5|soramina.exe held open without sharing by another program
 readonly|5|a read-only installed file, the setup run as an ordinary user
 CASES
 )
@@ -740,7 +757,6 @@ installer_faults() {
         before_key=$(cat "$scratch/uninstall-key-fault.txt" 2> /dev/null) || true
         run_setup "$out/setup-fault-$fault.log" "$fault_newer_setup" /S "${fault_args[@]}"
         ((ran == code)) || { echo "  setup $newer ended with $ran"; status=1; }
-        "${as_user[@]}" wineserver -w
         [[ $(folder_state "$fault_folder") == "$before_files" ]] \
             || { echo "  files changed:"; { diff <(echo "$before_files") <(folder_state "$fault_folder") || true; } | grep '^[<>]' | head -n 5 | sed 's/^/    /'; status=1; }
         reg_export "$key" "$scratch/uninstall-key-fault.txt" \

@@ -34,4 +34,6 @@ set(CPACK_NSIS_MUI_ICON ${CMAKE_SOURCE_DIR}/packaging/windows/soramina.ico)
 set(CPACK_NSIS_MUI_UNIICON ${CMAKE_SOURCE_DIR}/packaging/windows/soramina.ico)
 set(CPACK_NSIS_COMPRESSOR "/SOLID lzma")
 set(CPACK_SORAMINA_COPYRIGHT "${SORAMINA_RC_COPYRIGHT}")
+# Lists the package's files with their sizes for the setup script, which stages and checks them.
+set(CPACK_SORAMINA_PACKAGE_FILES_SCRIPT ${CMAKE_SOURCE_DIR}/packaging/windows/package-files.sh)
 include(CPack)

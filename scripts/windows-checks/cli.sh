@@ -2,7 +2,8 @@
 # the demo installation whose `driver` holds its wine path (Z:\...\hostdata\ in CP932 with
 # CR LF, below a Japanese folder name): texts byte for byte after CR LF -> LF, PNGs and PDF page
 # pictures by the share of pixels that differ, PDFs also by page count and text. Then the same
-# data below a host path of over 300 characters, the replacement of `driver` and the making of
+# data below a host path of over 300 characters, an output name of 250 characters, the
+# replacement of `driver` and the making of
 # folders on Windows itself (driver_write_check.exe), and CP932 against the Linux build's table
 # and against pairs of Microsoft's published table. Sourced by scripts/test-windows.
 
@@ -158,6 +159,27 @@ cli_long_host_path() {
     check $status "a host folder of $length characters (wine path): bars, series, components, advice and readout as from the short one"
 }
 
+# An output file of 250 characters (under the 255 of a name on both systems): render writes it
+# whole through a temporary file of a short name of its own, and leaves no temporary file.
+cli_long_output_name() {
+    local name status=0 system dir share
+    name=$(printf 'n%.0s' $(seq 246)).png
+    for system in linux wine; do
+        dir=$linux_dir
+        [[ $system == wine ]] && dir=$wine_dir
+        cli_run "$system" "$dir" long-output-name render --screen main --out "$name"
+        [[ -f $dir/$name ]] || { echo "  no $name from the $system build: $(head -n 1 "$out/$system/long-output-name.err")"; status=1; }
+        [[ -z $(find "$dir" -maxdepth 1 -name '.soramina-*') ]] || { echo "  a temporary file is left by the $system build"; status=1; }
+    done
+    cmp -s "$out/linux/long-output-name.err" "$out/wine/long-output-name.err" || { echo "  standard error or exit status differ"; status=1; }
+    if ((status == 0)); then
+        share=$(differing "$linux_dir/$name" "$wine_dir/$name" "$out/long-output-name-diff.png")
+        awk -v v="$share" 'BEGIN { exit !(v < 1) }' || { echo "  $share % of the pixels differ"; status=1; }
+    fi
+    rm -f "$linux_dir/$name" "$wine_dir/$name"
+    check $status "render --out a name of ${#name} characters: written whole, as the Linux build's, no temporary file left"
+}
+
 cli_driver_write() {
     local status=0
     mkdir -p "$out/driver-check"
@@ -274,6 +296,7 @@ step_cli() {
     cli_compare_commands
     cli_compare_pictures
     cli_long_host_path
+    cli_long_output_name
     cli_driver_write
     cli_cp932
     end_wine

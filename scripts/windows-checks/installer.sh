@@ -4,7 +4,9 @@
 # the registry; the next start, the demo entry; setup and uninstaller refusing to change anything
 # while ソラミナ runs; a newer setup that differs in its files, over an installation that holds a
 # file of the user's; the uninstaller keeping that file; a folder of the user's that already
-# holds files. Sourced by scripts/test-windows.
+# holds files; the launcher in a long folder; one installation per user (a move, an unregistered
+# copy taken over); faults and kills during an upgrade, after which the old or the new
+# installation is whole. Sourced by scripts/test-windows.
 
 # The Unix path of a Windows path with variables (%LOCALAPPDATA%).
 installer_unix_path() { winepath -u "$(wine cmd /c echo "$1" 2> /dev/null | tr -d '\r')" 2> /dev/null; }
@@ -21,17 +23,24 @@ folder_files() { (cd "$1" && find . -type f | sed 's|^\./||' | LC_ALL=C sort); }
 # ????, `reg export` writes UTF-16 with them intact.
 reg_export() { # key file
     rm -f "$2" "$2.utf16"
-    wine reg export "$1" "$(winepath -w "$2.utf16")" /y < /dev/null > /dev/null 2>&1 || true
+    "${as_user[@]}" wine reg export "$1" "$(installer_winepath "$2.utf16")" /y < /dev/null > /dev/null 2>&1 || true
     [[ -f $2.utf16 ]] && iconv -f UTF-16 -t UTF-8 "$2.utf16" | tr -d '\r' > "$2" && rm "$2.utf16"
     [[ -f $2 ]]
 }
+
+# What runs wine: nothing for the test's own user; set (setpriv ... env HOME= WINEPREFIX=) for
+# the checks that need an ordinary user, whose files go to $scratch, a folder of that user's.
+as_user=()
+scratch=
+# The Windows path of a Unix path, in the prefix of the user who runs wine.
+installer_winepath() { "${as_user[@]}" winepath -w "$1" 2> /dev/null; }
 
 # Runs a setup or uninstaller to its end; its exit status in $ran.
 run_setup() { # log program arguments...
     local log=$1
     shift
     ran=0
-    wine "$@" < /dev/null > "$log" 2>&1 || ran=$?
+    "${as_user[@]}" wine "$@" < /dev/null > "$log" 2>&1 || ran=$?
 }
 
 # The newer package: another version number, one advice text changed (in program\ and in the
@@ -348,9 +357,10 @@ installer_upgrade() {
     ((ran == 0)) || { echo "  the setup ended with $ran"; status=1; }
     reg_export "$key" "$out/uninstall-key-newer.txt" || status=1
     grep -qx "\"DisplayVersion\"=\"$newer\"" "$out/uninstall-key-newer.txt" || status=1
-    # The files of the newer package (its zip holds the same), the uninstaller and the user's note.
+    # The files of the newer package (its zip holds the same), the uninstaller with the list of
+    # the installation's files, and the user's note.
     expected=$( { unzip -Z1 "$out/packages/soramina-$newer-win64.zip" | grep -v '/$' | cut -d/ -f2-
-        echo uninstall.exe; echo メモ.txt; } | LC_ALL=C sort) || true
+        echo uninstall.exe; echo uninstall.lst; echo メモ.txt; } | LC_ALL=C sort) || true
     if [[ $(folder_files "$program_files") != "$expected" ]]; then
         echo "  the installation's files differ from the newer package's:"
         diff <(echo "$expected") <(folder_files "$program_files") | sed 's/^/    /'
@@ -492,6 +502,376 @@ installer_full_folder() {
     check $status "its uninstaller removes what it installed there and nothing of the user's"
 }
 
+# The files of a package, unpacked from its zip (which holds what the setup installs) into
+# $out/tree-VERSION.
+installer_unpack() { # version zip
+    local tree=$out/tree-$1
+    rm -rf "$tree" "$tree.unzip"
+    unzip -q "$2" -d "$tree.unzip" && mv "$tree.unzip"/soramina-* "$tree" && rmdir "$tree.unzip"
+}
+
+# Whether the folder holds exactly the package's files, byte for byte, with the uninstaller, the
+# list of the installation's files and the user's files named; a setup's staging folder aside.
+installer_whole() { # folder version [file of the user's...]
+    local folder=$1 tree=$out/tree-$2 expected
+    shift 2
+    expected=$( { folder_files "$tree"; printf '%s\n' uninstall.exe uninstall.lst "$@"; } | LC_ALL=C sort)
+    if [[ $(folder_files "$folder" 2> /dev/null | grep -v '^\.setup/') != "$expected" ]]; then
+        echo "  $folder does not hold exactly the files of $(basename "$tree"):"
+        { diff <(echo "$expected") <(folder_files "$folder" 2> /dev/null | grep -v '^\.setup/') || true; } \
+            | grep '^[<>]' | head -n 10 | sed 's/^/    /'
+        return 1
+    fi
+    (cd "$tree" && find . -type f -print0 | xargs -0 sha256sum) \
+        | (cd "$folder" && sha256sum --quiet -c - > /dev/null 2>&1) \
+        || { echo "  files in $folder differ from $(basename "$tree")'s"; return 1; }
+}
+
+# Whether the uninstall entry names the folder and the version, and both Start-menu entries start
+# the folder's launcher.
+installer_registered() { # folder version
+    local windows status=0 lnk
+    windows=$(installer_winepath "$1")
+    reg_export "$key" "$scratch/uninstall-key-check.txt" || { echo "  no uninstall entry"; return 1; }
+    grep -qxF "\"InstallLocation\"=\"${windows//\\/\\\\}\"" "$scratch/uninstall-key-check.txt" \
+        || { echo "  the entry names $(grep '^"InstallLocation"' "$scratch/uninstall-key-check.txt"), not $windows"; status=1; }
+    grep -qxF "\"DisplayVersion\"=\"$2\"" "$scratch/uninstall-key-check.txt" \
+        || { echo "  the entry is not of version $2"; status=1; }
+    for lnk in "$entry" "$demo_entry"; do
+        strings -a "$lnk" 2> /dev/null | grep -qixF "$windows\\soramina-launcher.exe" \
+            || { echo "  $(basename "$lnk") does not start $windows\\soramina-launcher.exe"; status=1; }
+    done
+    return $status
+}
+
+installer_unregistered() {
+    ! "${as_user[@]}" wine reg query "$key" < /dev/null > /dev/null 2>&1 || { echo "  the uninstall entry is left"; return 1; }
+    [[ ! -e $entry && ! -e $demo_entry ]] || { echo "  a Start-menu entry is left"; return 1; }
+}
+
+# The silent uninstaller of the folder, waited for (it runs from a copy of itself).
+installer_remove() { # folder log
+    run_setup "$2" "$1/uninstall.exe" /S
+    "${as_user[@]}" wineserver -w
+}
+
+# Another folder typed on the directory page while an installation is registered: the setup says
+# that it moves the installation, and キャンセル leaves the page and everything as it was.
+installer_move_asks() {
+    local status=0 window text= asked before
+    before=$(folder_state "$program_files")
+    LANG=ja_JP.UTF-8 wine "$newer_setup" < /dev/null > "$out/setup-move-asks.log" 2>&1 &
+    asked=$!
+    if wait_window appear セットアップ 30; then
+        sleep 2
+        window=$(xdotool search --onlyvisible --name セットアップ | head -n1) || true
+        xdotool windowfocus --sync "$window" 2> /dev/null || true
+        xdotool key Return
+        sleep 2
+        xdotool key ctrl+a
+        xdotool type --delay 30 'C:\Moved'
+        xdotool key Return
+        sleep 2
+        shot install-move-question
+        for window in $(xdotool search --onlyvisible --name セットアップ 2> /dev/null); do
+            import -window "$window" "$out/install-move-window.png"
+            convert "$out/install-move-window.png" -resize 300% -colorspace Gray "$out/install-move-ocr.png"
+            text+=$(tesseract "$out/install-move-ocr.png" - -l jpn 2> /dev/null | tr -d ' \n') || true
+        done
+        printf '%s\n' "$text" > "$out/install-move-question.txt"
+        # The question names the installed folder and its removal ("…にインストールされています。
+        # 「…」に移します。…のソラミナを削除します"), as tesseract reads them.
+        grep -q 'インストールされています' <<< "$text" && grep -q '削除します' <<< "$text" \
+            || { echo "  no word of the move seen: $text"; status=1; }
+        xdotool key Escape
+        sleep 1
+    else
+        status=1
+    fi
+    kill "$asked" 2> /dev/null || true
+    end_wine
+    [[ ! -e $WINEPREFIX/drive_c/Moved ]] || { echo "  C:\\Moved was made"; status=1; }
+    [[ $(folder_state "$program_files") == "$before" ]] || { echo "  the installation changed"; status=1; }
+    installer_registered "$program_files" "$version" || status=1
+    check $status "C:\\Moved typed on the directory page over a registered installation: the setup says it moves it (install-move-question.png); キャンセル changes nothing"
+}
+
+# One installation: setup 1.0, a file of the user's in it, then the newer setup into another
+# folder moves it; that folder's uninstaller leaves nothing of ours.
+installer_move() {
+    local other=$WINEPREFIX/drive_c/Other status=0
+    run_setup "$out/setup-move-first.log" "$setup" /S
+    wineserver -w
+    ((ran == 0)) || { echo "  setup $version ended with $ran"; status=1; }
+    installer_move_asks
+    printf 'memo\r\n' > "$program_files/メモ.txt"
+    run_setup "$out/setup-move.log" "$newer_setup" /S '/D=C:\Other'
+    wineserver -w
+    ((ran == 0)) || { echo "  setup $newer ended with $ran"; status=1; }
+    installer_whole "$other" "$newer" || status=1
+    installer_registered "$other" "$newer" || status=1
+    [[ $(folder_files "$program_files") == メモ.txt ]] \
+        || { echo "  left in the default folder: $(folder_files "$program_files" | head -n 5 | tr '\n' ' ')"; status=1; }
+    check $status "setup $version, a file of the user's in its folder, then setup $newer /S /D=C:\\Other: one installation, in C:\\Other, with its entry and Start-menu entries; the default folder holds the user's file alone"
+    installer_remove "$other" "$out/uninstall-moved.log"
+    status=0
+    ((ran == 0)) || { echo "  the uninstaller ended with $ran"; status=1; }
+    [[ ! -e $other ]] || { echo "  left in C:\\Other: $(folder_files "$other" | head -n 5 | tr '\n' ' ')"; status=1; }
+    installer_unregistered || status=1
+    [[ $(folder_files "$program_files") == メモ.txt ]] || status=1
+    check $status "the uninstaller of C:\\Other: nothing of ours left, no entry, no Start-menu entry; the user's file kept"
+    rm -rf "$program_files"
+}
+
+# The files of an installation that lost its entry, as a setup before this one left them (the
+# files and their uninstaller, no entry, no Start-menu entries, no list): the setup takes them
+# over as an upgrade in their folder.
+installer_takeover() {
+    local status=0
+    run_setup "$out/setup-orphan.log" "$setup" /S
+    wineserver -w
+    wine reg delete "$key" /f < /dev/null > /dev/null 2>&1 || true
+    rm -f "$entry" "$demo_entry" "$program_files/uninstall.lst"
+    run_setup "$out/setup-takeover.log" "$setup" /S
+    wineserver -w
+    ((ran == 0)) || { echo "  the setup ended with $ran"; status=1; }
+    installer_whole "$program_files" "$version" || status=1
+    installer_registered "$program_files" "$version" || status=1
+    check $status "an unregistered copy of $version's files in the default folder: setup /S takes it over there, registered, no Soramina\\Soramina"
+    installer_remove "$program_files" "$out/uninstall-takeover.log"
+    rm -rf "$program_files"
+}
+
+# Faults met by the newer setup over an installation of 1.0. Each function makes its fault (on),
+# undoes it (off) and chooses the folder and the user (enter, leave).
+fault_mount=
+installer_fault_disk() { # Drive D: on a tmpfs that holds 1.0 and not the staged newer files.
+    local size
+    case $1 in
+    enter)
+        fault_mount=$(mktemp -d)
+        size=$(du -sk "$out/tree-$version" | cut -f1)
+        mount -t tmpfs -o size=$((size + 4096))k tmpfs "$fault_mount"
+        ln -sfn "$fault_mount" "$WINEPREFIX/dosdevices/d:"
+        fault_folder=$fault_mount/Soramina
+        fault_args=('/D=D:\Soramina')
+        ;;
+    on) ;;
+    off) mount -o remount,size=$((3 * $(du -sk "$out/tree-$version" | cut -f1)))k "$fault_mount" ;;
+    leave)
+        rm -f "$WINEPREFIX/dosdevices/d:"
+        umount "$fault_mount" && rmdir "$fault_mount"
+        fault_mount=
+        ;;
+    esac
+}
+fault_cli=
+installer_fault_cli() { # soramina-cli.exe of the installation runs (watch).
+    local _
+    case $1 in
+    enter) fault_folder=$program_files; fault_args=() ;;
+    on)
+        (cd "$program_files/demo" && exec wine ../soramina-cli.exe --data-dir hostdata watch --timeout 600 \
+            < /dev/null > "$out/cli-running.out" 2> "$out/cli-running.err") &
+        fault_cli=$!
+        for _ in $(seq 120); do [[ -s $out/cli-running.out ]] && break; sleep 0.5; done
+        [[ -s $out/cli-running.out ]] || echo "  soramina-cli watch did not start: $(cat "$out/cli-running.err")"
+        ;;
+    off) kill "$fault_cli" 2> /dev/null; wait "$fault_cli" 2> /dev/null || true; wineserver -w ;;
+    leave) ;;
+    esac
+}
+fault_holder=
+installer_fault_held() { # Another program holds soramina.exe open without sharing, as Windows holds a running program.
+    local _
+    case $1 in
+    enter) fault_folder=$program_files; fault_args=() ;;
+    on)
+        wine "$check_programs/file_holder.exe" "$(winepath -w "$program_files/soramina.exe")" \
+            < /dev/null > "$out/file-holder.out" 2>&1 &
+        fault_holder=$!
+        for _ in $(seq 60); do grep -q held "$out/file-holder.out" 2> /dev/null && break; sleep 0.5; done
+        grep -q held "$out/file-holder.out" || echo "  file_holder.exe: $(cat "$out/file-holder.out")"
+        ;;
+    off) kill "$fault_holder" 2> /dev/null; wait "$fault_holder" 2> /dev/null || true; wineserver -w ;;
+    leave) ;;
+    esac
+}
+fault_home=
+installer_fault_readonly() { # As an ordinary user (root passes the permission check): a read-only installed file.
+    local target='program\OTG_KISU.TXT'
+    case $1 in
+    enter)
+        fault_home=$(mktemp -d)
+        cp "$setup" "$newer_setup" "$fault_home/"
+        chown -R 1001:1001 "$fault_home"
+        as_user=(setpriv --reuid=1001 --regid=1001 --clear-groups env HOME="$fault_home" WINEPREFIX="$fault_home/prefix")
+        scratch=$fault_home
+        "${as_user[@]}" wineboot -i > /dev/null 2>&1 || true
+        "${as_user[@]}" wineserver -w
+        user_base=$fault_home/prefix/drive_c/users/$(id -nu 1001)
+        fault_folder=$user_base/AppData/Local/Programs/Soramina
+        fault_args=()
+        entry=$user_base/AppData/Roaming/Microsoft/Windows/Start\ Menu/Programs/ソラミナ.lnk
+        demo_entry=$user_base/AppData/Roaming/Microsoft/Windows/Start\ Menu/Programs/ソラミナ（デモデータ）.lnk
+        fault_setup=$fault_home/$(basename "$setup")
+        fault_newer_setup=$fault_home/$(basename "$newer_setup")
+        ;;
+    on) "${as_user[@]}" wine attrib +r "$(installer_winepath "$fault_folder")\\$target" < /dev/null > /dev/null 2>&1 ;;
+    off) "${as_user[@]}" wine attrib -r "$(installer_winepath "$fault_folder")\\$target" < /dev/null > /dev/null 2>&1 ;;
+    leave)
+        "${as_user[@]}" wineserver -k 2> /dev/null || true
+        as_user=()
+        scratch=$out
+        entry=$root_entry demo_entry=$root_demo_entry
+        rm -rf "$fault_home"
+        ;;
+    esac
+}
+
+# fault | exit code of the newer setup while the fault holds | what the case shows
+installer_fault_cases=$(cat <<'CASES'
+disk|5|a full disk (drive D: on a small tmpfs) during the extraction
+cli|3|soramina-cli.exe of the installation running
+held|5|soramina.exe held open without sharing by another program
+readonly|5|a read-only installed file, the setup run as an ordinary user
+CASES
+)
+
+# Each fault: the newer setup ends with its code and changes no file and not the entry; the old
+# installation still starts; without the fault the next setup installs the newer version whole,
+# with no staging files left.
+installer_faults() {
+    local fault code what status before_files before_key fault_folder fault_args fault_setup fault_newer_setup
+    local root_entry=$entry root_demo_entry=$demo_entry
+    while IFS='|' read -r fault code what; do
+        fault_setup=$setup fault_newer_setup=$newer_setup
+        "installer_fault_$fault" enter
+        status=0
+        run_setup "$out/setup-fault-$fault-first.log" "$fault_setup" /S "${fault_args[@]}"
+        "${as_user[@]}" wineserver -w
+        ((ran == 0)) || { echo "  setup $version ended with $ran"; status=1; }
+        "installer_fault_$fault" on
+        before_files=$(folder_state "$fault_folder")
+        reg_export "$key" "$scratch/uninstall-key-fault.txt" || true
+        before_key=$(cat "$scratch/uninstall-key-fault.txt" 2> /dev/null) || true
+        run_setup "$out/setup-fault-$fault.log" "$fault_newer_setup" /S "${fault_args[@]}"
+        ((ran == code)) || { echo "  setup $newer ended with $ran"; status=1; }
+        [[ $(folder_state "$fault_folder") == "$before_files" ]] \
+            || { echo "  files changed:"; { diff <(echo "$before_files") <(folder_state "$fault_folder") || true; } | grep '^[<>]' | head -n 5 | sed 's/^/    /'; status=1; }
+        reg_export "$key" "$scratch/uninstall-key-fault.txt" \
+            && [[ $(cat "$scratch/uninstall-key-fault.txt") == "$before_key" ]] \
+            || { echo "  the uninstall entry changed"; status=1; }
+        installer_registered "$fault_folder" "$version" || status=1
+        "${as_user[@]}" wine "$(installer_winepath "$fault_folder")\\soramina-cli.exe" --help < /dev/null > /dev/null 2>&1 \
+            || { echo "  soramina-cli.exe of $version does not start"; status=1; }
+        check $status "$what: setup $newer /S ends with $code, the installation of $version whole with its entry and starting"
+        "installer_fault_$fault" off
+        status=0
+        run_setup "$out/setup-fault-$fault-after.log" "$fault_newer_setup" /S "${fault_args[@]}"
+        "${as_user[@]}" wineserver -w
+        ((ran == 0)) || { echo "  setup $newer ended with $ran"; status=1; }
+        installer_whole "$fault_folder" "$newer" || status=1
+        [[ ! -e $fault_folder/.setup ]] || { echo "  staging files left"; status=1; }
+        installer_registered "$fault_folder" "$newer" || status=1
+        check $status "then without the fault: setup $newer installs whole, no staging files left"
+        installer_remove "$fault_folder" "$out/uninstall-fault-$fault.log"
+        "installer_fault_$fault" leave
+    done <<< "$installer_fault_cases"
+    rm -rf "$program_files"
+}
+
+# moment | what is there when the newer setup is killed
+installer_kill_moments=$(cat <<'MOMENTS'
+first|1 file in .setup\new
+middle|half the package's files in .setup\new
+last|all the package's files in .setup\new
+MOMENTS
+)
+
+# The newer setup killed (SIGKILL to its wine process) at moments of its extraction: afterwards
+# the old or the new installation whole, with its own entry; the next setup completes cleanly.
+installer_kills() {
+    local moment what total wanted setup_pid staged status found
+    total=$(folder_files "$out/tree-$newer" | wc -l)
+    while IFS='|' read -r moment what; do
+        case $moment in first) wanted=1 ;; middle) wanted=$((total / 2)) ;; last) wanted=$total ;; esac
+        run_setup "$out/setup-kill-$moment-first.log" "$setup" /S
+        wineserver -w
+        wine "$newer_setup" /S < /dev/null > "$out/setup-kill-$moment.log" 2>&1 &
+        setup_pid=$!
+        staged=0
+        while kill -0 "$setup_pid" 2> /dev/null; do
+            staged=$(find "$program_files/.setup/new" -type f 2> /dev/null | wc -l || true)
+            if ((staged >= wanted)); then
+                kill -KILL "$setup_pid"
+                break
+            fi
+        done
+        wait "$setup_pid" 2> /dev/null || true
+        wineserver -k 2> /dev/null || true
+        wineserver -w
+        status=0
+        if installer_whole "$program_files" "$version" > /dev/null && installer_registered "$program_files" "$version" > /dev/null; then
+            found="$version whole"
+        elif installer_whole "$program_files" "$newer" > /dev/null && installer_registered "$program_files" "$newer" > /dev/null; then
+            found="$newer whole"
+        else
+            found="neither whole"
+            installer_whole "$program_files" "$version" || true
+            installer_registered "$program_files" "$version" || true
+            status=1
+        fi
+        check $status "setup $newer killed at $what ($staged staged): $found, with its entry and Start-menu entries"
+        status=0
+        run_setup "$out/setup-kill-$moment-after.log" "$newer_setup" /S
+        wineserver -w
+        ((ran == 0)) || { echo "  setup $newer ended with $ran"; status=1; }
+        installer_whole "$program_files" "$newer" || status=1
+        [[ ! -e $program_files/.setup ]] || { echo "  staging files left"; status=1; }
+        installer_registered "$program_files" "$newer" || status=1
+        check $status "the next setup $newer completes: $newer whole, no staging files left"
+    done <<< "$installer_kill_moments"
+    installer_remove "$program_files" "$out/uninstall-kills.log"
+    rm -rf "$program_files"
+}
+
+# The launcher in a program folder of over 300 characters, started there as the Start-menu entry
+# starts it: the viewer comes up, or (where even its short path cannot be started: wine starts no
+# program from a path that long) a message box names the limit, MAX_PATH.
+installer_long_folder() {
+    local long=$WINEPREFIX/drive_c/longfolder name windows status=1 box text= verdict=neither
+    for name in a b c d e; do
+        long+=/$(printf "${name}%.0s" $(seq 60))
+    done
+    mkdir -p "$long"
+    cp -r "$program_files"/{soramina.exe,soramina-launcher.exe,program,demo} "$long/"
+    windows="C:${long#"$WINEPREFIX/drive_c"}\\soramina.exe"
+    windows=${windows//\//\\}
+    (cd "$long" && exec wine soramina-launcher.exe < /dev/null > "$out/launcher-long.log" 2>&1) &
+    if wait_window appear '^ソラミナ$' 60; then
+        sleep 1
+        box=$(xdotool search --onlyvisible --name '^ソラミナ$' | head -n1) || true
+        import -window "$box" "$out/install-long-folder.png"
+        convert "$out/install-long-folder.png" -resize 300% -colorspace Gray "$out/install-long-folder-ocr.png"
+        text=$(tesseract "$out/install-long-folder-ocr.png" - -l jpn+eng 2> /dev/null | tr -d ' \n') || true
+        printf '%s\n' "$text" > "$out/install-long-folder.txt"
+        if grep -q 'MAX_PATH' <<< "$text"; then
+            verdict="refused with a message naming MAX_PATH"
+            status=0
+        elif wait_window appear ご確認 30; then
+            verdict="the viewer started"
+            xdotool key Return
+            wait_window appear 戦略指示画面 30 && end_viewer && status=0
+        else
+            echo "  the window reads: $text"
+        fi
+    fi
+    end_wine
+    check $status "the launcher in a folder whose viewer path has ${#windows} characters, started there: $verdict (install-long-folder.png)"
+    rm -rf "$WINEPREFIX/drive_c/longfolder"
+}
+
 step_installer() {
     installer_newer_package || { check 1 "the newer package (scripts/package-windows)"; return 0; }
     start_display || { fail "installer: no display"; return 0; }
@@ -505,17 +885,26 @@ step_installer() {
     entry=$start_menu/ソラミナ.lnk
     demo_entry=$start_menu/ソラミナ（デモデータ）.lnk
     launcher_win=$(winepath -w "$program_files/soramina-launcher.exe")
+    scratch=$out
+    installer_unpack "$version" "$win/soramina-$version-win64.zip" \
+        && installer_unpack "$newer" "$out/packages/soramina-$newer-win64.zip" \
+        || { check 1 "the packages' files (unzip)"; return 0; }
     end_wine
 
     installer_install
     installer_first_start
     installer_later_starts
     installer_start_and_updates
+    installer_long_folder
     installer_while_running
     installer_upgrade
     installer_uninstall
     installer_directory_page
     installer_uninstall_tells
     installer_full_folder
+    installer_move
+    installer_takeover
+    installer_faults
+    installer_kills
     end_wine
 }

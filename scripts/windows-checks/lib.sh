@@ -46,6 +46,8 @@ cleanup() {
     [[ -n ${xvfb:-} ]] && kill "$xvfb" 2> /dev/null || true
     [[ -n ${cupsd:-} ]] && kill "$cupsd" 2> /dev/null || true
     [[ -n ${cups_instance:-} ]] && rm -f "$cups_instance" || true
+    # A small drive of the installer's checks (installer_fault_disk).
+    [[ -n ${fault_mount:-} ]] && umount "$fault_mount" || true
     local prefix
     for prefix in "${started_prefixes[@]}"; do
         WINEPREFIX=$prefix wineserver -k 2> /dev/null || true

@@ -6,6 +6,7 @@
 #include "platform/file_replace.h"
 #include "platform/headless.h"
 #include "platform/memory_shortage.h"
+#include "platform/running_mark.h"
 #include "platform/standard_output.h"
 
 #include <QApplication>
@@ -86,6 +87,8 @@ int Run(int argc, char** argv, int closedOutput)
 int main(int argc, char** argv)
 {
     using namespace soramina;
+    // The setup replaces this program's file too: it waits while the tool runs, as for the viewer.
+    HoldRunningMark();
     IgnoreFileSizeSignal();
     EndOnLostShortage();
     const int closedOutput = PrepareStandardOutput();

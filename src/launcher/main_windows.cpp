@@ -41,6 +41,17 @@ std::wstring ErrorText(DWORD error)
     return reason.empty() ? L"エラー " + std::to_wstring(error) : reason;
 }
 
+// The short (8.3) form of a path; empty where the volume keeps no short names.
+std::wstring ShortPath(const std::wstring& path)
+{
+    std::wstring name(::GetShortPathNameW(path.c_str(), nullptr, 0), L'\0');
+    const DWORD length = ::GetShortPathNameW(path.c_str(), name.data(), DWORD(name.size()));
+    if (length == 0 || length >= name.size())
+        return {};
+    name.resize(length);
+    return name;
+}
+
 } // namespace
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int)
@@ -57,16 +68,29 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int)
 
     const std::wstring own = soramina::OwnProgramPath();
     const std::wstring viewer = own.substr(0, own.find_last_of(L'\\') + 1) + L"soramina.exe";
+    // CreateProcessW starts no program whose path has MAX_PATH characters or more: from a longer
+    // folder the viewer is started by its short (8.3) path, where the volume keeps short names,
+    // and is refused with a line naming the limit where that fails too. The working directory is
+    // this process's own, which the system keeps under MAX_PATH.
+    const bool tooLong = viewer.size() >= MAX_PATH;
+    const std::wstring started = tooLong ? ShortPath(viewer) : viewer;
     // The viewer's own path first, then the argument; a Windows path holds no quote.
-    std::wstring commandLine = L"\"" + viewer + L"\"" + (demo ? L" --demo" : L"");
+    std::wstring commandLine = L"\"" + started + L"\"" + (demo ? L" --demo" : L"");
     STARTUPINFOW startup {};
     startup.cb = sizeof startup;
     PROCESS_INFORMATION process {};
-    if (!::CreateProcessW(viewer.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
-            nullptr, &startup, &process))
+    if (started.empty() || started.size() >= MAX_PATH
+        || !::CreateProcessW(started.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0,
+            nullptr, nullptr, &startup, &process)) {
+        if (tooLong)
+            return ShowError(L"ソラミナのフォルダーのパスが長すぎるため、ソラミナを起動できません。\r\n"
+                L"Windows が起動できるプログラムのパスは " + std::to_wstring(MAX_PATH - 1)
+                + L" 文字（MAX_PATH）までです。\r\n\r\n" + viewer
+                + L"\r\n\r\nソラミナを短いパスのフォルダーにインストールしてください。");
         return ShowError(L"ソラミナを起動できません。\r\n\r\n" + viewer + L"\r\n"
             + ErrorText(::GetLastError())
             + L"\r\n\r\nソラミナのインストールをやり直してください。");
+    }
     ::CloseHandle(process.hThread);
     ::CloseHandle(process.hProcess);
     return 0;

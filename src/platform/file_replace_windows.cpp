@@ -1,4 +1,5 @@
-// Windows only (the build compiles every file of this folder on both systems).
+// Whole-file replacement on Windows: a temporary file beside the target, renamed over it
+// (built for Windows only).
 #ifdef _WIN32
 
 #include "platform/file_replace.h"
@@ -6,18 +7,26 @@
 #include "platform/system_error_text.h"
 #include "platform/windows_handle.h"
 
+#include <QRandomGenerator>
 #include <QStringList>
+
+#include <iterator>
 
 namespace soramina {
 namespace {
 
 // A new file beside the target that no other run uses: CREATE_NEW refuses an existing name.
+// The name is short and of its own, not the target's with more after it, so that a target of
+// the longest legal name (255 characters) has one too.
 std::optional<std::wstring> CreateTemporaryBeside(const std::wstring& target, Handle& file)
 {
-    const DWORD process = ::GetCurrentProcessId();
+    static constexpr wchar_t kLetters[]
+        = L"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    const std::wstring directory = target.substr(0, target.find_last_of(L"\\/") + 1);
     for (unsigned attempt = 0; attempt < 100; ++attempt) {
-        const std::wstring name = target + L"." + std::to_wstring(process) + L"-"
-            + std::to_wstring(::GetTickCount64() + attempt) + L".tmp";
+        std::wstring name = directory + L".soramina-";
+        for (int i = 0; i < 6; ++i)
+            name += kLetters[QRandomGenerator::system()->bounded(int(std::size(kLetters) - 1))];
         file = AdoptHandle(::CreateFileW(
             name.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr));
         if (file)

@@ -98,7 +98,10 @@ folders_start_table() {
         if ((first)); then
             folders_through_locate "folders-$name" || status=1
         else
-            { through_splash "folders-$name" && end_viewer; } || status=1
+            # The launcher has ended by now; the viewer itself is waited for.
+            local viewer_pid=
+            [[ $program == viewer ]] && viewer_pid=$started
+            { through_splash "folders-$name" && end_viewer ${viewer_pid:+"$viewer_pid"}; } || status=1
         fi
         ((status == 0)) || { shot "folders-$name-failed"; kill "$started" 2> /dev/null || true; }
         end_wine
@@ -176,7 +179,7 @@ folders_record_table() {
         before=$(folders_state "$outside")
         folders_start "$data" viewer "$out/folders-record-$kind-viewer.log"
         status=0
-        { through_splash "folders-record-$kind" && end_viewer; } || { status=1; kill "$started" 2> /dev/null || true; }
+        { through_splash "folders-record-$kind" && end_viewer "$started"; } || { status=1; kill "$started" 2> /dev/null || true; }
         end_wine
         after=$(folders_describe "$record")
         if [[ $(folders_state "$outside") != "$before" ]]; then

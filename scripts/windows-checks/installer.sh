@@ -393,6 +393,30 @@ installer_uninstall() {
     rm -rf "$program_files"
 }
 
+# On the setup's window, once it shows: 次へ on the welcome page, FOLDER typed over the proposed
+# one, インストール; then the setup's windows as tesseract reads them, printed and kept in
+# $out/NAME-question.txt (with the screenshot and the pictures read beside it).
+type_folder_and_read() {
+    local folder=$1 name=$2 window text=
+    sleep 2
+    window=$(xdotool search --onlyvisible --name セットアップ | head -n1) || true
+    xdotool windowfocus --sync "$window" 2> /dev/null || true
+    xdotool key Return
+    sleep 2
+    xdotool key ctrl+a
+    xdotool type --delay 30 "$folder"
+    xdotool key Return
+    sleep 2
+    shot "$name-question" >&2
+    for window in $(xdotool search --onlyvisible --name セットアップ 2> /dev/null); do
+        import -window "$window" "$out/$name-window.png"
+        convert "$out/$name-window.png" -resize 300% -colorspace Gray "$out/$name-ocr.png"
+        text+=$(tesseract "$out/$name-ocr.png" - -l jpn 2> /dev/null | tr -d ' \n') || true
+    done
+    printf '%s\n' "$text" > "$out/$name-question.txt"
+    printf '%s' "$text"
+}
+
 # A folder typed on the directory page that holds a file of the user's: the setup asks, and
 # with はい installs into Soramina below it.
 installer_directory_page() {
@@ -402,23 +426,7 @@ installer_directory_page() {
     LANG=ja_JP.UTF-8 wine "$setup" < /dev/null > "$out/setup-page.log" 2>&1 &
     asked=$!
     if wait_window appear セットアップ 30; then
-        sleep 2
-        window=$(xdotool search --onlyvisible --name セットアップ | head -n1) || true
-        xdotool windowfocus --sync "$window" 2> /dev/null || true
-        # 次へ on the welcome page, the folder typed over the proposed one, インストール.
-        xdotool key Return
-        sleep 2
-        xdotool key ctrl+a
-        xdotool type --delay 30 'C:\Data\full'
-        xdotool key Return
-        sleep 2
-        shot install-page-question
-        for window in $(xdotool search --onlyvisible --name セットアップ 2> /dev/null); do
-            import -window "$window" "$out/install-page-window.png"
-            convert "$out/install-page-window.png" -resize 300% -colorspace Gray "$out/install-page-ocr.png"
-            text+=$(tesseract "$out/install-page-ocr.png" - -l jpn 2> /dev/null | tr -d ' \n') || true
-        done
-        printf '%s\n' "$text" > "$out/install-page-question.txt"
+        text=$(type_folder_and_read 'C:\Data\full' install-page)
         grep -q 'インストールしますか' <<< "$text" || { echo "  no question seen: $text"; status=1; }
         xdotool key Return
         for _ in $(seq 120); do [[ -f $full/Soramina/uninstall.exe ]] && break; sleep 0.5; done
@@ -563,22 +571,7 @@ installer_move_asks() {
     LANG=ja_JP.UTF-8 wine "$newer_setup" < /dev/null > "$out/setup-move-asks.log" 2>&1 &
     asked=$!
     if wait_window appear セットアップ 30; then
-        sleep 2
-        window=$(xdotool search --onlyvisible --name セットアップ | head -n1) || true
-        xdotool windowfocus --sync "$window" 2> /dev/null || true
-        xdotool key Return
-        sleep 2
-        xdotool key ctrl+a
-        xdotool type --delay 30 'C:\Moved'
-        xdotool key Return
-        sleep 2
-        shot install-move-question
-        for window in $(xdotool search --onlyvisible --name セットアップ 2> /dev/null); do
-            import -window "$window" "$out/install-move-window.png"
-            convert "$out/install-move-window.png" -resize 300% -colorspace Gray "$out/install-move-ocr.png"
-            text+=$(tesseract "$out/install-move-ocr.png" - -l jpn 2> /dev/null | tr -d ' \n') || true
-        done
-        printf '%s\n' "$text" > "$out/install-move-question.txt"
+        text=$(type_folder_and_read 'C:\Moved' install-move)
         # The question names the installed folder and its removal ("…にインストールされています。
         # 「…」に移します。…のソラミナを削除します"), as tesseract reads them.
         grep -q 'インストールされています' <<< "$text" && grep -q '削除します' <<< "$text" \

@@ -24,10 +24,11 @@ void EndOnLostShortage();
 // screen-reader bridge crashed, and fontconfig crashed: checked before they run.
 bool TooLittleAddressSpace(long long leastKiB);
 // Measured on an X display with a screen reader's bridge: Qt's threads failed to start up to
-// about 130000 KiB, and the bridge's D-Bus connection crashed at about 240000. The tool without a
-// display: fontconfig crashed at about 85000 as Qt started. The rest is room for a user without
-// fontconfig's cache, who needs more.
-inline constexpr long long kLeastViewerAddressSpaceKiB = 300000;
+// about 130000 KiB, the bridge's D-Bus connection crashed at about 240000 and could not start
+// its thread (Qt waiting for it for ever) at 300000. The tool without a display: fontconfig
+// crashed at about 85000 as Qt started. The rest is room for a user without fontconfig's cache,
+// who needs more.
+inline constexpr long long kLeastViewerAddressSpaceKiB = 400000;
 inline constexpr long long kLeastToolAddressSpaceKiB = 100000;
 
 // Writes the one line about too little memory to standard error without asking for memory;

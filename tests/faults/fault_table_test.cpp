@@ -1574,7 +1574,7 @@ constexpr MemoryLimits kMemoryLimitsKiB[] = {{80000}, {85000}, {90000}, {100000}
     {150000}, {200000}, {250000}, {300000}, {350000}, {400000}, {500000}, {300000, 131072},
     {400000, 262144}, {600000, 262144}};
 constexpr long long kViewerMemoryLimitsKiB[]
-    = {80000, 90000, 100000, 130000, 200000, 250000, 300000, 400000};
+    = {80000, 90000, 100000, 130000, 200000, 250000, 300000, 400000, 500000};
 
 // Too little memory for a picture, a page or the program itself: the file is written whole, or
 // the run ends with one Japanese line and status 1, the old file whole and nothing left beside

@@ -20,7 +20,7 @@
 
 namespace {
 
-// Help and the version are printed without starting Qt's libraries, whatever the memory.
+// Help and the version draw nothing: they are printed below the address space the tool needs.
 bool AsksForHelp(int argc, char** argv)
 {
     for (int i = 1; i < argc; ++i) {
